@@ -1,0 +1,22 @@
+// Contextual-menu permissions of an annotation set.
+#ifndef QORETPSSetContextualMenuInfos_h
+#define QORETPSSetContextualMenuInfos_h
+
+#include "QORKEVExtension.h"
+#include "QORDftContextualMenuInfosAdapt.h"
+
+class QORETPSSetContextualMenuInfos : public QORKEVExtension<QORETPSSetContextualMenuInfos, QORIDftContextualMenuInfos, QORDftContextualMenuInfosAdapt> {
+ public:
+  static constexpr const char* kClassName = "QORETPSSetContextualMenuInfos";
+  static constexpr const char* kLateType = "QORTPSSet";
+
+  HRESULT AllowAddViewText() override;
+  HRESULT AllowViewTextAlignment() override;
+  HRESULT AllowRootUpgrade() override;
+  HRESULT AllowDisplayView() override;
+  HRESULT AllowCaptureDisplayArea() override;
+  HRESULT AllowRemoveDisplayArea() override;
+  HRESULT AllowDeleteDisplayViewHistory() override;
+};
+
+#endif

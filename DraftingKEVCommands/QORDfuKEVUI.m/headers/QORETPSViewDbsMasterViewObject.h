@@ -1,0 +1,16 @@
+// Master view object of an annotation view.
+#ifndef QORETPSViewDbsMasterViewObject_h
+#define QORETPSViewDbsMasterViewObject_h
+
+#include "QORKEVExtension.h"
+#include "QORIDbsMasterViewObject.h"
+
+class QORETPSViewDbsMasterViewObject : public QORKEVExtension<QORETPSViewDbsMasterViewObject, QORIDbsMasterViewObject> {
+ public:
+  static constexpr const char* kClassName = "QORETPSViewDbsMasterViewObject";
+  static constexpr const char* kLateType = "QORTPSView";
+
+  HRESULT GetMasterViewObject(QORBaseUnknown_var& master) override;
+};
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef QORI3DMViewsOfComponent_h
+#define QORI3DMViewsOfComponent_h
+
+#include "QORVar.h"
+#include "QORLists.h"
+extern "C" QOR_PLATFORM_API const IID IID_QORI3DMViewsOfComponent;
+
+class QOR_PLATFORM_API QORI3DMViewsOfComponent : public QORBaseUnknown {
+ public:
+  static const IID& InterfaceId() { return IID_QORI3DMViewsOfComponent; }
+  static QORMetaClass* MetaObject();
+  ~QORI3DMViewsOfComponent() override;
+
+  // Each operation appends views to the caller's list and never removes one.
+  virtual HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) = 0;
+  virtual HRESULT GetSubViews(QORListValQORBaseUnknown_var& views) = 0;
+  virtual HRESULT GetMainView(QORListValQORBaseUnknown_var& views) = 0;
+  virtual HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) = 0;
+  virtual HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views) = 0;
+};
+using QORI3DMViewsOfComponent_var = QORTypedVar<QORI3DMViewsOfComponent>;
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef QORIPLMComponent_h
+#define QORIPLMComponent_h
+
+#include "QORVar.h"
+
+extern "C" QOR_PLATFORM_API const IID IID_QORIPLMComponent;
+
+class QOR_PLATFORM_API QORIPLMComponent : public QORBaseUnknown {
+ public:
+  static const IID& InterfaceId() { return IID_QORIPLMComponent; }
+  static QORMetaClass* MetaObject();
+  ~QORIPLMComponent() override;
+
+};
+using QORIPLMComponent_var = QORTypedVar<QORIPLMComponent>;
+
+#endif

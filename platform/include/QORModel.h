@@ -1,0 +1,75 @@
+// The stand-in's annotation model: components of the annotation late types
+// (QORTPSView, QORTPSExtractionView, QORTPSSet, QORTPSText, and any other late
+// type a test needs), the data that the platform's interfaces answer from,
+// and the interfaces each component is denied.
+//
+// A platform interface of the model is an extension class of the stand-in,
+// filed in the dictionary for the late types that have it; it reads the
+// component's data slot of its own kind (a struct deriving from
+// QORModelData with a kSlot name). Adding one is local: the interface
+// header, its data struct, its extension class, one registration.
+#ifndef QORModel_h
+#define QORModel_h
+
+#include "QORBaseUnknown.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct QOR_PLATFORM_API QORModelData {
+  virtual ~QORModelData();
+};
+
+class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
+ public:
+  // A new component of the late type; the caller holds its one reference.
+  static QORModelObject* Create(const char* lateType, const char* id = "");
+
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  using QORBaseUnknown::QueryInterface;
+  QORMetaClass* GetMetaObject() const override;
+
+  const std::string& Id() const { return _id; }
+  const char* LateType() const;
+
+  // A denied interface is answered by nothing, the object's own extensions included.
+  void Withhold(const IID& iid);
+  void Grant(const IID& iid);
+  bool IsWithheld(const IID& iid) const;
+
+  // The data slot of kind T, made on first use.
+  template <class T>
+  T& Data() {
+    if (QORModelData* slot = FindSlot(T::kSlot)) return static_cast<T&>(*slot);
+    auto made = std::make_unique<T>();
+    T& ref = *made;
+    AddSlot(T::kSlot, std::move(made));
+    return ref;
+  }
+  // The data slot of kind T, or null when the object has none.
+  template <class T>
+  T* FindData() const {
+    return static_cast<T*>(FindSlot(T::kSlot));
+  }
+
+ protected:
+  ~QORModelObject() override;
+
+ private:
+  QORModelObject(QORMetaClass* meta, const char* id);
+  QORModelData* FindSlot(std::string_view name) const;
+  void AddSlot(std::string_view name, std::unique_ptr<QORModelData> data);
+
+  QORMetaClass* _meta;
+  std::string _id;
+  std::vector<IID> _withheld;
+  std::map<std::string, std::unique_ptr<QORModelData>, std::less<>> _data;
+};
+
+// The model object behind any interface of a component, or null.
+QOR_PLATFORM_API QORModelObject* QORModelOf(QORBaseUnknown* object);
+
+#endif

@@ -1,0 +1,56 @@
+// Fault injection: counts the platform calls made while armed and fails the
+// chosen one (transient) or it and every later one (persistent).
+#include "QORStandIn.h"
+#include "QORStandInInternal.h"
+
+namespace {
+
+struct FaultState {
+  bool counting = false;
+  int target = 0;  // 0: fail nothing
+  QORStandIn::FaultMode mode = QORStandIn::FaultMode::Transient;
+  int calls = 0;
+  int injected = 0;
+  std::vector<std::string> trace;
+};
+
+FaultState& State() {
+  static FaultState state;
+  return state;
+}
+
+void Start(int target, QORStandIn::FaultMode mode) {
+  FaultState& s = State();
+  s.counting = true;
+  s.target = target;
+  s.mode = mode;
+  s.calls = 0;
+  s.injected = 0;
+  s.trace.clear();
+}
+
+}  // namespace
+
+namespace QORStandIn {
+
+void FaultRecord() { Start(0, FaultMode::Transient); }
+void FaultArm(int call, FaultMode mode) { Start(call, mode); }
+void FaultDisarm() { State().counting = false; }
+int FaultCallCount() { return State().calls; }
+const std::vector<std::string>& FaultTrace() { return State().trace; }
+int FaultsInjected() { return State().injected; }
+
+bool FaultCounting() { return State().counting; }
+
+bool FaultShouldFail(const char* operation) {
+  FaultState& s = State();
+  if (!s.counting) return false;
+  ++s.calls;
+  s.trace.emplace_back(operation);
+  const bool fail = s.target > 0 && (s.mode == FaultMode::Transient ? s.calls == s.target
+                                                                     : s.calls >= s.target);
+  if (fail) ++s.injected;
+  return fail;
+}
+
+}  // namespace QORStandIn

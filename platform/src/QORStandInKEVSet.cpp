@@ -1,0 +1,22 @@
+// The platform's QORIKEVSet of annotation sets: whether the set may be upgraded.
+#include "QORIKEVSet.h"
+#include "QORKEVSetModel.h"
+#include "QORStandInExtension.h"
+
+namespace {
+
+class QORStandInKEVSet : public QORStandInExtension<QORStandInKEVSet, QORIKEVSet> {
+ public:
+  static constexpr const char* kClassName = "QORStandInKEVSet";
+
+  HRESULT IsUpgradable(unsigned char& upgradable) override {
+    if (QORStandIn::FaultShouldFail("QORIKEVSet::IsUpgradable")) return E_FAIL;
+    const QORKEVSetModel* data = Model().FindData<QORKEVSetModel>();
+    upgradable = data && data->upgradable;
+    return S_OK;
+  }
+};
+
+const bool kFiled = (QORStandInKEVSet::FileFor("QORTPSSet"), true);
+
+}  // namespace

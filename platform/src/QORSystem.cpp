@@ -1,0 +1,60 @@
+// Development stage, logs and the reset of the stand-in's world. The logs are
+// kept in memory so that tests and the host can read what was reported.
+#include "QORSystem.h"
+#include "QORStandIn.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Logs {
+  bool developmentStage = false;
+  std::vector<std::string> error;
+  std::vector<std::string> abend;
+  std::vector<QORStandIn::ShortAssertion> shortAssertions;
+};
+
+Logs& TheLogs() {
+  static Logs logs;
+  return logs;
+}
+
+std::vector<void (*)()>& ResetHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+
+}  // namespace
+
+int QORDevelopmentStage(int) { return TheLogs().developmentStage ? 1 : 0; }
+void QORSysLogError(const char* message) { TheLogs().error.emplace_back(message ? message : ""); }
+void QORSysLogAbend(const char* message) { TheLogs().abend.emplace_back(message ? message : ""); }
+
+extern "C" void __OmyAssertionFailed(const char* file, int line) {
+  TheLogs().shortAssertions.push_back({file ? file : "", line});
+  if (TheLogs().developmentStage) std::printf("Assertion failed: %s(%d)\n", file ? file : "", line);
+}
+
+namespace QORStandIn {
+
+void SetDevelopmentStage(bool on) { TheLogs().developmentStage = on; }
+const std::vector<std::string>& ErrorLog() { return TheLogs().error; }
+const std::vector<std::string>& AbendLog() { return TheLogs().abend; }
+const std::vector<ShortAssertion>& ShortAssertions() { return TheLogs().shortAssertions; }
+
+void ClearLogs() {
+  TheLogs().error.clear();
+  TheLogs().abend.clear();
+  TheLogs().shortAssertions.clear();
+}
+
+void OnReset(void (*hook)()) { ResetHooks().push_back(hook); }
+
+void ResetWorld() {
+  for (auto hook : ResetHooks()) hook();
+  ClearLogs();
+  SetDevelopmentStage(false);
+}
+
+}  // namespace QORStandIn

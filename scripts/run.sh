@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The main job: set-up, build, then the host loads the module and shows it at work.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target kevhost QORDfuKEVUI >/dev/null
+exec build/default/host/kevhost "${@:-registrations}"

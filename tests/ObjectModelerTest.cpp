@@ -1,0 +1,139 @@
+// The object modeler's laws over every dictionary entry of the module:
+// extensions found for their late type, identity, null casts, lifetimes.
+#include "KEVTest.h"
+#include "ModuleClasses.h"
+#include "QORIKEVSet.h"
+#include "QORKEVSetModel.h"
+#include "QORMetaClass.h"
+
+#include <cstring>
+
+namespace {
+
+using namespace kevtest;
+
+class ExtensionEntry : public KEVTest, public ::testing::WithParamInterface<ExtensionRow> {};
+
+TEST_P(ExtensionEntry, ComponentOfTheLateTypeAnswersTheModuleClass) {
+  const ExtensionRow& row = GetParam();
+  ModelRef component = Make(row.lateType);
+  QORBaseUnknown_var extension;
+  extension.CastTo(component, *row.iid);
+  ASSERT_TRUE(extension.get()) << row.className;
+  EXPECT_STREQ(extension->IsA(), row.className);
+  EXPECT_TRUE(extension->IsAKindOf(row.interfaceName));
+  EXPECT_TRUE(extension->IsAKindOf("QORBaseUnknown"));
+  EXPECT_FALSE(extension->IsAKindOf("QORNoSuchClass"));
+  EXPECT_EQ(extension->GetImpl(0), component.get());
+  EXPECT_STREQ(extension->GetMetaObject()->GetLateType(), row.lateType);
+}
+
+TEST_P(ExtensionEntry, AskedForTheBaseInterfaceAnExtensionGivesItsComponent) {
+  const ExtensionRow& row = GetParam();
+  ModelRef component = Make(row.lateType);
+  QORBaseUnknown_var extension;
+  extension.CastTo(component, *row.iid);
+  ASSERT_TRUE(extension.get());
+  QORBaseUnknown_var identity;
+  identity.CastTo(extension, CLSID_QORBaseUnknown);
+  EXPECT_EQ(identity.get(), component.get());
+  // Its own interface it answers itself.
+  QORBaseUnknown_var again;
+  again.CastTo(extension, *row.iid);
+  EXPECT_EQ(again.get(), extension.get());
+}
+
+TEST_P(ExtensionEntry, OtherLateTypesAndDeniedInterfacesGetNullAndKeepTheirCount) {
+  const ExtensionRow& row = GetParam();
+  ModelRef other = Make("QORTPSGeometry");
+  const int refs = RefsOf(other);
+  QORBaseUnknown_var none;
+  none.CastTo(other, *row.iid);
+  EXPECT_FALSE(none.get());
+  EXPECT_EQ(RefsOf(other), refs);
+
+  ModelRef denied = Make(row.lateType);
+  denied->Withhold(*row.iid);
+  none.CastTo(denied, *row.iid);
+  EXPECT_FALSE(none.get());
+}
+
+TEST_P(ExtensionEntry, AnExtensionKeepsItsComponentAliveAndBothGoWithTheLastRelease) {
+  const ExtensionRow& row = GetParam();
+  ModelRef component = Make(row.lateType);
+  void* raw = nullptr;
+  ASSERT_EQ(component->QueryInterface(*row.iid, &raw), S_OK);
+  auto* extension = static_cast<QORBaseUnknown*>(raw);
+  component.Reset(nullptr);  // the test's own reference goes
+  ASSERT_EQ(QORStandIn::LiveObjects().size(), 2u) << QORStandIn::AuditTable();
+  EXPECT_EQ(extension->Release(), 0u);
+  EXPECT_TRUE(QORStandIn::AuditClean()) << QORStandIn::AuditTable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionary, ExtensionEntry, ::testing::ValuesIn(kExtensionRows),
+                         [](const auto& info) { return std::string(info.param.className); });
+
+class ObjectModeler : public KEVTest {};
+
+TEST_F(ObjectModeler, PlatformInterfacesOfTheModelAreGivenOrDeniedPerObject) {
+  ModelRef set = Make("QORTPSSet");
+  set->Data<QORKEVSetModel>().upgradable = true;
+  QORIKEVSet_var kevSet(set.get());
+  ASSERT_TRUE(kevSet.get());
+  unsigned char upgradable = 0;
+  EXPECT_EQ(kevSet->IsUpgradable(upgradable), S_OK);
+  EXPECT_EQ(upgradable, 1);
+
+  ModelRef denied = Make("QORTPSSet");
+  denied->Withhold(IID_QORIKEVSet);
+  EXPECT_FALSE(QORIKEVSet_var(denied.get()).get());
+  denied->Grant(IID_QORIKEVSet);
+  EXPECT_TRUE(QORIKEVSet_var(denied.get()).get());
+}
+
+TEST_F(ObjectModeler, TypedHandlesCastAddAndReleaseReferences) {
+  ModelRef set = Make("QORTPSSet");
+  const int base = RefsOf(set);
+  {
+    QORIKEVSet_var a(set.get());
+    QORIKEVSet_var b = a;
+    EXPECT_EQ(a.get(), b.get());
+    b = b;  // self-assignment keeps the reference
+    EXPECT_TRUE(b.get());
+    QORBaseUnknown_var same(a);  // holds the pointer it is given; no cast
+    EXPECT_EQ(same.get(), a.get());
+    same = same.get();
+    EXPECT_TRUE(same.get());
+    QORBaseUnknown_var identity;
+    identity.CastTo(a, CLSID_QORBaseUnknown);
+    EXPECT_EQ(identity.get(), set.get());
+  }
+  EXPECT_EQ(RefsOf(set), base);
+}
+
+TEST_F(ObjectModeler, QueryByNameFindsInterfacesByTheirMetaObject) {
+  ModelRef set = Make("QORTPSSet");
+  QORBaseUnknown* answer = set->QueryInterface("QORIKEVSet");
+  ASSERT_TRUE(answer);
+  answer->Release();
+  EXPECT_EQ(set->QueryInterface("QORINoSuchInterface"), nullptr);
+}
+
+TEST_F(ObjectModeler, DynamicCastAnswersTheObjectOnlyForItsClass) {
+  ModelRef set = Make("QORTPSSet");
+  EXPECT_EQ(QORSysDynamicCast(set->GetMetaObject(), set), set.get());
+  EXPECT_EQ(QORSysDynamicCast(QORBaseUnknown::MetaObject(), set), set.get());
+  ModelRef view = Make("QORTPSView");
+  EXPECT_EQ(QORSysDynamicCast(view->GetMetaObject(), set), nullptr);
+  EXPECT_EQ(QORSysDynamicCast(view->GetMetaObject(), nullptr), nullptr);
+}
+
+using ObjectModelerDeathTest = ObjectModeler;
+
+TEST_F(ObjectModelerDeathTest, UsingANullHandleStopsLoudly) {
+  QORIKEVSet_var none;
+  unsigned char flag = 0;
+  EXPECT_DEATH(none->IsUpgradable(flag), "null handle");
+}
+
+}  // namespace

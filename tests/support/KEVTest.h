@@ -1,0 +1,82 @@
+// Test support shared by every test of the module.
+//
+// KEVTest starts each test in a clean stand-in world with the quarantine on,
+// and fails the test when anything is left alive at its end (object,
+// reference, plane or point), printing the ledger's per-class table.
+#ifndef KEVTest_h
+#define KEVTest_h
+
+#include "QORModel.h"
+#include "QORStandIn.h"
+#include "QORVar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kevtest {
+
+// One assertion report as the module logged it.
+struct Report {
+  std::string kind;
+  std::string detail;
+  std::string file;
+  int line = 0;
+  std::string text;  // the exact line, newline included
+};
+
+// Parses the platform's logged assertion lines; a line that does not parse
+// fails the calling test.
+std::vector<Report> ParseReports(const std::vector<std::string>& lines);
+// Every report made since the logs were last cleared: the error log outside
+// development stage, the fatal log in it.
+std::vector<Report> Reports();
+// The kinds and details of Reports(), as "kind|detail" strings, for compact expectations.
+std::vector<std::string> ReportKinds();
+// The report that the module's source file for `className` makes, as its file field ends.
+std::string SourceFileOf(const std::string& className);
+
+// A reference owned by the test: adopts the one it is given and releases it
+// at the end of its scope.
+template <class T>
+class Owned {
+ public:
+  Owned() = default;
+  explicit Owned(T* p) : _p(p) {}
+  Owned(Owned&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
+  Owned& operator=(Owned&& o) noexcept {
+    if (this != &o) Reset(std::exchange(o._p, nullptr));
+    return *this;
+  }
+  ~Owned() { Reset(nullptr); }
+  T* get() const { return _p; }
+  T* operator->() const { return _p; }
+  operator T*() const { return _p; }
+  void Reset(T* p) {
+    if (_p) _p->Release();
+    _p = p;
+  }
+
+ private:
+  T* _p = nullptr;
+};
+
+using ModelRef = Owned<QORModelObject>;
+
+// A new component of the late type, owned by the test.
+ModelRef Make(const char* lateType, const char* id = "");
+
+// The component's reference count as the ledger sees it.
+int RefsOf(const QORBaseUnknown* object);
+
+class KEVTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+}  // namespace kevtest
+
+#endif

@@ -71,8 +71,9 @@ TEST_F(AuditDeathTest, FreeingAPlaneTwiceStops) {
 TEST_F(AuditDeathTest, FreeingAPointThePlatformNeverHandedOutStops) {
   EXPECT_DEATH(
       {
-        void* block = std::calloc(1, 256);
-        delete reinterpret_cast<QORMathPoint*>(static_cast<char*>(block) + 128);
+        char* block = static_cast<char*>(std::calloc(1, 256));
+        QORMathPoint* volatile stray = reinterpret_cast<QORMathPoint*>(block + 128);
+        delete stray;
       },
       "never handed out|AddressSanitizer");
 }

@@ -23,6 +23,14 @@ class QORAuditAccess {
 void* QORStandInAllocate(size_t size) noexcept;
 void QORStandInFree(void* p);
 
+// An object the platform makes for itself: no fault point, since the
+// operation that hands it out has its own.
+template <class T, class... Args>
+T* QORStandInNewObject(Args&&... args) {
+  void* p = QORStandInAllocate(sizeof(T));
+  return p ? ::new (p) T(std::forward<Args>(args)...) : nullptr;
+}
+
 // Geometry the platform hands out: allocated without a fault point, since the
 // operation that hands it out has its own.
 void* QORStandInGeometryAllocate(size_t size, const char* kind) noexcept;
@@ -30,7 +38,7 @@ void* QORStandInGeometryAllocate(size_t size, const char* kind) noexcept;
 template <class T, class... Args>
 T* QORStandInNewGeometry(const char* kind, Args&&... args) {
   void* p = QORStandInGeometryAllocate(sizeof(T), kind);
-  return p ? new (p) T(std::forward<Args>(args)...) : nullptr;
+  return p ? ::new (p) T(std::forward<Args>(args)...) : nullptr;
 }
 
 namespace QORStandIn {

@@ -1,0 +1,47 @@
+// The platform's QORITPSView of annotation views: extent, plane and content.
+#include "QORITPSView.h"
+#include "QORStandInExtension.h"
+#include "QORStandInObjectList.h"
+#include "QORTPSViewModel.h"
+
+namespace {
+
+class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSView> {
+ public:
+  static constexpr const char* kClassName = "QORStandInTPSView";
+
+  HRESULT GetContentList(QORITPSObjectList*& list) override {
+    list = nullptr;
+    if (QORStandIn::FaultShouldFail("QORITPSView::GetContentList")) return E_FAIL;
+    const QORTPSViewModel& m = Data();
+    if (m.contentListResult < 0) return m.contentListResult;
+    if (!m.hasContentList) return S_OK;
+    list = QORStandInNewObject<QORStandInObjectList>(m.content, m.contentCountResult);
+    return S_OK;
+  }
+
+  HRESULT GetPlane(QORMathPlane*& plane) override {
+    plane = nullptr;
+    if (QORStandIn::FaultShouldFail("QORITPSView::GetPlane")) return E_FAIL;
+    const QORTPSViewModel& m = Data();
+    if (m.planeResult < 0) return m.planeResult;
+    if (!m.hasPlane) return S_OK;
+    plane = QORStandInNewGeometry<QORMathPlane>("QORMathPlane", m.plane);
+    return plane ? S_OK : E_OUTOFMEMORY;
+  }
+
+  HRESULT GetBoxCorners(QORMathPoint2D& low, QORMathPoint2D& high) override {
+    if (QORStandIn::FaultShouldFail("QORITPSView::GetBoxCorners")) return E_FAIL;
+    const QORTPSViewModel& m = Data();
+    low = m.low;
+    high = m.high;
+    return m.cornersResult;
+  }
+
+ private:
+  const QORTPSViewModel& Data() const { return Model().Data<QORTPSViewModel>(); }
+};
+
+const bool kFiled = (QORStandInTPSView::FileFor("QORTPSView"), true);
+
+}  // namespace

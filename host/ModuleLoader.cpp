@@ -10,8 +10,11 @@ std::string ModulePath() {
   return path && *path ? path : QOR_MODULE_DEFAULT_PATH;
 }
 
+namespace {
+void* handle = nullptr;
+}  // namespace
+
 bool LoadModule(const std::string& path, std::string& error) {
-  static void* handle = nullptr;
   if (handle) return true;
   handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
@@ -21,6 +24,8 @@ bool LoadModule(const std::string& path, std::string& error) {
   }
   return true;
 }
+
+void* FindModuleSymbol(const char* name) { return dlsym(handle ? handle : RTLD_DEFAULT, name); }
 
 std::string SymbolName(const void* address) {
   Dl_info info{};

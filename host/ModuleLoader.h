@@ -11,6 +11,9 @@ namespace kevhost {
 std::string ModulePath();
 // Loads the module once; answers false and sets `error` when it cannot.
 bool LoadModule(const std::string& path, std::string& error);
+// An exported symbol of the loaded module (of the program itself when the
+// module is linked in), or null.
+void* FindModuleSymbol(const char* name);
 // Name of the exported function at this address, or "?".
 std::string SymbolName(const void* address);
 

@@ -1,0 +1,53 @@
+#include "Interfaces.h"
+
+#include "QORI3DMTooltipItem.h"
+#include "QORI3DMTooltipItemLink.h"
+#include "QORI3DMViewsOfComponent.h"
+#include "QORIDbsContextSpecific.h"
+#include "QORIDbsMasterViewObject.h"
+#include "QORIDbsViewTextAccess.h"
+#include "QORIDbsViewsOfComponent.h"
+#include "QORIDftContextualMenuInfos.h"
+#include "QORIDrwViewEditProperties.h"
+#include "QORIKEVSet.h"
+#include "QORIPLMComponent.h"
+#include "QORIPLMDmtDocument.h"
+#include "QORITPSExtractionView.h"
+#include "QORITPSView.h"
+
+namespace kevhost {
+namespace {
+
+struct NamedInterface {
+  const char* name;
+  const IID* iid;
+};
+
+// The module's interfaces and the platform's interfaces of annotation
+// objects, which a scene may deny an object ("lacks").
+const NamedInterface kInterfaces[] = {
+    {"QORI3DMTooltipItem", &IID_QORI3DMTooltipItem},
+    {"QORI3DMTooltipItemLink", &IID_QORI3DMTooltipItemLink},
+    {"QORI3DMViewsOfComponent", &IID_QORI3DMViewsOfComponent},
+    {"QORIDbsContextSpecific", &IID_QORIDbsContextSpecific},
+    {"QORIDbsMasterViewObject", &IID_QORIDbsMasterViewObject},
+    {"QORIDbsViewTextAccess", &IID_QORIDbsViewTextAccess},
+    {"QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent},
+    {"QORIDftContextualMenuInfos", &IID_QORIDftContextualMenuInfos},
+    {"QORIDrwViewEditProperties", &IID_QORIDrwViewEditProperties},
+    {"QORIKEVSet", &IID_QORIKEVSet},
+    {"QORIPLMComponent", &IID_QORIPLMComponent},
+    {"QORIPLMDmtDocument", &IID_QORIPLMDmtDocument},
+    {"QORITPSExtractionView", &IID_QORITPSExtractionView},
+    {"QORITPSView", &IID_QORITPSView},
+};
+
+}  // namespace
+
+const IID* InterfaceNamed(const std::string& name) {
+  for (const NamedInterface& i : kInterfaces)
+    if (name == i.name) return i.iid;
+  return nullptr;
+}
+
+}  // namespace kevhost

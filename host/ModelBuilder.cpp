@@ -1,0 +1,272 @@
+#include "ModelBuilder.h"
+
+#include "Interfaces.h"
+#include "ModuleLoader.h"
+#include "SceneError.h"
+#include "Tooltips.h"
+
+#include "QORIDbsViewTextAccess.h"
+#include "QORKEVSetModel.h"
+#include "QORStandIn.h"
+#include "QORFrmEditor.h"
+#include "QORTPSExtractionViewModel.h"
+#include "QORTPSViewModel.h"
+
+#include <functional>
+#include <set>
+
+namespace kevhost {
+namespace {
+
+const char* const kLateTypes[] = {"QORTPSView", "QORTPSExtractionView", "QORTPSSet", "QORTPSText"};
+
+// Resolves the ids that model data names, and keeps the relations along which
+// the module calls itself again (a view asking its related object for its
+// box): a cycle of those would never end.
+class References {
+ public:
+  explicit References(const std::map<std::string, QORBaseUnknown*>& objects) : _objects(objects) {}
+
+  // The named object, or null for a JSON null.
+  QORBaseUnknown_var Object(const Node& n) const {
+    if (n.IsNull()) return nullptr;
+    const std::string id = n.Name();
+    const auto it = _objects.find(id);
+    if (it == _objects.end()) n.Fail("no object \"" + id + "\" in the scene");
+    return it->second;
+  }
+  std::vector<QORBaseUnknown_var> Objects(const Node& n) const {
+    std::vector<QORBaseUnknown_var> objects;
+    for (const Node& e : n.Elements()) objects.push_back(Object(e));
+    return objects;
+  }
+  // `from` calls on the object `n` names, nested inside its own call.
+  QORBaseUnknown_var Related(const std::string& from, const Node& n) {
+    QORBaseUnknown_var object = Object(n);
+    if (object) _edges.push_back({from, n.String(), n.Path()});
+    return object;
+  }
+
+  void CheckAcyclic() const {
+    std::map<std::string, int> state;  // 1 on the walk, 2 done
+    std::vector<std::string> walk;
+    for (const Edge& e : _edges) Visit(e.from, state, walk);
+  }
+
+ private:
+  struct Edge {
+    std::string from, to, path;
+  };
+
+  void Visit(const std::string& id, std::map<std::string, int>& state,
+             std::vector<std::string>& walk) const {
+    if (state[id] == 2) return;
+    state[id] = 1;
+    walk.push_back(id);
+    for (const Edge& e : _edges) {
+      if (e.from != id) continue;
+      if (state[e.to] == 1) {
+        std::string cycle;
+        for (auto it = std::find(walk.begin(), walk.end(), e.to); it != walk.end(); ++it) cycle += *it + " -> ";
+        throw SceneError(e.path, "cycle of related objects: " + cycle + e.to);
+      }
+      Visit(e.to, state, walk);
+    }
+    walk.pop_back();
+    state[id] = 2;
+  }
+
+  const std::map<std::string, QORBaseUnknown*>& _objects;
+  std::vector<Edge> _edges;
+};
+
+QORMathPoint2D Point2D(const Node& n) {
+  const std::vector<double> c = n.Numbers(2);
+  return {c[0], c[1]};
+}
+QORMathPoint Point(const Node& n) {
+  const std::vector<double> c = n.Numbers(3);
+  return {c[0], c[1], c[2]};
+}
+QORMathVector Vector(const Node& n) {
+  const std::vector<double> c = n.Numbers(3);
+  return {c[0], c[1], c[2]};
+}
+
+}  // namespace
+
+QORMathPlane ScenePlane(const Node& n) {
+  n.AllowOnly({"origin", "u", "v"});
+  return {Point(n["origin"]), Vector(n["u"]), Vector(n["v"])};
+}
+
+namespace {
+
+// One kind of model data: the slot it fills, the late types whose platform
+// interfaces read it, how a scene fills it, and how the world lets go of the
+// objects it holds (model data may name objects that name it back).
+struct SlotRow {
+  const char* slot;
+  std::vector<const char*> lateTypes;
+  std::function<void(const Node&, QORModelObject&, References&)> fill;
+  std::function<void(QORModelObject&)> unlink;
+};
+
+template <class T>
+SlotRow Slot(std::vector<const char*> lateTypes,
+             std::function<void(const Node&, T&, References&, const std::string& id)> fill) {
+  return {T::kSlot, std::move(lateTypes),
+          [fill](const Node& n, QORModelObject& o, References& r) { fill(n, o.Data<T>(), r, o.Id()); },
+          [](QORModelObject& o) {
+            if (T* data = o.FindData<T>()) *data = T();
+          }};
+}
+
+void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::string&) {
+  n.AllowOnly({"low", "high", "cornersResult", "plane", "planeResult", "content", "contentListResult",
+               "contentCountResult"});
+  if (n.Has("low")) m.low = Point2D(n["low"]);
+  if (n.Has("high")) m.high = Point2D(n["high"]);
+  if (n.Has("cornersResult")) m.cornersResult = n["cornersResult"].Code();
+  if (n.Has("plane") && !n["plane"].IsNull()) {
+    m.hasPlane = true;
+    m.plane = ScenePlane(n["plane"]);
+  }
+  if (n.Has("planeResult")) m.planeResult = n["planeResult"].Code();
+  if (n.Has("content")) {
+    m.hasContentList = !n["content"].IsNull();
+    if (m.hasContentList) m.content = r.Objects(n["content"]);
+  }
+  if (n.Has("contentListResult")) m.contentListResult = n["contentListResult"].Code();
+  if (n.Has("contentCountResult")) m.contentCountResult = n["contentCountResult"].Code();
+}
+
+void FillExtractionView(const Node& n, QORTPSExtractionViewModel& m, References& r, const std::string&) {
+  n.AllowOnly({"views", "viewCountResult", "points"});
+  if (n.Has("views")) {
+    m.hasViewList = !n["views"].IsNull();
+    if (m.hasViewList) m.views = r.Objects(n["views"]);
+  }
+  if (n.Has("viewCountResult")) m.viewCountResult = n["viewCountResult"].Code();
+  if (n.Has("points"))
+    for (const Node& p : n["points"].Elements())
+      m.points.push_back(p.IsNull() ? std::nullopt : std::optional<QORMathPoint>(Point(p)));
+}
+
+void FillKEVSet(const Node& n, QORKEVSetModel& m, References&, const std::string&) {
+  n.AllowOnly({"upgradable"});
+  if (n.Has("upgradable")) m.upgradable = n["upgradable"].Bool();
+}
+
+void FillViewText(const Node& n, QORViewTextModel& m, References&, const std::string&) {
+  n.AllowOnly({"hasViewText"});
+  if (n.Has("hasViewText")) m.hasViewText = n["hasViewText"].Code();
+}
+
+const std::vector<SlotRow>& SlotRows() {
+  static const std::vector<SlotRow> rows = {
+      Slot<QORTPSViewModel>({"QORTPSView"}, FillTPSView),
+      Slot<QORTPSExtractionViewModel>({"QORTPSExtractionView"}, FillExtractionView),
+      Slot<QORKEVSetModel>({"QORTPSSet"}, FillKEVSet),
+      Slot<QORViewTextModel>({"QORTPSView", "QORTPSExtractionView"}, FillViewText),
+  };
+  return rows;
+}
+
+const SlotRow* FindSlotRow(const std::string& slot) {
+  for (const SlotRow& row : SlotRows())
+    if (slot == row.slot) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsLateType(const std::string& name) {
+  for (const char* t : kLateTypes)
+    if (name == t) return true;
+  return false;
+}
+
+World::World(const Scene& scene, bool developmentStage) {
+  QORStandIn::ResetWorld();
+  try {
+    BuildObjects(scene);
+    BuildTooltips(scene);
+    ApplyEnvironment(scene.environment, developmentStage);
+  } catch (...) {
+    Teardown();
+    throw;
+  }
+  // What building reported (a refused tooltip link) belongs to no request.
+  QORStandIn::ClearLogs();
+}
+
+World::~World() { Teardown(); }
+
+void World::BuildObjects(const Scene& scene) {
+  for (const ObjectSpec& spec : scene.objects) {
+    QORModelObject* object = QORModelObject::Create(spec.lateType.c_str(), spec.id.c_str());
+    if (!object) throw SceneError(spec.path, "the platform cannot allocate the object");
+    _items.emplace_back(spec.id, nullptr);
+    _items.back().second = object;
+    object->Release();  // the handle holds the one reference
+    _byId[spec.id] = object;
+    for (const std::string& name : spec.lacks) object->Withhold(*InterfaceNamed(name));
+  }
+  References references(_byId);
+  for (const ObjectSpec& spec : scene.objects) {
+    if (!spec.data) continue;
+    auto& object = static_cast<QORModelObject&>(*_byId[spec.id]);
+    for (const auto& [slot, data] : spec.data->Members()) {
+      const SlotRow* row = FindSlotRow(slot);
+      if (!row) data.Fail("unknown model data \"" + slot + "\"");
+      if (std::find_if(row->lateTypes.begin(), row->lateTypes.end(),
+                       [&](const char* t) { return spec.lateType == t; }) == row->lateTypes.end())
+        data.Fail("objects of late type " + spec.lateType + " hold no \"" + slot + "\" data");
+      row->fill(data, object, references);
+    }
+  }
+  references.CheckAcyclic();
+}
+
+void World::BuildTooltips(const Scene& scene) {
+  for (const TooltipSpec& spec : scene.tooltips) {
+    QORBaseUnknown* link = spec.link.empty() ? nullptr : _byId.at(spec.link);
+    std::string error;
+    QORBaseUnknown* item = MakeTooltipItem(spec, link, error);
+    if (!item) throw SceneError(spec.path, error);
+    _items.emplace_back(spec.id, nullptr);
+    _items.back().second = item;
+    item->Release();
+    _byId[spec.id] = item;
+  }
+}
+
+void World::ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage) {
+  QORStandIn::SetEditorPresent(env.editor);
+  QORStandIn::SetDevelopmentStage(developmentStage);
+}
+
+void World::Teardown() {
+  for (auto& [id, item] : _items)
+    if (QORModelObject* object = QORModelOf(item.get()))
+      for (const SlotRow& row : SlotRows()) row.unlink(*object);
+  while (!_items.empty()) _items.pop_back();  // the tooltip items first, then the objects
+  _byId.clear();
+  QORStandIn::ResetWorld();
+}
+
+QORBaseUnknown* World::Find(const std::string& id) const {
+  const auto it = _byId.find(id);
+  return it == _byId.end() ? nullptr : it->second;
+}
+
+std::string World::IdOf(QORBaseUnknown* object) const {
+  if (!object) return "";
+  if (QORModelObject* model = QORModelOf(object)) return model->Id();
+  for (const auto& [id, item] : _items)
+    if (item.get() == object || item.get() == object->GetImpl(0)) return id;
+  return "?";
+}
+
+}  // namespace kevhost

@@ -1,0 +1,48 @@
+// Builds a scene's world in the stand-in: one component per object, with the
+// model data the platform's interfaces answer from and the interfaces it is
+// denied; the tooltip items, constructed as the markup code constructs them;
+// and the platform's environment. The data is checked as it is filled in.
+#ifndef ModelBuilder_h
+#define ModelBuilder_h
+
+#include "QORMath.h"
+#include "QORModel.h"
+#include "QORVar.h"
+#include "SceneLoader.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+bool IsLateType(const std::string& name);
+// A plane written as {"origin": [x, y, z], "u": [...], "v": [...]}.
+QORMathPlane ScenePlane(const Node& n);
+
+class World {
+ public:
+  // Throws SceneError, with nothing left behind in the stand-in.
+  World(const Scene& scene, bool developmentStage);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The object or tooltip item of this id, or null.
+  QORBaseUnknown* Find(const std::string& id) const;
+  // The scene id of an object the module handed out, or "?" for one the scene did not make.
+  std::string IdOf(QORBaseUnknown* object) const;
+
+ private:
+  void Teardown();
+  void BuildObjects(const Scene& scene);
+  void BuildTooltips(const Scene& scene);
+  void ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage);
+
+  std::vector<std::pair<std::string, QORBaseUnknown_var>> _items;  // in scene order
+  std::map<std::string, QORBaseUnknown*> _byId;
+};
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,70 @@
+#include "Output.h"
+
+#include <algorithm>
+
+namespace kevhost {
+namespace {
+
+// Text the module handed back need not be valid UTF-8; the output stays valid.
+std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string ResultText(const RequestResult& r) {
+  return r.answer.code ? CodeName(*r.answer.code) : "-";
+}
+
+std::string OutText(const Json& out) {
+  if (out.is_null()) return "(no such interface)";
+  std::string text;
+  for (const auto& [key, value] : out.items()) text += (text.empty() ? "" : "  ") + key + "=" + Dump(value);
+  return text;
+}
+
+std::string Pad(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+Json RequestJson(const RequestResult& r) {
+  Json line = Json::object();
+  line["request"] = r.index;
+  line["object"] = r.object;
+  line["interface"] = r.interface;
+  line["operation"] = r.operation;
+  line["result"] = r.answer.code ? Json(CodeName(*r.answer.code)) : Json(nullptr);
+  line["hresult"] = r.answer.code ? Json(*r.answer.code) : Json(nullptr);
+  line["out"] = r.answer.out;
+  line["assertions"] = r.assertions;
+  line["effects"] = r.effects;
+  line["printed"] = r.printed;
+  return line;
+}
+
+std::string JsonLines(const RunResult& run) {
+  std::string text;
+  for (const RequestResult& r : run.requests) text += Dump(RequestJson(r)) + "\n";
+  return text;
+}
+
+std::string Table(const RunResult& run) {
+  size_t objectWidth = 6, callWidth = 9, resultWidth = 6;
+  for (const RequestResult& r : run.requests) {
+    objectWidth = std::max(objectWidth, r.object.size());
+    callWidth = std::max(callWidth, r.interface.size() + 1 + r.operation.size());
+    resultWidth = std::max(resultWidth, ResultText(r).size());
+  }
+  std::string text = Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
+                     Pad("result", resultWidth + 2) + "out\n";
+  for (const RequestResult& r : run.requests) {
+    text += Pad(std::to_string(r.index), 4) + Pad(r.object, objectWidth + 2) +
+            Pad(r.interface + "." + r.operation, callWidth + 2) + Pad(ResultText(r), resultWidth + 2) +
+            OutText(r.answer.out) + "\n";
+    for (const std::string& line : r.assertions) text += "    assertion: " + line + "\n";
+    for (const auto& [kind, value] : r.effects.items()) text += "    effect: " + kind + " " + Dump(value) + "\n";
+    for (const std::string& line : r.printed) text += "    printed: " + line + "\n";
+  }
+  return text;
+}
+
+}  // namespace kevhost

@@ -1,0 +1,367 @@
+#include "Requests.h"
+
+#include "ModelBuilder.h"
+
+#include "QORI3DMTooltipItem.h"
+#include "QORI3DMTooltipItemLink.h"
+#include "QORI3DMViewsOfComponent.h"
+#include "QORIDbsContextSpecific.h"
+#include "QORIDbsMasterViewObject.h"
+#include "QORIDbsViewsOfComponent.h"
+#include "QORIDftContextualMenuInfos.h"
+#include "QORIDrwViewEditProperties.h"
+#include "QORPathElement.h"
+
+#include <type_traits>
+
+namespace kevhost {
+
+// A request's checked arguments; an absent one reads as its default.
+class Args {
+ public:
+  Args(const Node& node, const World& world) : _node(node), _world(world) {}
+
+  int32_t Int(const char* name, int32_t fallback) const { return Has(name) ? _node[name].Int() : fallback; }
+  bool Bool(const char* name, bool fallback) const { return Has(name) ? _node[name].Bool() : fallback; }
+  double Number(const char* name, double fallback) const {
+    return Has(name) ? _node[name].Number() : fallback;
+  }
+  std::string String(const char* name) const { return Has(name) ? _node[name].String() : ""; }
+  // null or absent: the empty box.
+  QOR2DBoundingBox Box(const char* name) const {
+    if (!Has(name) || _node[name].IsNull()) return {};
+    const std::vector<Node> v = _node[name].Elements(4);
+    return {v[0].Float(), v[1].Float(), v[2].Float(), v[3].Float()};
+  }
+  QORMathPlane Plane(const char* name) const { return Has(name) ? ScenePlane(_node[name]) : QORMathPlane(); }
+  QORBaseUnknown* Object(const char* name) const {
+    return Has(name) && !_node[name].IsNull() ? _world.Find(_node[name].String()) : nullptr;
+  }
+  std::vector<QORBaseUnknown*> Objects(const char* name) const {
+    std::vector<QORBaseUnknown*> objects;
+    if (Has(name))
+      for (const Node& n : _node[name].Elements()) objects.push_back(_world.Find(n.String()));
+    return objects;
+  }
+  const World& world() const { return _world; }
+
+ private:
+  bool Has(const char* name) const { return _node.Has(name); }
+  const Node& _node;
+  const World& _world;
+};
+
+namespace {
+
+// ---- Out values ---------------------------------------------------------
+
+Json BoxJson(const QOR2DBoundingBox& box) {
+  if (box.IsEmpty()) return nullptr;
+  return Json::array({box.GetXMin(), box.GetXMax(), box.GetYMin(), box.GetYMax()});
+}
+
+Json PointJson(const QORMathPoint& p) { return Json::array({p.GetX(), p.GetY(), p.GetZ()}); }
+Json VectorJson(const QORMathVector& v) { return Json::array({v.GetX(), v.GetY(), v.GetZ()}); }
+
+Json PlaneJson(const QORMathPlane& plane) {
+  return {{"origin", PointJson(plane.GetOrigin())},
+          {"u", VectorJson(plane.GetFirstDirection())},
+          {"v", VectorJson(plane.GetSecondDirection())}};
+}
+
+Json HandleJson(const World& world, QORBaseUnknown* object) {
+  return object ? Json(world.IdOf(object)) : Json(nullptr);
+}
+
+Json ViewsJson(const World& world, QORListValQORBaseUnknown_var& views) {
+  Json ids = Json::array();
+  for (int i = 1; i <= views.Size(); ++i) ids.push_back(HandleJson(world, views[i]));
+  return ids;
+}
+
+QORListValQORBaseUnknown_var ViewList(const Args& a) {
+  QORListValQORBaseUnknown_var views;
+  for (QORBaseUnknown* object : a.Objects("views")) views.Append(object);
+  return views;
+}
+
+// ---- Rows -----------------------------------------------------------------
+
+template <class I>
+using Call = std::function<void(I&, const Args&, Answer&)>;
+
+template <class I>
+RequestRow Row(const char* interface, const char* operation, std::vector<ArgSpec> args, Call<I> call) {
+  return {interface, operation, std::move(args), [call](QORBaseUnknown* object, const Args& a, Answer& answer) {
+            QORTypedVar<I> handle(object);
+            if (!handle) {
+              answer.code = E_NOINTERFACE;
+              answer.out = nullptr;
+              return;
+            }
+            call(*handle, a, answer);
+          }};
+}
+
+// An operation with no argument that answers a result code.
+template <class I>
+RequestRow CodeRow(const char* interface, const char* operation, HRESULT (I::*op)()) {
+  return Row<I>(interface, operation, {}, [op](I& i, const Args&, Answer& answer) { answer.code = (i.*op)(); });
+}
+
+// An operation with no argument that answers a flag instead of a code.
+template <class I>
+RequestRow FlagRow(const char* interface, const char* operation, unsigned char (I::*op)(), const char* out) {
+  return Row<I>(interface, operation, {}, [op, out](I& i, const Args&, Answer& answer) {
+    answer.out[out] = static_cast<int>((i.*op)());
+  });
+}
+
+// The five view lists; the drafting side passes an option to two of them.
+template <class I, class Op>
+RequestRow ViewsRow(const char* interface, const char* operation, Op op) {
+  return Row<I>(interface, operation, {{"views", ArgKind::Objects}, {"option", ArgKind::Int}},
+                [op](I& i, const Args& a, Answer& answer) {
+                  QORListValQORBaseUnknown_var views = ViewList(a);
+                  answer.code = op(i, views, a.Int("option", 0));
+                  answer.out["views"] = ViewsJson(a.world(), views);
+                });
+}
+
+// The drafting side's interface takes an option where the markup side's does not.
+template <class I>
+void AddViewsRows(std::vector<RequestRow>& rows, const char* interface) {
+  using List = QORListValQORBaseUnknown_var;
+  constexpr bool kWithOption = std::is_same_v<I, QORIDbsViewsOfComponent>;
+  rows.push_back(ViewsRow<I>(interface, "GetAllViews", [](I& i, List& v, int) { return i.GetAllViews(v); }));
+  rows.push_back(ViewsRow<I>(interface, "GetSubViews", [](I& i, List& v, [[maybe_unused]] int option) {
+    if constexpr (kWithOption) return i.GetSubViews(v, option);
+    else return i.GetSubViews(v);
+  }));
+  rows.push_back(ViewsRow<I>(interface, "GetMainView", [](I& i, List& v, int) { return i.GetMainView(v); }));
+  rows.push_back(ViewsRow<I>(interface, "GetOwningView", [](I& i, List& v, int) { return i.GetOwningView(v); }));
+  rows.push_back(ViewsRow<I>(interface, "GetAdditionalViews", [](I& i, List& v, [[maybe_unused]] int option) {
+    if constexpr (kWithOption) return i.GetAdditionalViews(v, option);
+    else return i.GetAdditionalViews(v);
+  }));
+}
+
+void AddMasterViewRows(std::vector<RequestRow>& rows) {
+  rows.push_back(Row<QORIDbsMasterViewObject>(
+      "QORIDbsMasterViewObject", "GetMasterViewObject", {{"master", ArgKind::Object}},
+      [](QORIDbsMasterViewObject& i, const Args& a, Answer& answer) {
+        QORBaseUnknown_var master(a.Object("master"));
+        answer.code = i.GetMasterViewObject(master);
+        answer.out["master"] = HandleJson(a.world(), master);
+      }));
+}
+
+void AddContextSpecificRows(std::vector<RequestRow>& rows) {
+  using I = QORIDbsContextSpecific;
+  const char* const name = "QORIDbsContextSpecific";
+  rows.push_back(Row<I>(name, "GetSheet", {}, [](I& i, const Args& a, Answer& answer) {
+    answer.out["sheet"] = HandleJson(a.world(), i.GetSheet().get());
+  }));
+  rows.push_back(Row<I>(name, "GetDrawing", {}, [](I& i, const Args& a, Answer& answer) {
+    answer.out["drawing"] = HandleJson(a.world(), i.GetDrawing().get());
+  }));
+  rows.push_back(Row<I>(name, "ComputeViewBox",
+                        {{"flags", ArgKind::Int}, {"path", ArgKind::Objects}, {"box", ArgKind::Box}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          QORPathElement path;
+                          for (QORBaseUnknown* object : a.Objects("path")) path.AddChild(object);
+                          QOR2DBoundingBox box = a.Box("box");
+                          answer.code = i.ComputeViewBox(a.Int("flags", 1), path, box);
+                          answer.out["box"] = BoxJson(box);
+                        }));
+  rows.push_back(Row<I>(name, "GetViewPlane", {{"plane", ArgKind::Plane}}, [](I& i, const Args& a, Answer& answer) {
+    QORMathPlane plane = a.Plane("plane");
+    answer.code = i.GetViewPlane(plane);
+    answer.out["plane"] = PlaneJson(plane);
+  }));
+  rows.push_back(CodeRow<I>(name, "ReservedOperation", &I::ReservedOperation));
+  rows.push_back(Row<I>(name, "GetContextObject", {}, [](I& i, const Args& a, Answer& answer) {
+    answer.out["object"] = HandleJson(a.world(), i.GetContextObject().get());
+  }));
+}
+
+void AddContextualMenuRows(std::vector<RequestRow>& rows) {
+  using I = QORIDftContextualMenuInfos;
+  const char* const name = "QORIDftContextualMenuInfos";
+  const std::pair<const char*, HRESULT (I::*)()> plain[] = {
+      {"IsLocked", &I::IsLocked},
+      {"AllowReservedAction", &I::AllowReservedAction},
+      {"AllowActivateView", &I::AllowActivateView},
+      {"AllowForcePickMode", &I::AllowForcePickMode},
+      {"AllowAddViewText", &I::AllowAddViewText},
+      {"AllowViewTextAlignment", &I::AllowViewTextAlignment},
+      {"AllowRootUpgrade", &I::AllowRootUpgrade},
+      {"AllowViewPositioning", &I::AllowViewPositioning},
+      {"IsExplodable", &I::IsExplodable},
+      {"IsExposable", &I::IsExposable},
+      {"IsReferenceReplaceable", &I::IsReferenceReplaceable},
+      {"AllowDisplayView", &I::AllowDisplayView},
+      {"AllowDisplayViewIn3D", &I::AllowDisplayViewIn3D},
+      {"AllowCaptureDisplayArea", &I::AllowCaptureDisplayArea},
+      {"AllowEditDisplayArea", &I::AllowEditDisplayArea},
+      {"AllowRemoveDisplayArea", &I::AllowRemoveDisplayArea},
+      {"AllowDeleteDisplayViewHistory", &I::AllowDeleteDisplayViewHistory},
+      {"AllowChangeProfileSupport", &I::AllowChangeProfileSupport},
+  };
+  for (const auto& [operation, op] : plain) rows.push_back(CodeRow<I>(name, operation, op));
+  rows.push_back(Row<I>(name, "AllowViewLinkPositioning", {}, [](I& i, const Args&, Answer& answer) {
+    QORDftViewLinkPositioningInfos* infos = nullptr;
+    answer.code = i.AllowViewLinkPositioning(infos);
+    answer.out["infos"] = infos != nullptr;
+  }));
+  rows.push_back(Row<I>(name, "AllowHideShowIn3D", {}, [](I& i, const Args&, Answer& answer) {
+    unsigned char allowed = 0;
+    answer.code = i.AllowHideShowIn3D(allowed);
+    answer.out["allowed"] = static_cast<int>(allowed);
+  }));
+}
+
+void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
+  using I = QORIDrwViewEditProperties;
+  const char* const name = "QORIDrwViewEditProperties";
+  rows.push_back(FlagRow<I>(name, "IsValid", &I::IsValid, "valid"));
+  rows.push_back(FlagRow<I>(name, "WithAngleScaleRatioFrame", &I::WithAngleScaleRatioFrame, "with"));
+  rows.push_back(FlagRow<I>(name, "WithAttributesFrame", &I::WithAttributesFrame, "with"));
+  const std::pair<const char*, HRESULT (I::*)()> reserved[] = {
+      {"ReservedOperationA", &I::ReservedOperationA}, {"ReservedOperationB", &I::ReservedOperationB},
+      {"ReservedOperationC", &I::ReservedOperationC}, {"ReservedOperationD", &I::ReservedOperationD},
+      {"ReservedOperationE", &I::ReservedOperationE}, {"ReservedOperationF", &I::ReservedOperationF},
+      {"ReservedOperationG", &I::ReservedOperationG},
+  };
+  for (const auto& [operation, op] : reserved) rows.push_back(CodeRow<I>(name, operation, op));
+  rows.push_back(Row<I>(name, "GetContextValue", {{"value", ArgKind::Number}}, [](I& i, const Args& a, Answer& answer) {
+    double value = a.Number("value", 0);
+    answer.code = i.GetContextValue(value);
+    answer.out["value"] = value;
+  }));
+  rows.push_back(Row<I>(name, "SetContextValue", {{"value", ArgKind::Number}}, [](I& i, const Args& a, Answer& answer) {
+    const double value = a.Number("value", 0);
+    answer.code = i.SetContextValue(value);
+  }));
+  rows.push_back(Row<I>(name, "GetFrameVisibility", {}, [](I& i, const Args&, Answer& answer) {
+    unsigned char visible = 0, available = 0;
+    answer.code = i.GetFrameVisibility(visible, available);
+    answer.out["visible"] = static_cast<int>(visible);
+    answer.out["available"] = static_cast<int>(available);
+  }));
+  rows.push_back(Row<I>(name, "SetFrameVisibility", {{"visible", ArgKind::Bool}}, [](I& i, const Args& a, Answer& answer) {
+    answer.code = i.SetFrameVisibility(a.Bool("visible", false) ? 1 : 0);
+  }));
+  rows.push_back(Row<I>(name, "GetAttributeFlag", {}, [](I& i, const Args&, Answer& answer) {
+    unsigned char value = 0, available = 0;
+    answer.code = i.GetAttributeFlag(value, available);
+    answer.out["value"] = static_cast<int>(value);
+    answer.out["available"] = static_cast<int>(available);
+  }));
+  const std::vector<ArgSpec> names = {{"name", ArgKind::String}, {"second", ArgKind::String}, {"third", ArgKind::String}};
+  rows.push_back(Row<I>(name, "GetViewNameForKBX", names, [](I& i, const Args& a, Answer& answer) {
+    QORUnicodeString first(a.String("name")), second(a.String("second")), third(a.String("third"));
+    unsigned char handled = 0;
+    answer.code = i.GetViewNameForKBX(first, second, third, handled);
+    answer.out["name"] = first.ConvertToUTF8();
+    answer.out["second"] = second.ConvertToUTF8();
+    answer.out["third"] = third.ConvertToUTF8();
+    answer.out["handled"] = static_cast<int>(handled);
+  }));
+  rows.push_back(Row<I>(name, "SetViewNameForKBX", names, [](I& i, const Args& a, Answer& answer) {
+    answer.code = i.SetViewNameForKBX(a.String("name"), a.String("second"), a.String("third"));
+  }));
+}
+
+void AddTooltipRows(std::vector<RequestRow>& rows) {
+  using T = QORI3DMTooltipItem;
+  using L = QORI3DMTooltipItemLink;
+  rows.push_back(Row<T>("QORI3DMTooltipItem", "GetTitle", {}, [](T& i, const Args&, Answer& answer) {
+    QORUnicodeString text;
+    answer.code = i.GetTitle(text);
+    answer.out["title"] = text.ConvertToUTF8();
+  }));
+  rows.push_back(Row<T>("QORI3DMTooltipItem", "GetComment", {}, [](T& i, const Args&, Answer& answer) {
+    QORUnicodeString text;
+    answer.code = i.GetComment(text);
+    answer.out["comment"] = text.ConvertToUTF8();
+  }));
+  rows.push_back(FlagRow<L>("QORI3DMTooltipItemLink", "IsLinkSelectable", &L::IsLinkSelectable, "selectable"));
+  rows.push_back(CodeRow<L>("QORI3DMTooltipItemLink", "OpenLink", &L::OpenLink));
+  rows.push_back(Row<L>("QORI3DMTooltipItemLink", "GetLinkText", {}, [](L& i, const Args&, Answer& answer) {
+    QORUnicodeString text;
+    answer.code = i.GetLinkText(text);
+    answer.out["text"] = text.ConvertToUTF8();
+  }));
+}
+
+const std::vector<RequestRow>& Rows() {
+  static const std::vector<RequestRow> rows = [] {
+    std::vector<RequestRow> r;
+    AddViewsRows<QORIDbsViewsOfComponent>(r, "QORIDbsViewsOfComponent");
+    AddViewsRows<QORI3DMViewsOfComponent>(r, "QORI3DMViewsOfComponent");
+    AddMasterViewRows(r);
+    AddContextSpecificRows(r);
+    AddContextualMenuRows(r);
+    AddViewEditPropertiesRows(r);
+    AddTooltipRows(r);
+    return r;
+  }();
+  return rows;
+}
+
+void CheckArg(ArgKind kind, const Node& n, const std::function<bool(const std::string&)>& isObject) {
+  const auto object = [&](const Node& id) {
+    if (!isObject(id.Name())) id.Fail("no object \"" + id.String() + "\" in the scene");
+  };
+  switch (kind) {
+    case ArgKind::Int: n.Int(); break;
+    case ArgKind::Bool: n.Bool(); break;
+    case ArgKind::Number: n.Number(); break;
+    case ArgKind::String: n.String(); break;
+    case ArgKind::Box:
+      if (!n.IsNull())
+        for (const Node& v : n.Elements(4)) v.Float();
+      break;
+    case ArgKind::Plane: ScenePlane(n); break;
+    case ArgKind::Object:
+      if (!n.IsNull()) object(n);
+      break;
+    case ArgKind::Objects:
+      for (const Node& e : n.Elements()) object(e);
+      break;
+  }
+}
+
+}  // namespace
+
+bool HasRequestInterface(const std::string& interface) {
+  for (const RequestRow& row : Rows())
+    if (row.interface == interface) return true;
+  return false;
+}
+
+const RequestRow* FindRequestRow(const std::string& interface, const std::string& operation) {
+  for (const RequestRow& row : Rows())
+    if (row.interface == interface && row.operation == operation) return &row;
+  return nullptr;
+}
+
+void CheckRequestArgs(const RequestRow& row, const Node& args,
+                      const std::function<bool(const std::string&)>& isObject) {
+  for (const auto& [name, value] : args.Members()) {
+    const ArgSpec* spec = nullptr;
+    for (const ArgSpec& a : row.args)
+      if (name == a.name) spec = &a;
+    if (!spec) value.Fail("unknown argument \"" + name + "\" of " + row.operation);
+    CheckArg(spec->kind, value, isObject);
+  }
+}
+
+Answer CarryOut(const RequestRow& row, QORBaseUnknown* object, const Node& args, const World& world) {
+  Answer answer;
+  row.call(object, Args(args, world), answer);
+  return answer;
+}
+
+}  // namespace kevhost

@@ -1,0 +1,55 @@
+// The request table: one row per (interface, operation) the drafting
+// application or the markup code calls. Each row says how its arguments are
+// read from the scene, calls the operation on the interface obtained from the
+// object the way the platform obtains it (a typed handle cast through the
+// object modeler), and writes the out values it filled.
+#ifndef Requests_h
+#define Requests_h
+
+#include "QORBaseUnknown.h"
+#include "SceneNode.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+class World;
+class Args;
+
+enum class ArgKind { Int, Bool, Number, String, Box, Plane, Object, Objects };
+
+struct ArgSpec {
+  const char* name;
+  ArgKind kind;
+};
+
+// What a request got back.
+struct Answer {
+  // The operation's result code; none for operations that answer a value
+  // instead. E_NOINTERFACE when the object does not answer the interface.
+  std::optional<int32_t> code;
+  Json out = Json::object();  // null when the interface was not found
+};
+
+struct RequestRow {
+  std::string interface;
+  std::string operation;
+  std::vector<ArgSpec> args;
+  std::function<void(QORBaseUnknown* object, const Args& args, Answer& answer)> call;
+};
+
+bool HasRequestInterface(const std::string& interface);
+const RequestRow* FindRequestRow(const std::string& interface, const std::string& operation);
+// Refuses an argument the row does not take, or of the wrong type or count,
+// or naming an object that `isObject` does not know.
+void CheckRequestArgs(const RequestRow& row, const Node& args,
+                      const std::function<bool(const std::string&)>& isObject);
+// Carries out a checked request on an object of the world.
+Answer CarryOut(const RequestRow& row, QORBaseUnknown* object, const Node& args, const World& world);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,39 @@
+// Carries out a scene: builds its world, makes its requests in order, and
+// keeps for each what the module answered, reported, printed and caused.
+#ifndef Runner_h
+#define Runner_h
+
+#include "Requests.h"
+#include "SceneLoader.h"
+
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+struct RequestResult {
+  int index = 0;  // from 1
+  std::string object, interface, operation;
+  std::string draftingView;  // where the object lies, for the picture
+  Answer answer;
+  std::vector<std::string> assertions;  // each line as logged, without its newline
+  std::vector<std::string> printed;     // lines the module wrote on standard output
+  Json effects = Json::object();        // what the stand-in recorded, by kind
+};
+
+struct RunResult {
+  std::vector<RequestResult> requests;
+  // The ledger's table of what was still alive once the world was let go;
+  // empty when everything was given back.
+  std::string leftAlive;
+};
+
+// Throws SceneError when the scene's model data is bad; nothing runs then.
+RunResult RunScene(const Scene& scene, bool developmentStage);
+
+// Builds the scene's world and lets it go again, running nothing.
+void CheckScene(const Scene& scene);
+
+}  // namespace kevhost
+
+#endif

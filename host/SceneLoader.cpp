@@ -1,0 +1,154 @@
+#include "SceneLoader.h"
+
+#include "Interfaces.h"
+#include "ModelBuilder.h"
+#include "Requests.h"
+#include "SceneError.h"
+
+#include <set>
+
+namespace kevhost {
+namespace {
+
+const char* const kTooltipKinds[] = {"document", "component", "requirement"};
+
+class Loader {
+ public:
+  explicit Loader(Scene& scene) : _scene(scene) {}
+
+  void Load(const Node& root) {
+    root.AllowOnly({"environment", "sheet", "objects", "tooltips", "requests"});
+    if (root.Has("environment")) Environment(root["environment"]);
+    if (root.Has("sheet")) Sheet(root["sheet"]);
+    if (root.Has("objects"))
+      for (const Node& n : root["objects"].Elements()) _scene.objects.push_back(Object(n));
+    if (root.Has("tooltips"))
+      for (const Node& n : root["tooltips"].Elements()) _scene.tooltips.push_back(Tooltip(n));
+    CheckReferences();
+    if (root.Has("requests"))
+      for (const Node& n : root["requests"].Elements()) _scene.requests.push_back(Request(n));
+  }
+
+ private:
+  void Environment(const Node& n) {
+    n.AllowOnly({"variables", "workshop", "workbench", "settings", "editor"});
+    EnvironmentSpec& env = _scene.environment;
+    if (n.Has("variables"))
+      for (const auto& [name, value] : n["variables"].Members()) env.variables[name] = value.String();
+    if (n.Has("workshop")) env.workshop = n["workshop"].String();
+    if (n.Has("workbench")) env.workbench = n["workbench"].String();
+    if (n.Has("settings"))
+      for (const auto& [repository, attributes] : n["settings"].Members())
+        for (const auto& [name, value] : attributes.Members()) env.settings[repository][name] = value.Int();
+    if (n.Has("editor")) env.editor = n["editor"].Bool();
+  }
+
+  void Sheet(const Node& n) {
+    n.AllowOnly({"size", "views"});
+    if (n.Has("size")) {
+      const std::vector<double> size = n["size"].Numbers(2);
+      if (size[0] <= 0 || size[1] <= 0) n["size"].Fail("a sheet's width and height must be positive");
+      _scene.sheetSize[0] = size[0];
+      _scene.sheetSize[1] = size[1];
+    }
+    if (n.Has("views"))
+      for (const Node& v : n["views"].Elements()) {
+        v.AllowOnly({"id", "origin", "frame"});
+        DraftingViewSpec view{NewId(v["id"]), {0, 0}, {0, 0, 0, 0}};
+        const std::vector<double> origin = v["origin"].Numbers(2);
+        const std::vector<double> frame = v["frame"].Numbers(4);
+        std::copy(origin.begin(), origin.end(), view.origin);
+        std::copy(frame.begin(), frame.end(), view.frame);
+        if (frame[0] > frame[1] || frame[2] > frame[3])
+          v["frame"].Fail("a frame is [xmin, xmax, ymin, ymax] with each minimum below its maximum");
+        _draftingViews.insert(view.id);
+        _scene.draftingViews.push_back(view);
+      }
+  }
+
+  ObjectSpec Object(const Node& n) {
+    n.AllowOnly({"id", "type", "lacks", "view", "data"});
+    ObjectSpec o;
+    o.path = n.Path();
+    o.id = NewId(n["id"]);
+    o.lateType = n["type"].Name();
+    if (!IsLateType(o.lateType)) n["type"].Fail("unknown late type \"" + o.lateType + "\"");
+    if (n.Has("lacks"))
+      for (const Node& i : n["lacks"].Elements()) {
+        o.lacks.push_back(i.Name());
+        if (!InterfaceNamed(o.lacks.back())) i.Fail("unknown interface \"" + o.lacks.back() + "\"");
+      }
+    if (n.Has("view")) {
+      o.draftingView = n["view"].Name();
+      _viewRefs.emplace_back(n["view"]);
+    }
+    if (n.Has("data")) o.data = n["data"];
+    _objects.insert(o.id);
+    return o;
+  }
+
+  TooltipSpec Tooltip(const Node& n) {
+    n.AllowOnly({"id", "kind", "title", "comment", "linkText", "link"});
+    TooltipSpec t;
+    t.path = n.Path();
+    t.id = NewId(n["id"]);
+    t.kind = n["kind"].Name();
+    bool known = false;
+    for (const char* k : kTooltipKinds) known = known || t.kind == k;
+    if (!known) n["kind"].Fail("unknown tooltip kind \"" + t.kind + "\" (document, component or requirement)");
+    for (auto [key, text] : {std::pair{"title", &t.title}, {"comment", &t.comment}, {"linkText", &t.linkText}})
+      if (n.Has(key)) *text = n[key].String();
+    if (n.Has("link") && !n["link"].IsNull()) {
+      t.link = n["link"].Name();
+      _linkRefs.emplace_back(n["link"]);
+    }
+    return t;
+  }
+
+  RequestSpec Request(const Node& n) {
+    n.AllowOnly({"object", "interface", "operation", "args"});
+    const std::string object = n["object"].Name();
+    if (!_ids.count(object) || _draftingViews.count(object))
+      n["object"].Fail("no object or tooltip item \"" + object + "\" in the scene");
+    const std::string interface = n["interface"].Name();
+    const std::string operation = n["operation"].Name();
+    if (!HasRequestInterface(interface)) n["interface"].Fail("unknown interface \"" + interface + "\"");
+    const RequestRow* row = FindRequestRow(interface, operation);
+    if (!row) n["operation"].Fail("unknown operation \"" + operation + "\" of " + interface);
+    static const Json kNoArgs = Json::object();
+    Node args = n.Has("args") ? n["args"] : Node(kNoArgs, n.Path() + ".args");
+    CheckRequestArgs(*row, args, [this](const std::string& id) { return _objects.count(id) > 0; });
+    return {object, row, args, n.Path()};
+  }
+
+  std::string NewId(const Node& n) {
+    std::string id = n.Name();
+    if (!_ids.insert(id).second) n.Fail("id \"" + id + "\" given twice");
+    return id;
+  }
+
+  // Drafting views and links may name what comes later in the file.
+  void CheckReferences() const {
+    for (const Node& n : _viewRefs)
+      if (!_draftingViews.count(n.String())) n.Fail("no drafting view \"" + n.String() + "\" on the sheet");
+    for (const Node& n : _linkRefs)
+      if (!_objects.count(n.String())) n.Fail("no object \"" + n.String() + "\" in the scene");
+  }
+
+  Scene& _scene;
+  std::set<std::string> _ids, _objects, _draftingViews;
+  std::vector<Node> _viewRefs, _linkRefs;
+};
+
+}  // namespace
+
+Scene LoadScene(std::string_view text) {
+  Scene scene;
+  scene.document = std::make_unique<Json>(ParseSceneText(text));
+  const Node root(*scene.document, "");
+  if (!root.Value().is_object()) throw SceneError("line 1, column 1", "a scene is a JSON object");
+  Loader(scene).Load(root);
+  return scene;
+}
+
+}  // namespace kevhost

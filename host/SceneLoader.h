@@ -1,0 +1,75 @@
+// A scene: the annotation objects, tooltip items and drafting views to put in
+// front of the module, the platform's environment, and the requests to make.
+// Loading checks everything but the model data of the objects, which the
+// model builder checks as it fills it in.
+#ifndef SceneLoader_h
+#define SceneLoader_h
+
+#include "SceneNode.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+struct RequestRow;
+
+struct ObjectSpec {
+  std::string id;
+  std::string lateType;
+  std::vector<std::string> lacks;  // interfaces the object is denied
+  std::string draftingView;        // id of the drafting view it lies in, or empty
+  std::optional<Node> data;        // model data, slot by slot
+  std::string path;
+};
+
+struct TooltipSpec {
+  std::string id;
+  std::string kind;  // "document", "component" or "requirement"
+  std::string title, comment, linkText;
+  std::string link;  // id of the linked object, or empty for none
+  std::string path;
+};
+
+struct RequestSpec {
+  std::string object;
+  const RequestRow* row;
+  Node args;
+  std::string path;
+};
+
+struct DraftingViewSpec {
+  std::string id;
+  double origin[2];  // where the view's origin lies on the sheet
+  double frame[4];   // xmin, xmax, ymin, ymax in the view's own coordinates
+};
+
+struct EnvironmentSpec {
+  std::map<std::string, std::string> variables;
+  std::optional<std::string> workshop, workbench;
+  std::map<std::string, std::map<std::string, int32_t>> settings;
+  bool editor = true;
+};
+
+struct Scene {
+  std::unique_ptr<Json> document;  // the values the specs' nodes point into
+  EnvironmentSpec environment;
+  double sheetSize[2] = {420, 297};
+  std::vector<DraftingViewSpec> draftingViews;
+  std::vector<ObjectSpec> objects;
+  std::vector<TooltipSpec> tooltips;
+  std::vector<RequestSpec> requests;
+};
+
+// The scene in `text`, or a SceneError naming the place of the first fault.
+Scene LoadScene(std::string_view text);
+
+// The scene that `kevhost run` runs when it is given none.
+extern const char* const kDefaultScene;
+
+}  // namespace kevhost
+
+#endif

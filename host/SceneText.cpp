@@ -1,0 +1,101 @@
+#include "SceneText.h"
+
+#include "SceneError.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kevhost {
+namespace {
+
+std::string LineColumn(std::string_view text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;  // columns count characters, not the bytes of one
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// What the parser would accept but a scene must not hold: nesting deeper than
+// kMaxSceneDepth (checked before the parser recurses into it) and a key given
+// twice in one object (the parser keeps the last one without a word). Text
+// that is not JSON passes here and is left to the parser to place.
+class StructureScan {
+ public:
+  explicit StructureScan(std::string_view text) : _text(text) {}
+
+  void Run() {
+    for (size_t i = 0; i < _text.size(); ++i) {
+      const char c = _text[i];
+      if (c == '"') {
+        i = String(i);
+      } else if (c == '{' || c == '[') {
+        if (static_cast<int>(_frames.size()) >= kMaxSceneDepth)
+          throw SceneError(LineColumn(_text, i), "nesting deeper than " +
+                                                     std::to_string(kMaxSceneDepth) + " levels");
+        _frames.push_back({c == '{', c == '{', {}});
+      } else if ((c == '}' || c == ']') && !_frames.empty()) {
+        _frames.pop_back();
+      } else if (c == ',' && !_frames.empty() && _frames.back().isObject) {
+        _frames.back().expectKey = true;
+      }
+    }
+  }
+
+ private:
+  struct Frame {
+    bool isObject;
+    bool expectKey;
+    std::set<std::string> keys;
+  };
+
+  // Skips the string opening at `start`; answers the offset of its closing quote.
+  size_t String(size_t start) {
+    size_t i = start + 1;
+    while (i < _text.size() && _text[i] != '"') i += _text[i] == '\\' ? 2 : 1;
+    if (i >= _text.size()) return _text.size();
+    if (!_frames.empty() && _frames.back().isObject && _frames.back().expectKey) {
+      _frames.back().expectKey = false;
+      Key(start, i);
+    }
+    return i;
+  }
+
+  void Key(size_t start, size_t end) {
+    std::string key;
+    try {
+      key = Json::parse(_text.substr(start, end - start + 1)).get<std::string>();
+    } catch (const Json::exception&) {
+      return;  // a malformed key is the parser's to report
+    }
+    if (!_frames.back().keys.insert(key).second)
+      throw SceneError(LineColumn(_text, start), "key \"" + key + "\" given twice in one object");
+  }
+
+  std::string_view _text;
+  std::vector<Frame> _frames;
+};
+
+}  // namespace
+
+Json ParseSceneText(std::string_view text) {
+  StructureScan(text).Run();
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    // The parser's text reads "[json.exception...] parse error at ...: WHAT";
+    // the place is given in characters here, as an editor counts them.
+    const std::string what = e.what();
+    const size_t colon = what.find(": ");
+    throw SceneError(LineColumn(text, e.byte ? e.byte - 1 : 0),
+                     "malformed JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+  }
+}
+
+}  // namespace kevhost

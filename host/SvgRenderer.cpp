@@ -1,0 +1,117 @@
+#include "SvgRenderer.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kevhost {
+namespace {
+
+constexpr double kMargin = 10;      // around the sheet, in sheet units
+constexpr double kPixelsPerUnit = 3;
+constexpr double kText = 4;         // label height, in sheet units
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string Num(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+const char* ColourOf(const RequestResult& r) {
+  if (!r.answer.code) return "#888888";
+  if (*r.answer.code == 0) return "#1a7f37";
+  if (*r.answer.code == 1) return "#b35900";
+  return "#c62828";
+}
+
+class Picture {
+ public:
+  Picture(double width, double height) : _height(height) {
+    const double w = width + 2 * kMargin, h = height + 2 * kMargin + _legendRoom;
+    _svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w * kPixelsPerUnit) + "\" height=\"" +
+           Num(h * kPixelsPerUnit) + "\" viewBox=\"" + Num(-kMargin) + " " + Num(-kMargin) + " " + Num(w) +
+           " " + Num(h) + "\" font-family=\"sans-serif\">\n";
+    _svg += "<rect x=\"" + Num(-kMargin) + "\" y=\"" + Num(-kMargin) + "\" width=\"" + Num(w) + "\" height=\"" +
+            Num(h) + "\" fill=\"#ffffff\"/>\n";
+    Rect(0, width, 0, height, "#000000", "none", 0.6, "");
+  }
+
+  // A rectangle in sheet coordinates (y upwards).
+  void Rect(double xmin, double xmax, double ymin, double ymax, const char* stroke, const char* fill,
+            double strokeWidth, const char* dash) {
+    const double x = std::min(xmin, xmax), y = std::max(ymin, ymax);
+    _svg += "<rect x=\"" + Num(x) + "\" y=\"" + Num(_height - y) + "\" width=\"" + Num(std::fabs(xmax - xmin)) +
+            "\" height=\"" + Num(std::fabs(ymax - ymin)) + "\" stroke=\"" + stroke + "\" fill=\"" + fill +
+            "\" fill-opacity=\"0.12\" stroke-width=\"" + Num(strokeWidth) + "\"" +
+            (*dash ? std::string(" stroke-dasharray=\"") + dash + "\"" : "") + "/>\n";
+  }
+  // A label whose baseline starts at a sheet point.
+  void Label(double x, double y, const std::string& text, const char* colour) {
+    _svg += "<text x=\"" + Num(x) + "\" y=\"" + Num(_height - y) + "\" font-size=\"" + Num(kText) +
+            "\" fill=\"" + colour + "\">" + Escape(text) + "</text>\n";
+  }
+  // A line of the legend below the sheet, for answers that have no place on it.
+  void Legend(const std::string& text, const char* colour) {
+    _svg += "<text x=\"0\" y=\"" + Num(_height + kMargin + (++_legendLines) * (kText + 1.5)) +
+            "\" font-size=\"" + Num(kText) + "\" fill=\"" + colour + "\">" + Escape(text) + "</text>\n";
+  }
+  std::string Finish() { return _svg + "</svg>\n"; }
+
+  static constexpr double _legendRoom = 40;
+
+ private:
+  double _height;
+  std::string _svg;
+  int _legendLines = 0;
+};
+
+const DraftingViewSpec* FindView(const Scene& scene, const std::string& id) {
+  for (const DraftingViewSpec& v : scene.draftingViews)
+    if (v.id == id) return &v;
+  return nullptr;
+}
+
+std::string AnswerText(const RequestResult& r) {
+  return r.object + ": " + (r.answer.code ? CodeName(*r.answer.code) : std::string("-"));
+}
+
+}  // namespace
+
+std::string RenderSvg(const Scene& scene, const RunResult& run) {
+  Picture picture(scene.sheetSize[0], scene.sheetSize[1]);
+  for (const DraftingViewSpec& v : scene.draftingViews) {
+    const double x0 = v.origin[0], y0 = v.origin[1];
+    picture.Rect(x0 + v.frame[0], x0 + v.frame[1], y0 + v.frame[2], y0 + v.frame[3], "#1f4e99", "none", 0.5,
+                 "3 1.5");
+    picture.Label(x0 + v.frame[0] + 1, y0 + v.frame[3] + 1.5, v.id, "#1f4e99");
+  }
+  for (const RequestResult& r : run.requests) {
+    if (r.operation != "ComputeViewBox") continue;
+    const DraftingViewSpec* view = FindView(scene, r.draftingView);
+    const Json& box = r.answer.out.is_object() && r.answer.out.contains("box") ? r.answer.out["box"] : Json();
+    if (!view || !box.is_array()) {
+      picture.Legend(AnswerText(r) + (view ? " (no box)" : " (in no drafting view)"), ColourOf(r));
+      continue;
+    }
+    const double x0 = view->origin[0], y0 = view->origin[1];
+    const double xmin = box[0], xmax = box[1], ymin = box[2], ymax = box[3];
+    picture.Rect(x0 + xmin, x0 + xmax, y0 + ymin, y0 + ymax, ColourOf(r), ColourOf(r), 0.4, "");
+    picture.Label(x0 + std::min(xmin, xmax) + 0.8, y0 + std::max(ymin, ymax) - kText, AnswerText(r), ColourOf(r));
+  }
+  return picture.Finish();
+}
+
+}  // namespace kevhost

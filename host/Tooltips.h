@@ -1,0 +1,19 @@
+// The tooltip items a scene shows, constructed as the markup code of another
+// module constructs them: with the item class's exported constructor.
+#ifndef Tooltips_h
+#define Tooltips_h
+
+#include "QORBaseUnknown.h"
+#include "SceneLoader.h"
+
+#include <string>
+
+namespace kevhost {
+
+// A new item (its one reference is the caller's) linked to `link`'s
+// interface of the kind's link type, or null with `error` set.
+QORBaseUnknown* MakeTooltipItem(const TooltipSpec& spec, QORBaseUnknown* link, std::string& error);
+
+}  // namespace kevhost
+
+#endif

@@ -34,8 +34,8 @@ struct Dictionary {
 };
 
 Dictionary& TheDictionary() {
-  static Dictionary dictionary;
-  return dictionary;
+  static auto* dictionary = new Dictionary;  // never destroyed: lives as long as the process
+  return *dictionary;
 }
 
 void File(QORMetaClass* classMeta, QORMetaClass* interfaceMeta, QORCreateFunction create) {

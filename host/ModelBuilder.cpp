@@ -190,15 +190,14 @@ bool IsLateType(const std::string& name) {
 World::World(const Scene& scene, bool developmentStage) {
   QORStandIn::ResetWorld();
   try {
+    // The environment comes first: the tooltip items report from their constructors.
+    ApplyEnvironment(scene.environment, developmentStage);
     BuildObjects(scene);
     BuildTooltips(scene);
-    ApplyEnvironment(scene.environment, developmentStage);
   } catch (...) {
     Teardown();
     throw;
   }
-  // What building reported (a refused tooltip link) belongs to no request.
-  QORStandIn::ClearLogs();
 }
 
 World::~World() { Teardown(); }

@@ -54,7 +54,10 @@ std::string Table(const RunResult& run) {
     callWidth = std::max(callWidth, r.interface.size() + 1 + r.operation.size());
     resultWidth = std::max(resultWidth, ResultText(r).size());
   }
-  std::string text = Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
+  std::string text;
+  for (const std::string& line : run.construction) text += "construction: assertion: " + line + "\n";
+  for (const std::string& line : run.constructionPrinted) text += "construction: printed: " + line + "\n";
+  text += Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
                      Pad("result", resultWidth + 2) + "out\n";
   for (const RequestResult& r : run.requests) {
     text += Pad(std::to_string(r.index), 4) + Pad(r.object, objectWidth + 2) +

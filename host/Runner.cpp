@@ -6,6 +6,7 @@
 #include "QORStandIn.h"
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace kevhost {
@@ -146,7 +147,15 @@ RequestResult Carry(const RequestSpec& request, int index, const Scene& scene, c
 RunResult RunScene(const Scene& scene, bool developmentStage) {
   RunResult result;
   {
-    World world(scene, developmentStage);
+    std::optional<World> built;
+    {
+      StdoutCapture capture;
+      built.emplace(scene, developmentStage);
+      for (const std::string& line : capture.Lines()) result.constructionPrinted.push_back(line);
+    }
+    const World& world = *built;
+    result.construction = Assertions();
+    QORStandIn::ClearLogs();
     int index = 0;
     for (const RequestSpec& request : scene.requests)
       result.requests.push_back(Carry(request, ++index, scene, world));

@@ -22,6 +22,10 @@ struct RequestResult {
 };
 
 struct RunResult {
+  // What the module reported while the world was built (a tooltip item
+  // refusing its link), before any request.
+  std::vector<std::string> construction;
+  std::vector<std::string> constructionPrinted;
   std::vector<RequestResult> requests;
   // The ledger's table of what was still alive once the world was let go;
   // empty when everything was given back.

@@ -8,10 +8,14 @@
 
 namespace kevhost {
 
+// The text with every byte that is not part of valid UTF-8 written as \xHH,
+// so that a message quoting bad input is itself printable.
+std::string Printable(const std::string& text);
+
 class SceneError : public std::runtime_error {
  public:
   SceneError(std::string place, const std::string& what)
-      : std::runtime_error(what), _place(std::move(place)) {}
+      : std::runtime_error(Printable(what)), _place(Printable(place)) {}
   const std::string& Place() const { return _place; }
 
  private:

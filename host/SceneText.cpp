@@ -95,6 +95,14 @@ Json ParseSceneText(std::string_view text) {
     const size_t colon = what.find(": ");
     throw SceneError(LineColumn(text, e.byte ? e.byte - 1 : 0),
                      "malformed JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+  } catch (const Json::out_of_range& e) {
+    // A number beyond double range (1e999): the parser names the text, not its place.
+    const std::string what = e.what();
+    const size_t open = what.find('\''), close = what.rfind('\'');
+    const std::string number = open < close ? what.substr(open + 1, close - open - 1) : "";
+    const size_t at = number.empty() ? std::string_view::npos : text.find(number);
+    throw SceneError(LineColumn(text, at == std::string_view::npos ? 0 : at),
+                     "non-finite number " + number + " (beyond double range)");
   }
 }
 

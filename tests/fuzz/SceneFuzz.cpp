@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes to the scene loader and, when they make a scene, runs
+// it through the module and every output. A bad scene must be refused with a
+// SceneError; anything else (a crash, a sanitizer report, an object left
+// alive) is a finding.
+#include "ModuleLoader.h"
+#include "Output.h"
+#include "Runner.h"
+#include "SceneError.h"
+#include "SceneLoader.h"
+#include "SvgRenderer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool loaded = [] {
+    std::string error;
+    if (kevhost::LoadModule(kevhost::ModulePath(), error)) return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::abort();
+  }();
+  (void)loaded;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    const kevhost::Scene scene = kevhost::LoadScene(text);
+    // Both stages, chosen by the input so that a finding replays the same way.
+    const kevhost::RunResult run = kevhost::RunScene(scene, size % 2 == 1);
+    if (!run.leftAlive.empty()) {
+      std::fprintf(stderr, "objects left alive after the scene:\n%s", run.leftAlive.c_str());
+      std::abort();
+    }
+    kevhost::JsonLines(run);
+    kevhost::Table(run);
+    kevhost::RenderSvg(scene, run);
+  } catch (const kevhost::SceneError&) {
+    // refused: what bad input is owed
+  }
+  return 0;
+}

@@ -1,0 +1,52 @@
+// Compares two JSON Lines files value by value: members in any order,
+// numbers by value (45 equals 45.0), so that expected files can be written by
+// hand. Prints each line that differs and exits 1 when any does.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool ReadLines(const char* path, std::vector<nlohmann::json>& values) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "cannot read " << path << '\n';
+    return false;
+  }
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty()) continue;
+    try {
+      values.push_back(nlohmann::json::parse(line));
+    } catch (const nlohmann::json::exception& e) {
+      std::cerr << path << ':' << number << ": " << e.what() << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: jsonl_equal EXPECTED ACTUAL\n";
+    return 2;
+  }
+  std::vector<nlohmann::json> expected, actual;
+  if (!ReadLines(argv[1], expected) || !ReadLines(argv[2], actual)) return 2;
+  int differences = 0;
+  for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+    const nlohmann::json e = i < expected.size() ? expected[i] : nlohmann::json();
+    const nlohmann::json a = i < actual.size() ? actual[i] : nlohmann::json();
+    if (e == a) continue;
+    ++differences;
+    std::cerr << "line " << i + 1 << " differs\n  expected: " << e.dump() << "\n  actual:   " << a.dump() << '\n';
+  }
+  if (expected.size() != actual.size())
+    std::cerr << "expected " << expected.size() << " lines, got " << actual.size() << '\n';
+  return differences ? 1 : 0;
+}

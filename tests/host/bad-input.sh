@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Feeds a bad scene to kevhost's run, check and render, each reading it from
+# standard input, and checks that each exits with status 2, writes nothing on
+# standard output, writes no picture, and says on standard error exactly the
+# expected message.
+# Usage: bad-input.sh KEVHOST SCENE MESSAGE_FILE
+set -uo pipefail
+kevhost=$1 scene=$2 message="kevhost: <stdin>: $(cat "$3")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for command in "run -" "run - --json" "check -" "render - -o $work/picture.svg"; do
+  # shellcheck disable=SC2086
+  "$kevhost" $command <"$scene" >"$work/out" 2>"$work/err"
+  status=$?
+  if [ "$status" -ne 2 ]; then echo "kevhost $command: exit status $status, expected 2"; failed=1; fi
+  if [ -s "$work/out" ]; then echo "kevhost $command wrote on standard output:"; cat "$work/out"; failed=1; fi
+  if [ "$(cat "$work/err")" != "$message" ]; then
+    echo "kevhost $command said:"; cat "$work/err"; echo "expected:"; echo "$message"; failed=1
+  fi
+  if compgen -G "$work/picture.svg*" >/dev/null; then echo "kevhost $command left a picture behind"; failed=1; fi
+done
+exit $failed

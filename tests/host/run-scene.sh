@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs kevhost on a scene with --json and compares the output with the
+# expected JSON Lines. Extra kevhost arguments come from SCENE's .args file.
+# Usage: run-scene.sh KEVHOST JSONL_EQUAL SCENE EXPECTED
+set -euo pipefail
+kevhost=$1 compare=$2 scene=$3 expected=$4
+args=()
+[ -f "${scene%.json}.args" ] && read -r -a args <"${scene%.json}.args"
+actual=$(mktemp)
+trap 'rm -f "$actual"' EXIT
+"$kevhost" run "$scene" --json "${args[@]}" >"$actual"
+"$compare" "$expected" "$actual"

@@ -1,6 +1,10 @@
 #include "Interfaces.h"
 
 #include "QORI3DMTooltipItem.h"
+#include "QORIAlias.h"
+#include "QORIBuildPath.h"
+#include "QORIDft3DViewContext.h"
+#include "QORIProperty.h"
 #include "QORI3DMTooltipItemLink.h"
 #include "QORI3DMViewsOfComponent.h"
 #include "QORIDbsContextSpecific.h"
@@ -29,15 +33,19 @@ const NamedInterface kInterfaces[] = {
     {"QORI3DMTooltipItem", &IID_QORI3DMTooltipItem},
     {"QORI3DMTooltipItemLink", &IID_QORI3DMTooltipItemLink},
     {"QORI3DMViewsOfComponent", &IID_QORI3DMViewsOfComponent},
+    {"QORIAlias", &IID_QORIAlias},
+    {"QORIBuildPath", &IID_QORIBuildPath},
     {"QORIDbsContextSpecific", &IID_QORIDbsContextSpecific},
     {"QORIDbsMasterViewObject", &IID_QORIDbsMasterViewObject},
     {"QORIDbsViewTextAccess", &IID_QORIDbsViewTextAccess},
     {"QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent},
+    {"QORIDft3DViewContext", &IID_QORIDft3DViewContext},
     {"QORIDftContextualMenuInfos", &IID_QORIDftContextualMenuInfos},
     {"QORIDrwViewEditProperties", &IID_QORIDrwViewEditProperties},
     {"QORIKEVSet", &IID_QORIKEVSet},
     {"QORIPLMComponent", &IID_QORIPLMComponent},
     {"QORIPLMDmtDocument", &IID_QORIPLMDmtDocument},
+    {"QORIProperty", &IID_QORIProperty},
     {"QORITPSExtractionView", &IID_QORITPSExtractionView},
     {"QORITPSView", &IID_QORITPSView},
 };

@@ -5,7 +5,12 @@
 #include "SceneError.h"
 #include "Tooltips.h"
 
+#include "QORDbuNamingToolbox.h"
+#include "QORIAlias.h"
 #include "QORIDbsViewTextAccess.h"
+#include "QORIDft3DViewContext.h"
+#include "QORIProperty.h"
+#include "QORViewEditPropertiesAdapt.h"
 #include "QORKEVSetModel.h"
 #include "QORStandIn.h"
 #include "QORFrmEditor.h"
@@ -163,12 +168,62 @@ void FillViewText(const Node& n, QORViewTextModel& m, References&, const std::st
   if (n.Has("hasViewText")) m.hasViewText = n["hasViewText"].Code();
 }
 
+void FillAlias(const Node& n, QORAliasModel& m, References&, const std::string&) {
+  n.AllowOnly({"alias"});
+  if (n.Has("alias")) m.alias = n["alias"].String();
+}
+
+// A value as the object keeps it: {"short": 1}, {"int": 7}, {"double": 0.5} or {"string": "x"}.
+CORBAAny AnyValue(const Node& n) {
+  n.AllowOnly({"short", "int", "double", "string"});
+  const auto members = n.Members();
+  if (members.size() != 1) n.Fail("expected one of \"short\", \"int\", \"double\" or \"string\"");
+  const auto& [type, value] = members.front();
+  if (type == "short") {
+    const int32_t v = value.Int();
+    if (v < -32768 || v > 32767) value.Fail("integer out of 16-bit range");
+    return CORBAAny(static_cast<short>(v));
+  }
+  if (type == "int") return CORBAAny(static_cast<int>(value.Int()));
+  if (type == "double") return CORBAAny(value.Number());
+  return CORBAAny(value.String());
+}
+
+void FillProperties(const Node& n, QORPropertyModel& m, References&, const std::string&) {
+  for (const auto& [name, value] : n.Members()) m.values[name] = AnyValue(value);
+}
+
+void FillViewContext(const Node& n, QOR3DViewContextModel& m, References&, const std::string&) {
+  n.AllowOnly({"value"});
+  if (n.Has("value")) m.value = n["value"].Number();
+}
+
+void FillNamingContext(const Node& n, QORNamingContextModel& m, References& r, const std::string&) {
+  n.AllowOnly({"members"});
+  if (n.Has("members")) m.members = r.Objects(n["members"]);
+}
+
+void FillAdaptedName(const Node& n, QORAdaptedViewNameModel& m, References&, const std::string&) {
+  n.AllowOnly({"handled", "getResult", "setResult", "name", "second", "third"});
+  if (n.Has("handled")) m.handled = n["handled"].Bool();
+  if (n.Has("getResult")) m.getResult = n["getResult"].Code();
+  if (n.Has("setResult")) m.setResult = n["setResult"].Code();
+  for (auto [key, text] : {std::pair{"name", &m.name}, {"second", &m.second}, {"third", &m.third}})
+    if (n.Has(key)) *text = n[key].String();
+}
+
 const std::vector<SlotRow>& SlotRows() {
   static const std::vector<SlotRow> rows = {
       Slot<QORTPSViewModel>({"QORTPSView"}, FillTPSView),
       Slot<QORTPSExtractionViewModel>({"QORTPSExtractionView"}, FillExtractionView),
       Slot<QORKEVSetModel>({"QORTPSSet"}, FillKEVSet),
       Slot<QORViewTextModel>({"QORTPSView", "QORTPSExtractionView"}, FillViewText),
+      Slot<QORAliasModel>({"QORTPSView", "QORTPSExtractionView"}, FillAlias),
+      Slot<QORPropertyModel>({"QORTPSView"}, FillProperties),
+      Slot<QOR3DViewContextModel>({"QORTPSView"}, FillViewContext),
+      Slot<QORNamingContextModel>(std::vector<const char*>(std::begin(kLateTypes), std::end(kLateTypes)),
+                                  FillNamingContext),
+      Slot<QORAdaptedViewNameModel>({"QORTPSView", "QORTPSExtractionView"}, FillAdaptedName),
   };
   return rows;
 }
@@ -194,6 +249,7 @@ World::World(const Scene& scene, bool developmentStage) {
     ApplyEnvironment(scene.environment, developmentStage);
     BuildObjects(scene);
     BuildTooltips(scene);
+    ApplyEditor(scene.environment);
   } catch (...) {
     Teardown();
     throw;
@@ -244,6 +300,11 @@ void World::BuildTooltips(const Scene& scene) {
 void World::ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage) {
   QORStandIn::SetEditorPresent(env.editor);
   QORStandIn::SetDevelopmentStage(developmentStage);
+}
+
+// What needs the objects: the object the editor is working on.
+void World::ApplyEditor(const EnvironmentSpec& env) {
+  if (!env.activeObject.empty()) QORStandIn::SetActivePath(_byId.at(env.activeObject));
 }
 
 void World::Teardown() {

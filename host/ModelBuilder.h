@@ -38,6 +38,7 @@ class World {
   void BuildObjects(const Scene& scene);
   void BuildTooltips(const Scene& scene);
   void ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage);
+  void ApplyEditor(const EnvironmentSpec& env);
 
   std::vector<std::pair<std::string, QORBaseUnknown_var>> _items;  // in scene order
   std::map<std::string, QORBaseUnknown*> _byId;

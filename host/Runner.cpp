@@ -4,6 +4,7 @@
 
 #include "QORFrmEditor.h"
 #include "QORStandIn.h"
+#include "QORStandInEffects.h"
 
 #include <cstdio>
 #include <optional>
@@ -91,7 +92,16 @@ Json Selection(const World& world) {
   return paths;
 }
 
+// Aliases, properties, context values and names the services stored.
+Json Written(const World&) {
+  Json written = Json::array();
+  for (const QORStandIn::Effect& e : QORStandIn::Effects())
+    written.push_back({{"object", e.object}, {"what", e.what}, {"value", e.value}});
+  return written;
+}
+
 const EffectProbe kProbes[] = {
+    {"written", true, &Written},
     {"selection", false, &Selection},
 };
 

@@ -31,7 +31,7 @@ class Loader {
 
  private:
   void Environment(const Node& n) {
-    n.AllowOnly({"variables", "workshop", "workbench", "settings", "editor"});
+    n.AllowOnly({"variables", "workshop", "workbench", "settings", "editor", "activeObject"});
     EnvironmentSpec& env = _scene.environment;
     if (n.Has("variables"))
       for (const auto& [name, value] : n["variables"].Members()) env.variables[name] = value.String();
@@ -41,6 +41,10 @@ class Loader {
       for (const auto& [repository, attributes] : n["settings"].Members())
         for (const auto& [name, value] : attributes.Members()) env.settings[repository][name] = value.Int();
     if (n.Has("editor")) env.editor = n["editor"].Bool();
+    if (n.Has("activeObject")) {
+      env.activeObject = n["activeObject"].Name();
+      _objectRefs.emplace_back(n["activeObject"]);
+    }
   }
 
   void Sheet(const Node& n) {
@@ -100,7 +104,7 @@ class Loader {
       if (n.Has(key)) *text = n[key].String();
     if (n.Has("link") && !n["link"].IsNull()) {
       t.link = n["link"].Name();
-      _linkRefs.emplace_back(n["link"]);
+      _objectRefs.emplace_back(n["link"]);
     }
     return t;
   }
@@ -131,13 +135,13 @@ class Loader {
   void CheckReferences() const {
     for (const Node& n : _viewRefs)
       if (!_draftingViews.count(n.String())) n.Fail("no drafting view \"" + n.String() + "\" on the sheet");
-    for (const Node& n : _linkRefs)
+    for (const Node& n : _objectRefs)
       if (!_objects.count(n.String())) n.Fail("no object \"" + n.String() + "\" in the scene");
   }
 
   Scene& _scene;
   std::set<std::string> _ids, _objects, _draftingViews;
-  std::vector<Node> _viewRefs, _linkRefs;
+  std::vector<Node> _viewRefs, _objectRefs;
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ struct EnvironmentSpec {
   std::optional<std::string> workshop, workbench;
   std::map<std::string, std::map<std::string, int32_t>> settings;
   bool editor = true;
+  std::string activeObject;  // the editor's active path leads to it; empty for none
 };
 
 struct Scene {

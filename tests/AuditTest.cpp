@@ -55,7 +55,8 @@ TEST_F(AuditDeathTest, ReleasingBelowZeroStops) {
         view->Release();
         view->Release();
       },
-      "released below zero|use-after-free");
+      // The sanitizers may see the freed object's vtable before the ledger does.
+      "released below zero|use-after-free|invalid vptr");
 }
 
 TEST_F(AuditDeathTest, FreeingAPlaneTwiceStops) {

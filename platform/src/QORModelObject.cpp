@@ -10,8 +10,10 @@ namespace {
 
 // One meta object per late type of the model, named after it, so that the
 // dictionary files extensions for its components under the late type.
+// The table lives as long as the process: meta objects are never freed, and
+// they must stay reachable after static destruction.
 QORMetaClass* LateTypeMeta(const char* lateType) {
-  static std::map<std::string, QORMetaClass*, std::less<>> metas;
+  static auto& metas = *new std::map<std::string, QORMetaClass*, std::less<>>;
   auto it = metas.find(std::string_view(lateType));
   if (it != metas.end()) return it->second;
   auto* meta = new QORMetaClass(nullptr, lateType, QORBaseUnknown::MetaObject(), nullptr,

@@ -52,13 +52,13 @@ const MenuRow kMenuTable[] = {
      kAdapter, kAdapter, kAdapter},
     {"AllowForcePickMode", [](QORIDftContextualMenuInfos& m) { return m.AllowForcePickMode(); },
      kAdapter, kAdapter, kAdapter},
-    // rule 1 (a view text is there already), adapter, rule 2 (the view has a master)
+    // the extraction view carries its view text; the annotation view has a master
     {"AllowAddViewText", [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
      S_FALSE, kAdapter, E_NOTIMPL},
-    // rule 3, rule 4, rule 3: the generic rule for named views
+    // the generic rule, for named views and for sets
     {"AllowViewTextAlignment", [](QORIDftContextualMenuInfos& m) { return m.AllowViewTextAlignment(); },
      S_OK, S_OK, S_OK},
-    // rule 5: the setting allows it and the set is upgradable
+    // the setting allows it and the set is upgradable
     {"AllowRootUpgrade", [](QORIDftContextualMenuInfos& m) { return m.AllowRootUpgrade(); },
      E_NOTIMPL, S_OK, E_NOTIMPL},
     {"AllowViewPositioning", [](QORIDftContextualMenuInfos& m) { return m.AllowViewPositioning(); },
@@ -73,20 +73,20 @@ const MenuRow kMenuTable[] = {
     {"IsExposable", [](QORIDftContextualMenuInfos& m) { return m.IsExposable(); }, kAdapter, kAdapter, kAdapter},
     {"IsReferenceReplaceable", [](QORIDftContextualMenuInfos& m) { return m.IsReferenceReplaceable(); },
      kAdapter, kAdapter, kAdapter},
-    // rule 6
+    // the views are checkable
     {"AllowDisplayView", [](QORIDftContextualMenuInfos& m) { return m.AllowDisplayView(); },
      S_OK, kAdapter, S_OK},
     {"AllowDisplayViewIn3D", [](QORIDftContextualMenuInfos& m) { return m.AllowDisplayViewIn3D(); },
      kAdapter, kAdapter, kAdapter},
-    // rule 7
+    // the views have a reframe area
     {"AllowCaptureDisplayArea", [](QORIDftContextualMenuInfos& m) { return m.AllowCaptureDisplayArea(); },
      S_OK, kAdapter, S_OK},
     {"AllowEditDisplayArea", [](QORIDftContextualMenuInfos& m) { return m.AllowEditDisplayArea(); },
      E_NOTIMPL, kAdapter, E_NOTIMPL},
-    // rule 8
+    // and it can be read
     {"AllowRemoveDisplayArea", [](QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); },
      S_OK, kAdapter, S_OK},
-    // rule 9: one of the set's views is checked
+    // one of the set's views is checked
     {"AllowDeleteDisplayViewHistory",
      [](QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); },
      kAdapter, S_OK, kAdapter},
@@ -415,25 +415,50 @@ TEST_F(MenuRules, HistoryOfASetWhoseViewsCannotBeListed) {
 
 // ---- Every platform call failed in turn ------------------------------------
 
+// What failing one named platform call leads to, in either mode.
+struct FailedCall {
+  const char* operation;
+  HRESULT result;
+  Kinds reports;
+};
+
 struct SweptRule {
   const char* name;
   const char* lateType;
   Ask ask;
   HRESULT unfaulted;
-  std::set<HRESULT> results;  // what a failed call may lead to
+  std::set<HRESULT> results;  // what any failed call may lead to
+  std::vector<FailedCall> failedCalls;
 };
 
 const SweptRule kSweptRules[] = {
-    {"Rule1", "QORTPSExtractionView", [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
-     S_OK, {S_OK, E_NOTIMPL, E_UNEXPECTED}},
-    {"Rule2", "QORTPSView", [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
-     S_OK, {S_OK, E_NOTIMPL, E_UNEXPECTED}},
-    {"Rule5", "QORTPSSet", [](QORIDftContextualMenuInfos& m) { return m.AllowRootUpgrade(); },
-     S_OK, {S_OK, S_FALSE, E_UNEXPECTED}},
-    {"Rule8", "QORTPSView", [](QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); },
-     S_OK, {S_OK, E_UNEXPECTED}},
-    {"Rule9", "QORTPSSet", [](QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); },
-     S_OK, {S_OK, S_FALSE, E_UNEXPECTED}},
+    {"ExtractionViewAddViewText", "QORTPSExtractionView",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); }, S_OK,
+     {S_OK, E_NOTIMPL, E_UNEXPECTED},
+     {{"QueryInterface(QORIViewNameOwner)", E_NOTIMPL, {}},
+      {"QueryInterface(QORIDbsViewTextAccess)", E_UNEXPECTED, {"ON POINTER |NULL handler"}},
+      {"QORIDbsViewTextAccess::HasViewText", E_UNEXPECTED, {"BOOL IS FALSE|"}}}},
+    {"ViewAddViewText", "QORTPSView", [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
+     S_OK, {S_OK, E_NOTIMPL, E_UNEXPECTED},
+     {{"QueryInterface(QORIViewNameOwner)", E_NOTIMPL, {}},
+      {"QueryInterface(QORITPSView)", E_UNEXPECTED, {"ON POINTER |"}},
+      {"QORTPSInstantiateComponent", E_UNEXPECTED, {"ON POINTER |"}},
+      {"QORIDbsViewTextAccess::HasViewText", E_UNEXPECTED, {"BOOL IS FALSE|"}}}},
+    {"SetRootUpgrade", "QORTPSSet", [](QORIDftContextualMenuInfos& m) { return m.AllowRootUpgrade(); },
+     S_OK, {S_OK, S_FALSE, E_UNEXPECTED},
+     {{"QORSysSettingRepository::GetRepository", E_UNEXPECTED, {"ON POINTER |"}},
+      {"QORSysSettingRepository::ReadAttr", S_FALSE, {"BOOL IS FALSE|"}},
+      {"QueryInterface(QORIKEVSet)", E_UNEXPECTED, {"ON POINTER |NULL handler"}},
+      {"QORIKEVSet::IsUpgradable", S_FALSE, {}}}},
+    {"ViewRemoveDisplayArea", "QORTPSView",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); }, S_OK, {S_OK, E_UNEXPECTED},
+     {{"QueryInterface(QORIDftReframeAreaDefinition)", E_UNEXPECTED, {"ON POINTER |NULL handler"}},
+      {"QORIDftReframeAreaDefinition::GetAreaDefinition", E_UNEXPECTED, {"BOOL IS FALSE|"}}}},
+    {"SetDeleteDisplayViewHistory", "QORTPSSet",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); }, S_OK,
+     {S_OK, S_FALSE, E_UNEXPECTED},
+     {{"QORI3DMViewsOfComponent::GetSubViews", E_UNEXPECTED, {"BOOL IS FALSE|"}},
+      {"QORI3DMViewsOfComponent::GetAdditionalViews", E_UNEXPECTED, {"BOOL IS FALSE|"}}}},
 };
 
 void PrintTo(const SweptRule& rule, std::ostream* out) { *out << rule.name; }
@@ -443,7 +468,7 @@ class MenuSweep : public KEVTest, public ::testing::WithParamInterface<SweptRule
 TEST_P(MenuSweep, EveryFailedCallGivesAnAnswerAndLeavesNothingAlive) {
   const SweptRule& rule = GetParam();
   const std::set<std::string> reportable{"ON POINTER |", "ON POINTER |NULL handler", "BOOL IS FALSE|"};
-  RunFaultSweep(
+  const auto calls = RunFaultSweep(
       [&](SweepRun& run) {
         // A named view without a view text or master; a set allowed to
         // upgrade with two views, the first of them checked.
@@ -476,7 +501,16 @@ TEST_P(MenuSweep, EveryFailedCallGivesAnAnswerAndLeavesNothingAlive) {
         if (step.result == E_UNEXPECTED) {
           EXPECT_FALSE(step.reports.empty()) << step.operation;
         }
+        for (const FailedCall& failed : rule.failedCalls) {
+          if (step.operation != failed.operation) continue;
+          EXPECT_EQ(step.result, failed.result) << step.operation;
+          Kinds kinds;
+          for (const Report& r : step.reports) kinds.push_back(r.kind + "|" + r.detail);
+          EXPECT_EQ(kinds, failed.reports) << step.operation;
+        }
       });
+  for (const FailedCall& failed : rule.failedCalls)
+    EXPECT_NE(std::find(calls.begin(), calls.end(), failed.operation), calls.end()) << failed.operation;
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuSweep, ::testing::ValuesIn(kSweptRules),

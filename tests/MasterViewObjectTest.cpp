@@ -111,7 +111,7 @@ class MasterViewSweep : public KEVTest {};
 TEST_F(MasterViewSweep, EveryFailedCallGivesAnAnswerOrAReportAndLeavesNothingAlive) {
   for (bool recorded : {false, true}) {
     SCOPED_TRACE(recorded ? "a recorded master" : "no master");
-    RunFaultSweep(
+    const auto calls = RunFaultSweep(
         [&](SweepRun& run) {
           ModelRef view = Make("QORTPSView", "view");
           ModelRef master = Make("QORTPSView", "master");
@@ -142,6 +142,9 @@ TEST_F(MasterViewSweep, EveryFailedCallGivesAnAnswerOrAReportAndLeavesNothingAli
             EXPECT_TRUE(step.reports.empty()) << step.operation;
           }
         });
+    for (const char* call : {"QueryInterface(QORITPSView)", "QORTPSInstantiateComponent",
+                             "QORITPSMasterViewService::GetMasterView"})
+      EXPECT_EQ(std::count(calls.begin(), calls.end(), call), 1) << call;
   }
 }
 

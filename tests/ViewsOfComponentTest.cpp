@@ -385,6 +385,8 @@ TEST_P(ViewsSweep, ExtractionViewMarkupViewsSurviveEveryFailedCall) {
       });
   // The walk reaches the list and each of its three items.
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSObjectList::GetItem"), walks ? 3 : 0);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSExtractionView::GetViewList"), walks ? 1 : 0);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QueryInterface(QORITPSExtractionView)"), walks ? 1 : 0);
 }
 
 TEST_P(ViewsSweep, ForwardersSurviveEveryFailedCall) {
@@ -393,7 +395,7 @@ TEST_P(ViewsSweep, ForwardersSurviveEveryFailedCall) {
                             {"ON POINTER |", "ON POINTER |NULL handler", "BOOL IS FALSE|"}};
   for (const Forwarder& f : kForwarders) {
     SCOPED_TRACE(f.lateType);
-    RunFaultSweep(
+    const auto calls = RunFaultSweep(
         [&](SweepRun& run) {
           Scene scene;
           ModelRef object = std::string(f.lateType) == "QORTPSExtractionView"
@@ -418,6 +420,7 @@ TEST_P(ViewsSweep, ForwardersSurviveEveryFailedCall) {
             EXPECT_TRUE(step.reports.empty());
           }
         });
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "QueryInterface(QORI3DMViewsOfComponent)"), 1);
   }
 }
 

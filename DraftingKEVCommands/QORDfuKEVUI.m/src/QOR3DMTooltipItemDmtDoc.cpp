@@ -2,9 +2,9 @@
 
 #include "QORDfuKEVUICreation.h"
 #include "QORDictionary.h"
-#include "QORMetaClass.h"
 #include "QORFrmEditor.h"
 #include "QORImmDocViewerServices.h"
+#include "QORMetaClass.h"
 #include "QORSystem.h"
 
 namespace {

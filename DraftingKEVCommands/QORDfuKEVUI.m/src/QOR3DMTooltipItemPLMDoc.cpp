@@ -1,13 +1,13 @@
 #include "QOR3DMTooltipItemPLMDoc.h"
 
+#include "QORAdpProtectedQueryServices.h"
 #include "QORDfuKEVUICreation.h"
 #include "QORDictionary.h"
-#include "QORMetaClass.h"
-#include "QORAdpProtectedQueryServices.h"
 #include "QORFrmEditor.h"
 #include "QORIInstance.h"
 #include "QORIPLMDmtDocument.h"
 #include "QORIPLMOpen.h"
+#include "QORMetaClass.h"
 #include "ReportAssertion.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "QOR3DMTooltipItemRequirement.h"
 
+#include "QORCommandHeader.h"
 #include "QORDfuKEVUICreation.h"
 #include "QORDictionary.h"
-#include "QORMetaClass.h"
-#include "QORCommandHeader.h"
 #include "QORFrmEditor.h"
+#include "QORMetaClass.h"
 #include "QORPathElement.h"
 #include "QORSystem.h"
 

@@ -1,8 +1,9 @@
-// What the platform's services wrote into annotation objects: every alias,
-// property and 3D view context value stored, and every view name that the
-// view-properties adapter kept itself, in the order written. Tests and the
-// host read it to see what an operation changed; the module never does.
-// ResetWorld empties it.
+// What the module made the platform's services do, in order: every alias,
+// property and 3D view context value written into an annotation object,
+// every view name the view-properties adapter kept itself, and every action
+// on the session (a file opened, PLM objects opened, a command started...).
+// Tests and the host read it to see what an operation changed; the module
+// never does. ResetWorld empties it.
 #ifndef QORStandInEffects_h
 #define QORStandInEffects_h
 
@@ -14,14 +15,20 @@
 namespace QORStandIn {
 
 struct Effect {
-  std::string object;  // id of the component written to
-  std::string what;    // "alias", "context value", "adapter view name" or "property <name>"
-  std::string value;   // the value written, as text: a name, a number, "short 1"...
+  std::string object;  // id of the component written to; empty for an action on the session
+  std::string what;    // "alias", "property <name>"..., or the "Class::Operation" of a service
+  std::string value;   // what was written or given, as text
 };
 
+// Every effect since the last reset, in order.
 QOR_PLATFORM_API const std::vector<Effect>& Effects();
-// The effects as "object: what = value" lines, for compact expectations and listings.
+// The effects as "object: what = value" lines ("what = value" for the session).
 QOR_PLATFORM_API std::vector<std::string> EffectLines();
+// The values of the effects of one kind (`what`), in order.
+QOR_PLATFORM_API std::vector<std::string> EffectsOf(const std::string& what);
+// Services of the stand-in record an action on the session with this.
+QOR_PLATFORM_API void RecordEffect(std::string operation, std::string detail);
+QOR_PLATFORM_API void ClearEffects();
 
 }  // namespace QORStandIn
 

@@ -1,4 +1,4 @@
-// The list of what the stand-in's services wrote, emptied by a world reset.
+// The list of what the stand-in's services wrote or did, emptied by a world reset.
 #include "CORBAAny.h"
 #include "QORModel.h"
 #include "QORStandIn.h"
@@ -11,9 +11,8 @@ namespace {
 
 std::vector<QORStandIn::Effect>& TheEffects() {
   static std::vector<QORStandIn::Effect>* effects = [] {
-    auto* list = new std::vector<QORStandIn::Effect>;
-    QORStandIn::OnReset([] { TheEffects().clear(); });
-    return list;
+    QORStandIn::OnReset(&QORStandIn::ClearEffects);
+    return new std::vector<QORStandIn::Effect>;
   }();
   return *effects;
 }
@@ -26,13 +25,27 @@ const std::vector<Effect>& Effects() { return TheEffects(); }
 
 std::vector<std::string> EffectLines() {
   std::vector<std::string> lines;
-  for (const Effect& e : TheEffects()) lines.push_back(e.object + ": " + e.what + " = " + e.value);
+  for (const Effect& e : TheEffects())
+    lines.push_back((e.object.empty() ? "" : e.object + ": ") + e.what + " = " + e.value);
   return lines;
+}
+
+std::vector<std::string> EffectsOf(const std::string& what) {
+  std::vector<std::string> values;
+  for (const Effect& e : TheEffects())
+    if (e.what == what) values.push_back(e.value);
+  return values;
+}
+
+void RecordEffect(std::string operation, std::string detail) {
+  TheEffects().push_back({"", std::move(operation), std::move(detail)});
 }
 
 void RecordEffect(const QORModelObject& object, std::string what, std::string value) {
   TheEffects().push_back({object.Id(), std::move(what), std::move(value)});
 }
+
+void ClearEffects() { TheEffects().clear(); }
 
 std::string DescribeAny(const CORBAAny& value) {
   short s = 0;

@@ -2,6 +2,11 @@
 
 #include "QORI3DMTooltipItem.h"
 #include "QORIAlias.h"
+#include "QORIDftCheckableObject.h"
+#include "QORIDftReframeAreaDefinition.h"
+#include "QORIInstance.h"
+#include "QORIReqEntity.h"
+#include "QORIViewNameOwner.h"
 #include "QORIBuildPath.h"
 #include "QORIDft3DViewContext.h"
 #include "QORIProperty.h"
@@ -40,14 +45,19 @@ const NamedInterface kInterfaces[] = {
     {"QORIDbsViewTextAccess", &IID_QORIDbsViewTextAccess},
     {"QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent},
     {"QORIDft3DViewContext", &IID_QORIDft3DViewContext},
+    {"QORIDftCheckableObject", &IID_QORIDftCheckableObject},
+    {"QORIDftReframeAreaDefinition", &IID_QORIDftReframeAreaDefinition},
     {"QORIDftContextualMenuInfos", &IID_QORIDftContextualMenuInfos},
     {"QORIDrwViewEditProperties", &IID_QORIDrwViewEditProperties},
+    {"QORIInstance", &IID_QORIInstance},
     {"QORIKEVSet", &IID_QORIKEVSet},
     {"QORIPLMComponent", &IID_QORIPLMComponent},
     {"QORIPLMDmtDocument", &IID_QORIPLMDmtDocument},
     {"QORIProperty", &IID_QORIProperty},
+    {"QORIReqEntity", &IID_QORIReqEntity},
     {"QORITPSExtractionView", &IID_QORITPSExtractionView},
     {"QORITPSView", &IID_QORITPSView},
+    {"QORIViewNameOwner", &IID_QORIViewNameOwner},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "SceneError.h"
 #include "Tooltips.h"
 
+#include "QORCheckableModel.h"
+#include "QORCommandHeader.h"
 #include "QORDbuNamingToolbox.h"
 #include "QORIAlias.h"
 #include "QORIDbsViewTextAccess.h"
@@ -12,6 +14,11 @@
 #include "QORIProperty.h"
 #include "QORViewEditPropertiesAdapt.h"
 #include "QORKEVSetModel.h"
+#include "QORMasterViewModel.h"
+#include "QORPLMModel.h"
+#include "QORReframeAreaModel.h"
+#include "QORSysSettingRepository.h"
+#include "QORViewsOfComponentModel.h"
 #include "QORStandIn.h"
 #include "QORFrmEditor.h"
 #include "QORTPSExtractionViewModel.h"
@@ -23,7 +30,8 @@
 namespace kevhost {
 namespace {
 
-const char* const kLateTypes[] = {"QORTPSView", "QORTPSExtractionView", "QORTPSSet", "QORTPSText"};
+const char* const kLateTypes[] = {"QORTPSView",  "QORTPSExtractionView", "QORTPSSet",        "QORTPSText",
+                                  kQORPLMPart,   kQORPLMDocument,        kQORPLMRequirement};
 
 // Resolves the ids that model data names, and keeps the relations along which
 // the module calls itself again (a view asking its related object for its
@@ -212,6 +220,48 @@ void FillAdaptedName(const Node& n, QORAdaptedViewNameModel& m, References&, con
     if (n.Has(key)) *text = n[key].String();
 }
 
+void FillViewsOfComponent(const Node& n, QORViewsOfComponentModel& m, References& r, const std::string&) {
+  n.AllowOnly({"allViews", "subViews", "mainView", "owningView", "additionalViews", "result"});
+  for (auto [key, list] : {std::pair{"allViews", &m.allViews}, {"subViews", &m.subViews}, {"mainView", &m.mainView},
+                           {"owningView", &m.owningView}, {"additionalViews", &m.additionalViews}})
+    if (n.Has(key)) *list = r.Objects(n[key]);
+  if (n.Has("result")) m.result = n["result"].Code();
+}
+
+void FillMasterView(const Node& n, QORMasterViewModel& m, References& r, const std::string&) {
+  n.AllowOnly({"master"});
+  if (n.Has("master")) m.master = r.Object(n["master"]);
+}
+
+void FillCheckable(const Node& n, QORCheckableModel& m, References&, const std::string&) {
+  n.AllowOnly({"checked"});
+  if (n.Has("checked")) m.checked = n["checked"].Bool();
+}
+
+void FillReframeArea(const Node& n, QORReframeAreaModel& m, References&, const std::string&) {
+  n.AllowOnly({"centre", "width", "height", "result"});
+  if (n.Has("centre")) m.centre = Point2D(n["centre"]);
+  if (n.Has("width")) m.width = n["width"].Number();
+  if (n.Has("height")) m.height = n["height"].Number();
+  if (n.Has("result")) m.result = n["result"].Code();
+}
+
+void FillPLMComponent(const Node& n, QORPLMComponentModel& m, References& r, const std::string&) {
+  n.AllowOnly({"hasIdentificator", "attributes", "parents"});
+  if (n.Has("hasIdentificator")) m.hasIdentificator = n["hasIdentificator"].Bool();
+  if (n.Has("attributes"))
+    for (const auto& [name, value] : n["attributes"].Members()) m.attributes[name] = value.String();
+  if (n.Has("parents")) m.parents = r.Objects(n["parents"]);
+}
+
+void FillPLMDocument(const Node& n, QORPLMDocumentModel& m, References&, const std::string&) {
+  n.AllowOnly({"hasFile", "storedPath", "pathState", "resolvedPath"});
+  if (n.Has("hasFile")) m.hasFile = n["hasFile"].Bool();
+  if (n.Has("storedPath")) m.storedPath = n["storedPath"].String();
+  if (n.Has("pathState")) m.pathState = n["pathState"].Int();
+  if (n.Has("resolvedPath")) m.resolvedPath = n["resolvedPath"].String();
+}
+
 const std::vector<SlotRow>& SlotRows() {
   static const std::vector<SlotRow> rows = {
       Slot<QORTPSViewModel>({"QORTPSView"}, FillTPSView),
@@ -224,6 +274,12 @@ const std::vector<SlotRow>& SlotRows() {
       Slot<QORNamingContextModel>(std::vector<const char*>(std::begin(kLateTypes), std::end(kLateTypes)),
                                   FillNamingContext),
       Slot<QORAdaptedViewNameModel>({"QORTPSView", "QORTPSExtractionView"}, FillAdaptedName),
+      Slot<QORViewsOfComponentModel>({"QORTPSSet", "QORTPSView"}, FillViewsOfComponent),
+      Slot<QORMasterViewModel>({"QORTPSView"}, FillMasterView),
+      Slot<QORCheckableModel>({"QORTPSView", "QORTPSExtractionView"}, FillCheckable),
+      Slot<QORReframeAreaModel>({"QORTPSView", "QORTPSExtractionView"}, FillReframeArea),
+      Slot<QORPLMComponentModel>({kQORPLMPart, kQORPLMDocument, kQORPLMRequirement}, FillPLMComponent),
+      Slot<QORPLMDocumentModel>({kQORPLMDocument}, FillPLMDocument),
   };
   return rows;
 }
@@ -298,13 +354,26 @@ void World::BuildTooltips(const Scene& scene) {
 }
 
 void World::ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage) {
-  QORStandIn::SetEditorPresent(env.editor);
   QORStandIn::SetDevelopmentStage(developmentStage);
+  QORStandIn::SetEditorPresent(env.editor);
+  QORStandIn::SetOpenServicesPresent(env.openService);
+  QORStandIn::SetOpenObjectsResult(env.openObjectsResult);
+  for (const auto& [repository, attributes] : env.settings) {
+    QORSysSettingRepository& r = QORSysSettingRepository::Define(repository.c_str());
+    for (const auto& [name, values] : attributes) r.SetAttr(name.c_str(), values);
+  }
 }
 
-// What needs the objects: the object the editor is working on.
+// What names objects: the editor's work and selection, the headers known.
 void World::ApplyEditor(const EnvironmentSpec& env) {
   if (!env.activeObject.empty()) QORStandIn::SetActivePath(_byId.at(env.activeObject));
+  for (const std::string& id : env.selection) {
+    QORPathElement* path = new QORPathElement(_byId.at(id));
+    if (!path) throw SceneError("environment.selection", "the platform cannot allocate a path");
+    QORStandIn::CurrentSelection().AddElement(path, 0);
+    path->Release();
+  }
+  for (const auto& [header, id] : env.headers) QORStandIn::KnowAsHeader(header.c_str(), _byId.at(id));
 }
 
 void World::Teardown() {

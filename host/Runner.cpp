@@ -79,9 +79,7 @@ struct EffectProbe {
 };
 
 Json Selection(const World& world) {
-  QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
-  QORCSO* cso = editor ? editor->GetCSO() : nullptr;
-  if (!cso) return nullptr;
+  const QORCSO* cso = &QORStandIn::CurrentSelection();
   Json paths = Json::array();
   for (int i = 1; i <= cso->GetSize(); ++i) {
     Json path = Json::array();
@@ -92,16 +90,25 @@ Json Selection(const World& world) {
   return paths;
 }
 
-// Aliases, properties, context values and names the services stored.
+// Aliases, properties, context values and names the services stored in objects.
 Json Written(const World&) {
   Json written = Json::array();
   for (const QORStandIn::Effect& e : QORStandIn::Effects())
-    written.push_back({{"object", e.object}, {"what", e.what}, {"value", e.value}});
+    if (!e.object.empty()) written.push_back({{"object", e.object}, {"what", e.what}, {"value", e.value}});
   return written;
+}
+
+// What the services did in the session: files and objects opened, commands made and started.
+Json Actions(const World&) {
+  Json actions = Json::array();
+  for (const QORStandIn::Effect& e : QORStandIn::Effects())
+    if (e.object.empty()) actions.push_back({{"operation", e.what}, {"detail", e.value}});
+  return actions;
 }
 
 const EffectProbe kProbes[] = {
     {"written", true, &Written},
+    {"actions", true, &Actions},
     {"selection", false, &Selection},
 };
 

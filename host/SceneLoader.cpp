@@ -31,7 +31,8 @@ class Loader {
 
  private:
   void Environment(const Node& n) {
-    n.AllowOnly({"variables", "workshop", "workbench", "settings", "editor", "activeObject"});
+    n.AllowOnly({"variables", "workshop", "workbench", "settings", "editor", "activeObject", "selection",
+                 "headers", "openService", "openObjectsResult"});
     EnvironmentSpec& env = _scene.environment;
     if (n.Has("variables"))
       for (const auto& [name, value] : n["variables"].Members()) env.variables[name] = value.String();
@@ -39,12 +40,29 @@ class Loader {
     if (n.Has("workbench")) env.workbench = n["workbench"].String();
     if (n.Has("settings"))
       for (const auto& [repository, attributes] : n["settings"].Members())
-        for (const auto& [name, value] : attributes.Members()) env.settings[repository][name] = value.Int();
+        for (const auto& [name, value] : attributes.Members()) {
+          std::vector<int>& values = env.settings[repository][name];
+          if (!value.Value().is_array()) values.push_back(value.Int());
+          else
+            for (const Node& v : value.Elements()) values.push_back(v.Int());
+        }
     if (n.Has("editor")) env.editor = n["editor"].Bool();
     if (n.Has("activeObject")) {
       env.activeObject = n["activeObject"].Name();
       _objectRefs.emplace_back(n["activeObject"]);
     }
+    if (n.Has("selection"))
+      for (const Node& id : n["selection"].Elements()) {
+        env.selection.push_back(id.Name());
+        _objectRefs.emplace_back(id);
+      }
+    if (n.Has("headers"))
+      for (const auto& [header, id] : n["headers"].Members()) {
+        env.headers[header] = id.Name();
+        _objectRefs.emplace_back(id);
+      }
+    if (n.Has("openService")) env.openService = n["openService"].Bool();
+    if (n.Has("openObjectsResult")) env.openObjectsResult = n["openObjectsResult"].Code();
   }
 
   void Sheet(const Node& n) {

@@ -39,13 +39,15 @@ class Loader {
     if (n.Has("workshop")) env.workshop = n["workshop"].String();
     if (n.Has("workbench")) env.workbench = n["workbench"].String();
     if (n.Has("settings"))
-      for (const auto& [repository, attributes] : n["settings"].Members())
+      for (const auto& [repository, attributes] : n["settings"].Members()) {
+        auto& stored = env.settings[repository];  // a repository may hold no attribute
         for (const auto& [name, value] : attributes.Members()) {
-          std::vector<int>& values = env.settings[repository][name];
+          std::vector<int>& values = stored[name];
           if (!value.Value().is_array()) values.push_back(value.Int());
           else
             for (const Node& v : value.Elements()) values.push_back(v.Int());
         }
+      }
     if (n.Has("editor")) env.editor = n["editor"].Bool();
     if (n.Has("activeObject")) {
       env.activeObject = n["activeObject"].Name();

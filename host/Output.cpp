@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kevhost {
 namespace {
@@ -17,6 +18,21 @@ std::string OutText(const Json& out) {
   std::string text;
   for (const auto& [key, value] : out.items()) text += (text.empty() ? "" : "  ") + key + "=" + Dump(value);
   return text;
+}
+
+// One line per effect: what was written where, what the session did, what is selected now.
+std::vector<std::string> EffectLines(const std::string& kind, const Json& value) {
+  std::vector<std::string> lines;
+  for (const Json& e : value.is_array() ? value : Json::array({value})) {
+    if (kind == "written" && e.is_object())
+      lines.push_back("wrote " + e.value("object", "") + ": " + e.value("what", "") + " = " + e.value("value", ""));
+    else if (kind == "actions" && e.is_object())
+      lines.push_back(e.value("operation", "") + " " + e.value("detail", ""));
+    else
+      lines.push_back(kind + " " + Dump(e));
+  }
+  if (kind == "selection") lines = {"selection now " + Dump(value)};
+  return lines;
 }
 
 std::string Pad(std::string text, size_t width) {
@@ -64,7 +80,8 @@ std::string Table(const RunResult& run) {
             Pad(r.interface + "." + r.operation, callWidth + 2) + Pad(ResultText(r), resultWidth + 2) +
             OutText(r.answer.out) + "\n";
     for (const std::string& line : r.assertions) text += "    assertion: " + line + "\n";
-    for (const auto& [kind, value] : r.effects.items()) text += "    effect: " + kind + " " + Dump(value) + "\n";
+    for (const auto& [kind, value] : r.effects.items())
+      for (const std::string& line : EffectLines(kind, value)) text += "    effect: " + line + "\n";
     for (const std::string& line : r.printed) text += "    printed: " + line + "\n";
   }
   return text;

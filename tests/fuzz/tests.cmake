@@ -15,6 +15,10 @@ endforeach()
 if(QOR_BUILD_FUZZ)
   add_executable(kev_scene_fuzz ${QOR_FUZZ_DIR}/SceneFuzz.cpp)
   target_link_libraries(kev_scene_fuzz PRIVATE kevhost_core)
-  target_link_options(kev_scene_fuzz PRIVATE -fsanitize=fuzzer)
+  # libFuzzer's own archive rather than -fsanitize=fuzzer, which would put the
+  # C++ library ahead of the sanitizer runtime that must load first.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer-x86_64.a
+                  OUTPUT_VARIABLE QOR_FUZZER_ARCHIVE OUTPUT_STRIP_TRAILING_WHITESPACE)
+  target_link_libraries(kev_scene_fuzz PRIVATE ${QOR_FUZZER_ARCHIVE})
   add_dependencies(kev_scene_fuzz QORDfuKEVUI)
 endif()

@@ -53,7 +53,7 @@ TEST_F(ContextSpecific, TextHasNoViewBoxOfItsOwn) {
   ModelRef text = Make("QORTPSText");
   QOR2DBoundingBox box(1, 2, 3, 4);
   QORPathElement path(text.get());
-  EXPECT_EQ(ViewBox(text.get(), 0x13, box, path), E_NOTIMPL);
+  EXPECT_EQ(ComputeBox(text.get(), 0x13, box, path), E_NOTIMPL);
   EXPECT_EQ(box, QOR2DBoundingBox(1, 2, 3, 4));
 }
 

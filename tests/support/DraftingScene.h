@@ -40,7 +40,7 @@ inline ModelRef ExtractionView(const std::vector<QORBaseUnknown*>& views,
   return extraction;
 }
 
-inline HRESULT ViewBox(QORBaseUnknown* object, int flags, QOR2DBoundingBox& box, QORPathElement& path) {
+inline HRESULT ComputeBox(QORBaseUnknown* object, int flags, QOR2DBoundingBox& box, QORPathElement& path) {
   QORIDbsContextSpecific_var context(object);
   EXPECT_TRUE(context) << "no QORIDbsContextSpecific";
   return context ? context->ComputeViewBox(flags, path, box) : E_NOINTERFACE;

@@ -15,7 +15,10 @@
 
 #include <cmath>
 #include <limits>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -539,5 +542,148 @@ INSTANTIATE_TEST_SUITE_P(
                       // The count's answer is not read: a failed count stays 0.
                       PreconditionCase{"CountFails", Lacking::Count, "BOOL IS FALSE|"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- faults -------------------------------------------------------------------
+
+// What a failed call does to the operation: its answer and its reports.
+struct FaultEffect {
+  HRESULT result;
+  std::vector<std::string> reports;
+};
+
+// Runs the sweep and checks each transient fault against `effects`, keyed by
+// the failed call and its rank among the calls of that name ("name#rank").
+// Calls not listed must end in a known answer with a report for each refusal.
+void SweepWithEffects(const std::function<void(SweepRun&)>& scenario,
+                      const std::map<std::string, FaultEffect>& effects,
+                      const std::vector<std::string>& expectedCalls) {
+  std::vector<SweepStep> steps;
+  const auto calls = RunFaultSweep(scenario, [&](const SweepStep& step) { steps.push_back(step); });
+  EXPECT_EQ(calls, expectedCalls);
+  std::set<std::string> seen;
+  for (const SweepStep& step : steps) {
+    std::vector<std::string> kinds;
+    for (const Report& r : step.reports) kinds.push_back(r.kind + "|" + r.detail);
+    if (step.result == E_NOINTERFACE) continue;  // the extension itself was not made
+    EXPECT_TRUE(step.result == S_OK || step.result == S_FALSE || step.result == E_UNEXPECTED)
+        << step.operation << ": " << step.result;
+    if (step.result == E_UNEXPECTED) {
+      EXPECT_FALSE(kinds.empty()) << step.operation;
+    }
+    if (step.mode != QORStandIn::FaultMode::Transient) continue;
+    const int rank = static_cast<int>(std::count(calls.begin(), calls.begin() + step.call, step.operation));
+    const std::string key = step.operation + "#" + std::to_string(rank);
+    auto effect = effects.find(key);
+    if (effect == effects.end()) continue;
+    seen.insert(key);
+    EXPECT_EQ(step.result, effect->second.result) << key;
+    EXPECT_EQ(kinds, effect->second.reports) << key;
+  }
+  for (const auto& [key, effect] : effects) EXPECT_TRUE(seen.count(key)) << key << " never failed";
+}
+
+TEST_F(ViewBox, EveryFailedCallOfAnAnnotationViewsBoxIsReportedAndLeavesNothingBehind) {
+  const std::map<std::string, FaultEffect> effects = {
+      {"QORDfuToolbox::QI_QORITPSView#1", {E_UNEXPECTED, {"ON POINTER |NULL handler"}}},
+      {"QORDbuViewBoxTools::HideViewText#1", {S_OK, {}}},
+      {"QORITPSView::GetBoxCorners#1", {S_OK, {"BOOL IS FALSE|"}}},
+      {"QORDbuViewBoxTools::ShowViewText#1", {S_OK, {"BOOL IS FALSE|"}}},
+      {"QueryInterface(QORIKEVView)#1", {S_OK, {"ON POINTER |NULL handler"}}},
+      // The related view's own last step fails: it answers E_UNEXPECTED, its box is dropped.
+      {"QORDbuViewBoxTools::ResetToViewOriginIfEmpty#1", {S_OK, {"BOOL IS FALSE|"}}},
+      {"QORFrmContext::GetContext#1", {E_UNEXPECTED, {"ON POINTER |"}}},
+      {"QORITPSView::GetContentList#1", {S_OK, {"BOOL IS FALSE|"}}},
+      {"QORITPSObjectList::GetCount#1", {S_OK, {"BOOL IS FALSE|"}}},
+      {"QORIDbsViewTextAccess::HasViewText#1", {S_OK, {"BOOL IS FALSE|"}}},
+      {"QORITPSView::GetPlane#1", {E_UNEXPECTED, {"BOOL IS FALSE|"}}},
+      {"QORDbuViewBoxTools::Compute3DBackgroundViewBox#1", {E_UNEXPECTED, {"BOOL IS FALSE|"}}},
+      {"QORDbuViewBoxTools::ResetToViewOriginIfEmpty#2", {E_UNEXPECTED, {"BOOL IS FALSE|"}}},
+  };
+  SweepWithEffects(
+      [](SweepRun& run) {
+        QORStandIn::SetFrameContext("QOR2DLMainWks", "QORDrawingWkb");
+        const QORMathPlane xy;
+        ModelRef view = AnnotationView({0, 0}, {1, 1}, &xy);
+        GiveViewText(view.get(), {2, 2}, {3, 3});
+        GiveBackground(view.get(), {1, 2, 0}, {4, 6, 3});
+        view->Data<QORTPSViewModel>().content.emplace_back(Make("QORTPSText").get());
+        // A related view without extent of its own: it answers S_FALSE.
+        ModelRef related = AnnotationView({-0.5, -0.5}, {0.5, 0.5}, nullptr, "related");
+        view->Data<QORKEVViewModel>().related = related.get();
+        QORIDbsContextSpecific_var context(view.get());
+        QORPathElement path(view.get());
+        QOR2DBoundingBox box;
+        const HRESULT hr = run.Measure([&] { return context->ComputeViewBox(0x13, path, box); });
+        if (run.Unfaulted()) {
+          EXPECT_EQ(hr, S_OK);
+          EXPECT_EQ(box, kBackgroundBox);
+          EXPECT_TRUE(view->Data<QORViewTextModel>().shown);
+        }
+      },
+      effects,
+      {// The view's own extent, its text hidden.
+       "QORDfuToolbox::QI_QORITPSView", "QueryInterface(QORITPSView)", "QORDbuViewBoxTools::HideViewText",
+       "QORITPSView::GetBoxCorners", "QORDbuViewBoxTools::ShowViewText", "QORGetEnv",
+       // The related view, asked for its own box.
+       "QueryInterface(QORIKEVView)", "QORIKEVView::GetRelatedObject", "QueryInterface(QORIDbsContextSpecific)",
+       "ToCreateBOA", "QORBaseUnknown::operator new", "QORDfuToolbox::QI_QORITPSView",
+       "QueryInterface(QORITPSView)", "QORITPSView::GetBoxCorners", "QORGetEnv", "QueryInterface(QORIKEVView)",
+       "QORIKEVView::GetRelatedObject", "QORDbuViewBoxTools::ResetToViewOriginIfEmpty",
+       "QueryInterface(QORIView)",
+       // The background, in the main layout workshop.
+       "QORFrmContext::GetContext", "QORFrmContext::GetWorkshopName", "QORFrmContext::GetWorkbenchName",
+       "QORITPSView::GetContentList", "QORITPSObjectList::GetCount", "QueryInterface(QORIDbsViewTextAccess)",
+       "QORIDbsViewTextAccess::HasViewText", "QORITPSView::GetPlane",
+       "QORDbuViewBoxTools::Compute3DBackgroundViewBox", "QORDfuToolbox::GetDraftingView",
+       "QueryInterface(QORIView)", "QORDrwCoordConverter::ModifyBaseView", "QORDrwCoordConverter::SpaceToView",
+       "QORDrwCoordConverter::SpaceToView", "QORDbuViewBoxTools::ResetToViewOriginIfEmpty"});
+}
+
+TEST_F(ViewBox, EveryFailedCallOfAnExtractionViewsBoxIsReportedAndLeavesNothingBehind) {
+  const std::map<std::string, FaultEffect> effects = {
+      {"QueryInterface(QORITPSExtractionView)#1", {E_UNEXPECTED, {"ON POINTER |"}}},
+      // Without its points the extraction view has fewer than two.
+      {"QORITPSExtractionView::GetExtractionPoints#1", {E_UNEXPECTED, {"BOOL IS FALSE|"}}},
+      {"QORITPSExtractionView::GetViewList#1", {E_UNEXPECTED, {"ON POINTER |"}}},
+      {"QORITPSObjectList::GetCount#1", {E_UNEXPECTED, {"BOOL IS FALSE|"}}},
+      {"QORITPSObjectList::GetItem#1", {S_OK, {"ON POINTER |"}}},
+      {"QORITPSView::GetBoxCorners#2", {S_OK, {"BOOL IS FALSE|"}}},
+      {"QORDbuViewBoxTools::ShowViewText#1", {S_OK, {"BOOL IS FALSE|"}}},
+      {"QORITPSView::GetPlane#1", {S_OK, {"ON POINTER |"}}},
+      // The reference plane cannot be copied: the first view is left out, the second makes it.
+      {"QORMathPlane#1", {S_OK, {"ON POINTER |"}}},
+      {"QORDbuViewBoxTools::ComputeBoundingBoxFromPoints#1", {S_FALSE, {}}},
+      {"QORDbuViewBoxTools::ResetToViewOriginIfEmpty#1", {E_UNEXPECTED, {"BOOL IS FALSE|"}}},
+  };
+  SweepWithEffects(
+      [](SweepRun& run) {
+        const QORMathPlane xy;
+        const QORMathPlane raised(QORMathPoint(0, 0, 4), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0));
+        ModelRef first = AnnotationView({0, 0}, {1, 1}, &xy, "first");
+        ModelRef second = AnnotationView({2, 2}, {3, 3}, &raised, "second");
+        GiveViewText(first.get(), {5, 5}, {6, 6});
+        ModelRef extraction = ExtractionView({first.get(), second.get()},
+                                             {QORMathPoint(-1, -1, 0), QORMathPoint(4, 4, 9), QORMathPoint()});
+        QORIDbsContextSpecific_var context(extraction.get());
+        QORPathElement path;
+        QOR2DBoundingBox box;
+        const HRESULT hr = run.Measure([&] { return context->ComputeViewBox(0x11, path, box); });
+        if (run.Unfaulted()) {
+          EXPECT_EQ(hr, S_OK);
+          EXPECT_EQ(box, QOR2DBoundingBox(-1, 4, -1, 4));
+          EXPECT_TRUE(first->Data<QORViewTextModel>().shown);
+        }
+      },
+      effects,
+      {"QueryInterface(QORITPSExtractionView)", "QORITPSExtractionView::GetExtractionPoints",
+       "QORITPSExtractionView::GetViewList", "QORITPSObjectList::GetCount",
+       // The first view, with its text hidden while its extent is read.
+       "QORITPSObjectList::GetItem", "QueryInterface(QORITPSView)", "QORDbuViewBoxTools::HideViewText",
+       "QORITPSView::GetBoxCorners", "QORDbuViewBoxTools::ShowViewText", "QORITPSView::GetPlane", "QORMathPlane",
+       // The second view, which shows no text.
+       "QORITPSObjectList::GetItem", "QueryInterface(QORITPSView)", "QORDbuViewBoxTools::HideViewText",
+       "QORITPSView::GetBoxCorners", "QORITPSView::GetPlane",
+       "QORDbuViewBoxTools::ComputeBoundingBoxFromPoints", "QORDbuViewBoxTools::ResetToViewOriginIfEmpty"});
+}
 
 }  // namespace

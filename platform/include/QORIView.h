@@ -4,7 +4,8 @@
 // the sheet at a placement: the sheet point where the view's origin sits, a
 // scale (sheet units per model unit) and a rotation (radians, counter-clockwise
 // on the sheet). An annotation view shown in a drawing is a drafting view whose
-// projection plane is the annotation view's own plane.
+// projection plane is the annotation view's own plane. An annotation view
+// that no drawing shows is one denied QORIView (Withhold(IID_QORIView)).
 #ifndef QORIView_h
 #define QORIView_h
 

@@ -2,7 +2,11 @@
 
 #include "QORI3DMTooltipItem.h"
 #include "QORIAlias.h"
+#include "QORIDbsViewText.h"
 #include "QORIDftCheckableObject.h"
+#include "QORIDrwEltInView.h"
+#include "QORIKEVView.h"
+#include "QORIView.h"
 #include "QORIDftReframeAreaDefinition.h"
 #include "QORIInstance.h"
 #include "QORIReqEntity.h"
@@ -42,21 +46,25 @@ const NamedInterface kInterfaces[] = {
     {"QORIBuildPath", &IID_QORIBuildPath},
     {"QORIDbsContextSpecific", &IID_QORIDbsContextSpecific},
     {"QORIDbsMasterViewObject", &IID_QORIDbsMasterViewObject},
+    {"QORIDbsViewText", &IID_QORIDbsViewText},
     {"QORIDbsViewTextAccess", &IID_QORIDbsViewTextAccess},
     {"QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent},
     {"QORIDft3DViewContext", &IID_QORIDft3DViewContext},
     {"QORIDftCheckableObject", &IID_QORIDftCheckableObject},
     {"QORIDftReframeAreaDefinition", &IID_QORIDftReframeAreaDefinition},
     {"QORIDftContextualMenuInfos", &IID_QORIDftContextualMenuInfos},
+    {"QORIDrwEltInView", &IID_QORIDrwEltInView},
     {"QORIDrwViewEditProperties", &IID_QORIDrwViewEditProperties},
     {"QORIInstance", &IID_QORIInstance},
     {"QORIKEVSet", &IID_QORIKEVSet},
+    {"QORIKEVView", &IID_QORIKEVView},
     {"QORIPLMComponent", &IID_QORIPLMComponent},
     {"QORIPLMDmtDocument", &IID_QORIPLMDmtDocument},
     {"QORIProperty", &IID_QORIProperty},
     {"QORIReqEntity", &IID_QORIReqEntity},
     {"QORITPSExtractionView", &IID_QORITPSExtractionView},
     {"QORITPSView", &IID_QORITPSView},
+    {"QORIView", &IID_QORIView},
     {"QORIViewNameOwner", &IID_QORIViewNameOwner},
 };
 

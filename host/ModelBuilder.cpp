@@ -8,6 +8,11 @@
 #include "QORCheckableModel.h"
 #include "QORCommandHeader.h"
 #include "QORDbuNamingToolbox.h"
+#include "QORDbuViewBoxTools.h"
+#include "QORFrmContext.h"
+#include "QORIDrwEltInView.h"
+#include "QORIKEVView.h"
+#include "QORIView.h"
 #include "QORIAlias.h"
 #include "QORIDbsViewTextAccess.h"
 #include "QORIDft3DViewContext.h"
@@ -24,14 +29,21 @@
 #include "QORTPSExtractionViewModel.h"
 #include "QORTPSViewModel.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
 namespace kevhost {
 namespace {
 
-const char* const kLateTypes[] = {"QORTPSView",  "QORTPSExtractionView", "QORTPSSet",        "QORTPSText",
-                                  kQORPLMPart,   kQORPLMDocument,        kQORPLMRequirement};
+const char* const kLateTypes[] = {"QORTPSView", "QORTPSExtractionView", "QORTPSSet", "QORTPSText", "QORDrwView",
+                                  kQORPLMPart,  kQORPLMDocument,        kQORPLMRequirement};
+
+// The environment variables the module reads. A scene says which are
+// defined; the ones it does not name are not, whatever the host's own
+// environment holds, so that a scene runs alike everywhere.
+const char* const kModuleVariables[] = {"OldKEVOverall", "QOR_KEV_EltInView"};
 
 // Resolves the ids that model data names, and keeps the relations along which
 // the module calls itself again (a view asking its related object for its
@@ -172,8 +184,45 @@ void FillKEVSet(const Node& n, QORKEVSetModel& m, References&, const std::string
 }
 
 void FillViewText(const Node& n, QORViewTextModel& m, References&, const std::string&) {
-  n.AllowOnly({"hasViewText"});
+  n.AllowOnly({"hasViewText", "shown", "low", "high"});
   if (n.Has("hasViewText")) m.hasViewText = n["hasViewText"].Code();
+  if (n.Has("shown")) m.shown = n["shown"].Bool();
+  if (n.Has("low") != n.Has("high")) n.Fail("a view text's extent needs both \"low\" and \"high\"");
+  if (n.Has("low")) {
+    m.hasExtent = true;
+    m.low = Point2D(n["low"]);
+    m.high = Point2D(n["high"]);
+  }
+}
+
+void FillDraftingView(const Node& n, QORDrwViewModel& m, References&, const std::string&) {
+  n.AllowOnly({"position", "scale", "angle", "projection"});
+  if (n.Has("position")) {
+    const std::vector<double> p = n["position"].Numbers(2);
+    m.x = p[0];
+    m.y = p[1];
+  }
+  if (n.Has("scale")) m.scale = n["scale"].Number();
+  if (n.Has("angle")) m.angle = n["angle"].Number();
+  if (n.Has("projection")) m.projection = ScenePlane(n["projection"]);
+}
+
+// The related object's box is asked for inside the view's own.
+void FillKEVView(const Node& n, QORKEVViewModel& m, References& r, const std::string& id) {
+  n.AllowOnly({"related"});
+  if (n.Has("related")) m.related = r.Related(id, n["related"]);
+}
+
+// A text hands its questions on to its view.
+void FillElementView(const Node& n, QORElementViewModel& m, References& r, const std::string& id) {
+  n.AllowOnly({"view"});
+  if (n.Has("view")) m.view = r.Related(id, n["view"]);
+}
+
+void FillBackground(const Node& n, QORViewBackgroundModel& m, References&, const std::string&) {
+  n.AllowOnly({"low", "high"});
+  m.low = Point(n["low"]);
+  m.high = Point(n["high"]);
 }
 
 void FillAlias(const Node& n, QORAliasModel& m, References&, const std::string&) {
@@ -268,6 +317,10 @@ const std::vector<SlotRow>& SlotRows() {
       Slot<QORTPSExtractionViewModel>({"QORTPSExtractionView"}, FillExtractionView),
       Slot<QORKEVSetModel>({"QORTPSSet"}, FillKEVSet),
       Slot<QORViewTextModel>({"QORTPSView", "QORTPSExtractionView"}, FillViewText),
+      Slot<QORDrwViewModel>({"QORDrwView", "QORTPSView"}, FillDraftingView),
+      Slot<QORKEVViewModel>({"QORTPSView"}, FillKEVView),
+      Slot<QORElementViewModel>({"QORTPSText"}, FillElementView),
+      Slot<QORViewBackgroundModel>({"QORTPSView"}, FillBackground),
       Slot<QORAliasModel>({"QORTPSView", "QORTPSExtractionView"}, FillAlias),
       Slot<QORPropertyModel>({"QORTPSView"}, FillProperties),
       Slot<QOR3DViewContextModel>({"QORTPSView"}, FillViewContext),
@@ -355,6 +408,9 @@ void World::BuildTooltips(const Scene& scene) {
 
 void World::ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage) {
   QORStandIn::SetDevelopmentStage(developmentStage);
+  SetVariables(env.variables);
+  if (env.workshop || env.workbench)
+    QORStandIn::SetFrameContext(env.workshop.value_or("").c_str(), env.workbench.value_or("").c_str());
   QORStandIn::SetEditorPresent(env.editor);
   QORStandIn::SetOpenServicesPresent(env.openService);
   QORStandIn::SetOpenObjectsResult(env.openObjectsResult);
@@ -383,6 +439,25 @@ void World::Teardown() {
   while (!_items.empty()) _items.pop_back();  // the tooltip items first, then the objects
   _byId.clear();
   QORStandIn::ResetWorld();
+  RestoreVariables();
+}
+
+void World::SetVariables(const std::map<std::string, std::string>& variables) {
+  std::vector<std::string> touched(std::begin(kModuleVariables), std::end(kModuleVariables));
+  for (const auto& [name, value] : variables) touched.push_back(name);
+  for (const std::string& name : touched) {
+    if (const char* value = std::getenv(name.c_str())) _savedVariables.emplace_back(name, value);
+    _touchedVariables.push_back(name);
+    unsetenv(name.c_str());
+  }
+  for (const auto& [name, value] : variables) setenv(name.c_str(), value.c_str(), 1);
+}
+
+void World::RestoreVariables() {
+  for (const std::string& name : _touchedVariables) unsetenv(name.c_str());
+  for (const auto& [name, value] : _savedVariables) setenv(name.c_str(), value.c_str(), 1);
+  _touchedVariables.clear();
+  _savedVariables.clear();
 }
 
 QORBaseUnknown* World::Find(const std::string& id) const {

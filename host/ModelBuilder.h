@@ -39,9 +39,14 @@ class World {
   void BuildTooltips(const Scene& scene);
   void ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage);
   void ApplyEditor(const EnvironmentSpec& env);
+  void SetVariables(const std::map<std::string, std::string>& variables);
+  void RestoreVariables();
 
   std::vector<std::pair<std::string, QORBaseUnknown_var>> _items;  // in scene order
   std::map<std::string, QORBaseUnknown*> _byId;
+  // The host's own environment, given back when the world goes.
+  std::vector<std::pair<std::string, std::string>> _savedVariables;
+  std::vector<std::string> _touchedVariables;
 };
 
 }  // namespace kevhost

@@ -10,6 +10,7 @@
 #include "QORIDbsViewsOfComponent.h"
 #include "QORIDftContextualMenuInfos.h"
 #include "QORIDrwViewEditProperties.h"
+#include "QORDrwCoordConverter.h"
 #include "QORPathElement.h"
 
 #include <type_traits>
@@ -159,6 +160,11 @@ void AddMasterViewRows(std::vector<RequestRow>& rows) {
 void AddContextSpecificRows(std::vector<RequestRow>& rows) {
   using I = QORIDbsContextSpecific;
   const char* const name = "QORIDbsContextSpecific";
+  rows.push_back(Row<I>(name, "SetupCoordConverter", {}, [](I& i, const Args& a, Answer& answer) {
+    QORDrwCoordConverter converter;
+    answer.code = i.SetupCoordConverter(converter);
+    answer.out["baseView"] = HandleJson(a.world(), converter.GetBaseView().get());
+  }));
   rows.push_back(Row<I>(name, "GetSheet", {}, [](I& i, const Args& a, Answer& answer) {
     answer.out["sheet"] = HandleJson(a.world(), i.GetSheet().get());
   }));

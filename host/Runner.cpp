@@ -2,6 +2,7 @@
 
 #include "ModelBuilder.h"
 
+#include "QORDfuToolbox.h"
 #include "QORFrmEditor.h"
 #include "QORStandIn.h"
 #include "QORStandInEffects.h"
@@ -134,25 +135,25 @@ std::vector<Json> Snapshots(const World& world) {
   return snapshots;
 }
 
-std::string DraftingViewOf(const Scene& scene, const std::string& id) {
-  for (const ObjectSpec& o : scene.objects)
-    if (o.id == id) return o.draftingView;
-  return "";
+// The drafting view that shows the object, as the platform's toolbox names it.
+std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
+  const QORIView_var view = QORDfuToolbox::GetDraftingView(object);
+  return view ? world.IdOf(view.get()) : "";
 }
 
-RequestResult Carry(const RequestSpec& request, int index, const Scene& scene, const World& world) {
+RequestResult Carry(const RequestSpec& request, int index, const World& world) {
   RequestResult r;
   r.index = index;
   r.object = request.object;
   r.interface = request.row->interface;
   r.operation = request.row->operation;
-  r.draftingView = DraftingViewOf(scene, request.object);
   const std::vector<Json> before = Snapshots(world);
   {
     StdoutCapture capture;
     r.answer = CarryOut(*request.row, world.Find(request.object), request.args, world);
     r.printed = capture.Lines();
   }
+  r.draftingView = DraftingViewOf(world.Find(request.object), world);
   r.assertions = Assertions();
   r.effects = Effects(world, before);
   QORStandIn::ClearLogs();
@@ -175,7 +176,7 @@ RunResult RunScene(const Scene& scene, bool developmentStage) {
     QORStandIn::ClearLogs();
     int index = 0;
     for (const RequestSpec& request : scene.requests)
-      result.requests.push_back(Carry(request, ++index, scene, world));
+      result.requests.push_back(Carry(request, ++index, world));
   }
   if (!QORStandIn::AuditClean()) result.leftAlive = QORStandIn::AuditTable();
   return result;

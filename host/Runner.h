@@ -14,7 +14,7 @@ namespace kevhost {
 struct RequestResult {
   int index = 0;  // from 1
   std::string object, interface, operation;
-  std::string draftingView;  // where the object lies, for the picture
+  std::string draftingView;  // id of the drafting view that shows the object, if any
   Answer answer;
   std::vector<std::string> assertions;  // each line as logged, without its newline
   std::vector<std::string> printed;     // lines the module wrote on standard output

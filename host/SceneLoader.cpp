@@ -35,7 +35,13 @@ class Loader {
                  "headers", "openService", "openObjectsResult"});
     EnvironmentSpec& env = _scene.environment;
     if (n.Has("variables"))
-      for (const auto& [name, value] : n["variables"].Members()) env.variables[name] = value.String();
+      for (const auto& [name, value] : n["variables"].Members()) {
+        if (name.empty() || name.find_first_of(std::string("=\0", 2)) != std::string::npos)
+          value.Fail("an environment variable's name is not empty and holds no \"=\" nor NUL");
+        env.variables[name] = value.String();
+        if (env.variables[name].find('\0') != std::string::npos)
+          value.Fail("an environment variable's value holds no NUL");
+      }
     if (n.Has("workshop")) env.workshop = n["workshop"].String();
     if (n.Has("workbench")) env.workbench = n["workbench"].String();
     if (n.Has("settings"))
@@ -68,30 +74,17 @@ class Loader {
   }
 
   void Sheet(const Node& n) {
-    n.AllowOnly({"size", "views"});
+    n.AllowOnly({"size"});
     if (n.Has("size")) {
       const std::vector<double> size = n["size"].Numbers(2);
       if (size[0] <= 0 || size[1] <= 0) n["size"].Fail("a sheet's width and height must be positive");
       _scene.sheetSize[0] = size[0];
       _scene.sheetSize[1] = size[1];
     }
-    if (n.Has("views"))
-      for (const Node& v : n["views"].Elements()) {
-        v.AllowOnly({"id", "origin", "frame"});
-        DraftingViewSpec view{NewId(v["id"]), {0, 0}, {0, 0, 0, 0}};
-        const std::vector<double> origin = v["origin"].Numbers(2);
-        const std::vector<double> frame = v["frame"].Numbers(4);
-        std::copy(origin.begin(), origin.end(), view.origin);
-        std::copy(frame.begin(), frame.end(), view.frame);
-        if (frame[0] > frame[1] || frame[2] > frame[3])
-          v["frame"].Fail("a frame is [xmin, xmax, ymin, ymax] with each minimum below its maximum");
-        _draftingViews.insert(view.id);
-        _scene.draftingViews.push_back(view);
-      }
   }
 
   ObjectSpec Object(const Node& n) {
-    n.AllowOnly({"id", "type", "lacks", "view", "data"});
+    n.AllowOnly({"id", "type", "lacks", "frame", "data"});
     ObjectSpec o;
     o.path = n.Path();
     o.id = NewId(n["id"]);
@@ -102,9 +95,11 @@ class Loader {
         o.lacks.push_back(i.Name());
         if (!InterfaceNamed(o.lacks.back())) i.Fail("unknown interface \"" + o.lacks.back() + "\"");
       }
-    if (n.Has("view")) {
-      o.draftingView = n["view"].Name();
-      _viewRefs.emplace_back(n["view"]);
+    if (n.Has("frame")) {
+      const std::vector<double> f = n["frame"].Numbers(4);
+      if (f[0] > f[1] || f[2] > f[3])
+        n["frame"].Fail("a frame is [xmin, xmax, ymin, ymax] with each minimum below its maximum");
+      o.frame = std::array<double, 4>{f[0], f[1], f[2], f[3]};
     }
     if (n.Has("data")) o.data = n["data"];
     _objects.insert(o.id);
@@ -132,7 +127,7 @@ class Loader {
   RequestSpec Request(const Node& n) {
     n.AllowOnly({"object", "interface", "operation", "args"});
     const std::string object = n["object"].Name();
-    if (!_ids.count(object) || _draftingViews.count(object))
+    if (!_ids.count(object))
       n["object"].Fail("no object or tooltip item \"" + object + "\" in the scene");
     const std::string interface = n["interface"].Name();
     const std::string operation = n["operation"].Name();
@@ -151,17 +146,15 @@ class Loader {
     return id;
   }
 
-  // Drafting views and links may name what comes later in the file.
+  // The environment and links may name what comes later in the file.
   void CheckReferences() const {
-    for (const Node& n : _viewRefs)
-      if (!_draftingViews.count(n.String())) n.Fail("no drafting view \"" + n.String() + "\" on the sheet");
     for (const Node& n : _objectRefs)
       if (!_objects.count(n.String())) n.Fail("no object \"" + n.String() + "\" in the scene");
   }
 
   Scene& _scene;
-  std::set<std::string> _ids, _objects, _draftingViews;
-  std::vector<Node> _viewRefs, _objectRefs;
+  std::set<std::string> _ids, _objects;
+  std::vector<Node> _objectRefs;
 };
 
 }  // namespace

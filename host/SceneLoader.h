@@ -7,6 +7,7 @@
 
 #include "SceneNode.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,8 +22,10 @@ struct ObjectSpec {
   std::string id;
   std::string lateType;
   std::vector<std::string> lacks;  // interfaces the object is denied
-  std::string draftingView;        // id of the drafting view it lies in, or empty
   std::optional<Node> data;        // model data, slot by slot
+  // Where a drafting view's frame lies on the sheet, for the picture:
+  // xmin, xmax, ymin, ymax; none when not given.
+  std::optional<std::array<double, 4>> frame;
   std::string path;
 };
 
@@ -39,12 +42,6 @@ struct RequestSpec {
   const RequestRow* row;
   Node args;
   std::string path;
-};
-
-struct DraftingViewSpec {
-  std::string id;
-  double origin[2];  // where the view's origin lies on the sheet
-  double frame[4];   // xmin, xmax, ymin, ymax in the view's own coordinates
 };
 
 struct EnvironmentSpec {
@@ -64,7 +61,6 @@ struct Scene {
   std::unique_ptr<Json> document;  // the values the specs' nodes point into
   EnvironmentSpec environment;
   double sheetSize[2] = {420, 297};
-  std::vector<DraftingViewSpec> draftingViews;
   std::vector<ObjectSpec> objects;
   std::vector<TooltipSpec> tooltips;
   std::vector<RequestSpec> requests;

@@ -58,6 +58,12 @@ class Picture {
             "\" fill-opacity=\"0.12\" stroke-width=\"" + Num(strokeWidth) + "\"" +
             (*dash ? std::string(" stroke-dasharray=\"") + dash + "\"" : "") + "/>\n";
   }
+  // A box reduced to a point: a small cross.
+  void Point(double x, double y, const char* colour) {
+    for (const auto& [dx, dy] : {std::pair{1.5, 1.5}, {1.5, -1.5}})
+      _svg += "<line x1=\"" + Num(x - dx) + "\" y1=\"" + Num(_height - y + dy) + "\" x2=\"" + Num(x + dx) +
+              "\" y2=\"" + Num(_height - y - dy) + "\" stroke=\"" + colour + "\" stroke-width=\"0.5\"/>\n";
+  }
   // A label whose baseline starts at a sheet point.
   void Label(double x, double y, const std::string& text, const char* colour) {
     _svg += "<text x=\"" + Num(x) + "\" y=\"" + Num(_height - y) + "\" font-size=\"" + Num(kText) +
@@ -78,38 +84,39 @@ class Picture {
   int _legendLines = 0;
 };
 
-const DraftingViewSpec* FindView(const Scene& scene, const std::string& id) {
-  for (const DraftingViewSpec& v : scene.draftingViews)
-    if (v.id == id) return &v;
-  return nullptr;
-}
-
 std::string AnswerText(const RequestResult& r) {
-  return r.object + ": " + (r.answer.code ? CodeName(*r.answer.code) : std::string("-"));
+  std::string text = r.object + ": " + (r.answer.code ? CodeName(*r.answer.code) : std::string("-"));
+  if (!r.draftingView.empty() && r.draftingView != r.object) text += " (in " + r.draftingView + ")";
+  return text;
 }
 
 }  // namespace
 
+// Boxes are in the coordinates of the object's drafting view, which in this
+// platform are the sheet's (the coordinate converter maps model points onto
+// the sheet through the view's placement), so they are drawn where they are.
 std::string RenderSvg(const Scene& scene, const RunResult& run) {
   Picture picture(scene.sheetSize[0], scene.sheetSize[1]);
-  for (const DraftingViewSpec& v : scene.draftingViews) {
-    const double x0 = v.origin[0], y0 = v.origin[1];
-    picture.Rect(x0 + v.frame[0], x0 + v.frame[1], y0 + v.frame[2], y0 + v.frame[3], "#1f4e99", "none", 0.5,
-                 "3 1.5");
-    picture.Label(x0 + v.frame[0] + 1, y0 + v.frame[3] + 1.5, v.id, "#1f4e99");
+  for (const ObjectSpec& o : scene.objects) {
+    if (!o.frame) continue;
+    const auto& [xmin, xmax, ymin, ymax] = *o.frame;
+    picture.Rect(xmin, xmax, ymin, ymax, "#1f4e99", "none", 0.5, "3 1.5");
+    picture.Label(xmin + 1, ymax + 1.5, o.id, "#1f4e99");
   }
   for (const RequestResult& r : run.requests) {
     if (r.operation != "ComputeViewBox") continue;
-    const DraftingViewSpec* view = FindView(scene, r.draftingView);
     const Json& box = r.answer.out.is_object() && r.answer.out.contains("box") ? r.answer.out["box"] : Json();
-    if (!view || !box.is_array()) {
-      picture.Legend(AnswerText(r) + (view ? " (no box)" : " (in no drafting view)"), ColourOf(r));
+    if (!box.is_array()) {
+      picture.Legend(AnswerText(r) + " (no box)", ColourOf(r));
       continue;
     }
-    const double x0 = view->origin[0], y0 = view->origin[1];
     const double xmin = box[0], xmax = box[1], ymin = box[2], ymax = box[3];
-    picture.Rect(x0 + xmin, x0 + xmax, y0 + ymin, y0 + ymax, ColourOf(r), ColourOf(r), 0.4, "");
-    picture.Label(x0 + std::min(xmin, xmax) + 0.8, y0 + std::max(ymin, ymax) - kText, AnswerText(r), ColourOf(r));
+    if (xmin == xmax && ymin == ymax) {
+      picture.Point(xmin, ymin, ColourOf(r));
+    } else {
+      picture.Rect(xmin, xmax, ymin, ymax, ColourOf(r), ColourOf(r), 0.4, "");
+    }
+    picture.Label(std::min(xmin, xmax) + 0.8, std::max(ymin, ymax) - kText, AnswerText(r), ColourOf(r));
   }
   return picture.Finish();
 }

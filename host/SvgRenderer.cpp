@@ -1,7 +1,10 @@
 #include "SvgRenderer.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace kevhost {
 namespace {
@@ -39,13 +42,7 @@ const char* ColourOf(const RequestResult& r) {
 
 class Picture {
  public:
-  Picture(double width, double height) : _height(height) {
-    const double w = width + 2 * kMargin, h = height + 2 * kMargin + _legendRoom;
-    _svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w * kPixelsPerUnit) + "\" height=\"" +
-           Num(h * kPixelsPerUnit) + "\" viewBox=\"" + Num(-kMargin) + " " + Num(-kMargin) + " " + Num(w) +
-           " " + Num(h) + "\" font-family=\"sans-serif\">\n";
-    _svg += "<rect x=\"" + Num(-kMargin) + "\" y=\"" + Num(-kMargin) + "\" width=\"" + Num(w) + "\" height=\"" +
-            Num(h) + "\" fill=\"#ffffff\"/>\n";
+  Picture(double width, double height) : _width(width), _height(height) {
     Rect(0, width, 0, height, "#000000", "none", 0.6, "");
   }
 
@@ -64,6 +61,18 @@ class Picture {
       _svg += "<line x1=\"" + Num(x - dx) + "\" y1=\"" + Num(_height - y + dy) + "\" x2=\"" + Num(x + dx) +
               "\" y2=\"" + Num(_height - y - dy) + "\" stroke=\"" + colour + "\" stroke-width=\"0.5\"/>\n";
   }
+  // A label at the top left of a box, moved down a line at a time while it
+  // would cover a label placed before.
+  void BoxLabel(double x, double top, const std::string& text, const char* colour) {
+    const double width = 0.6 * kText * static_cast<double>(text.size()), height = kText + 0.8;
+    double y = top - kText;
+    const auto covers = [&](const std::array<double, 4>& r) {
+      return x < r[1] && r[0] < x + width && y - 0.8 < r[3] && r[2] < y - 0.8 + height;
+    };
+    for (int tries = 0; tries < 12 && std::any_of(_labels.begin(), _labels.end(), covers); ++tries) y -= height;
+    _labels.push_back({x, x + width, y - 0.8, y - 0.8 + height});
+    Label(x, y, text, colour);
+  }
   // A label whose baseline starts at a sheet point.
   void Label(double x, double y, const std::string& text, const char* colour) {
     _svg += "<text x=\"" + Num(x) + "\" y=\"" + Num(_height - y) + "\" font-size=\"" + Num(kText) +
@@ -74,13 +83,20 @@ class Picture {
     _svg += "<text x=\"0\" y=\"" + Num(_height + kMargin + (++_legendLines) * (kText + 1.5)) +
             "\" font-size=\"" + Num(kText) + "\" fill=\"" + colour + "\">" + Escape(text) + "</text>\n";
   }
-  std::string Finish() { return _svg + "</svg>\n"; }
-
-  static constexpr double _legendRoom = 40;
+  // The whole picture, tall enough for the legend below the sheet.
+  std::string Finish() const {
+    const double w = _width + 2 * kMargin;
+    const double h = _height + 2 * kMargin + (_legendLines + 1) * (kText + 1.5);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w * kPixelsPerUnit) + "\" height=\"" +
+           Num(h * kPixelsPerUnit) + "\" viewBox=\"" + Num(-kMargin) + " " + Num(-kMargin) + " " + Num(w) + " " +
+           Num(h) + "\" font-family=\"sans-serif\">\n<rect x=\"" + Num(-kMargin) + "\" y=\"" + Num(-kMargin) +
+           "\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\" fill=\"#ffffff\"/>\n" + _svg + "</svg>\n";
+  }
 
  private:
-  double _height;
+  double _width, _height;
   std::string _svg;
+  std::vector<std::array<double, 4>> _labels;  // xmin, xmax, ymin, ymax of the box labels placed
   int _legendLines = 0;
 };
 
@@ -97,6 +113,7 @@ std::string AnswerText(const RequestResult& r) {
 // the sheet through the view's placement), so they are drawn where they are.
 std::string RenderSvg(const Scene& scene, const RunResult& run) {
   Picture picture(scene.sheetSize[0], scene.sheetSize[1]);
+  picture.Legend("dashed blue: drafting view frames; boxes: green S_OK, orange S_FALSE, red a failure", "#444444");
   for (const ObjectSpec& o : scene.objects) {
     if (!o.frame) continue;
     const auto& [xmin, xmax, ymin, ymax] = *o.frame;
@@ -116,7 +133,7 @@ std::string RenderSvg(const Scene& scene, const RunResult& run) {
     } else {
       picture.Rect(xmin, xmax, ymin, ymax, ColourOf(r), ColourOf(r), 0.4, "");
     }
-    picture.Label(std::min(xmin, xmax) + 0.8, std::max(ymin, ymax) - kText, AnswerText(r), ColourOf(r));
+    picture.BoxLabel(std::min(xmin, xmax) + 0.8, std::max(ymin, ymax), AnswerText(r), ColourOf(r));
   }
   return picture.Finish();
 }

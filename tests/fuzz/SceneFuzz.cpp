@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the scene loader and, when they make a scene, runs
 // it through the module and every output. A bad scene must be refused with a
 // SceneError; anything else (a crash, a sanitizer report, an object left
-// alive) is a finding.
+// alive, an output line that is not JSON) is a finding.
 #include "ModuleLoader.h"
 #include "Output.h"
 #include "Runner.h"
@@ -31,7 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::fprintf(stderr, "objects left alive after the scene:\n%s", run.leftAlive.c_str());
       std::abort();
     }
-    kevhost::JsonLines(run);
+    // Every line of the JSON output must read back as one JSON object.
+    const std::string lines = kevhost::JsonLines(run);
+    for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1)
+      if (!kevhost::Json::accept(lines.substr(start, end - start))) {
+        std::fprintf(stderr, "invalid JSON line: %s\n", lines.substr(start, end - start).c_str());
+        std::abort();
+      }
     kevhost::Table(run);
     kevhost::RenderSvg(scene, run);
   } catch (const kevhost::SceneError&) {

@@ -1,35 +1,40 @@
-// The interface dictionary. Lookups are keyed by the interned type key of a
-// meta object and the interface identifier, so that finding an extension
-// makes no string and allocates nothing.
+// The interface dictionary. A meta object carries the key under which
+// extensions are filed for objects of its class: the entry of its late type
+// or class name, interned once. Each entry holds its own few rows, scanned in
+// order, so that finding an extension hashes nothing, makes no string and
+// allocates nothing.
 #include "QORDictionary.h"
 #include "QORStandIn.h"
 #include "QORStandInInternal.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-struct Key {
-  const void* type;
-  IID iid;
-  bool operator==(const Key& o) const { return type == o.type && iid == o.iid; }
-};
-
 struct KeyHash {
-  size_t operator()(const Key& k) const {
-    uint64_t tail = 0;
-    std::memcpy(&tail, k.iid.Data4, sizeof tail);
-    size_t h = reinterpret_cast<uintptr_t>(k.type) >> 4;
-    h ^= (static_cast<size_t>(k.iid.Data1) << 1) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h ^= tail + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
+  size_t operator()(const IID& iid) const {
+    uint64_t head = 0, tail = 0;
+    std::memcpy(&head, &iid, sizeof head);
+    std::memcpy(&tail, iid.Data4, sizeof tail);
+    return static_cast<size_t>(head ^ (tail * 0x9E3779B97F4A7C15ull));
   }
 };
 
+// What is filed under one late type or class name.
+struct KeyEntry {
+  struct Row {
+    IID iid;
+    QORCreateFunction create;
+  };
+  std::vector<Row> rows;
+};
+
 struct Dictionary {
-  std::unordered_map<Key, QORCreateFunction, KeyHash> extensions;
-  std::unordered_map<Key, QORMetaClass*, KeyHash> interfaces;  // type unused: null
+  // Nodes of an unordered_map stay where they are, so their addresses are keys.
+  std::unordered_map<std::string, KeyEntry> keys;
+  std::unordered_map<IID, QORMetaClass*, KeyHash> interfaces;
   std::vector<QORStandIn::Registration> registrations;
 };
 
@@ -38,31 +43,45 @@ Dictionary& TheDictionary() {
   return dictionary;
 }
 
+// The entry behind a key that DictionaryKeyFor handed out.
+KeyEntry& EntryOf(const void* key) { return *static_cast<KeyEntry*>(const_cast<void*>(key)); }
+
+// The first filing for a (key, interface) pair stands.
+void FileUnder(const void* key, const IID& iid, QORCreateFunction create) {
+  auto& rows = EntryOf(key).rows;
+  for (const KeyEntry::Row& row : rows)
+    if (row.iid == iid) return;
+  rows.push_back({iid, create});
+}
+
 void File(QORMetaClass* classMeta, QORMetaClass* interfaceMeta, QORCreateFunction create) {
   if (!classMeta || !interfaceMeta || !create) return;
-  TheDictionary().extensions.emplace(Key{classMeta->DictionaryKey(), interfaceMeta->GetClassId()},
-                                     create);
+  FileUnder(classMeta->DictionaryKey(), interfaceMeta->GetClassId(), create);
 }
 
 }  // namespace
 
 namespace QORStandIn {
 
+const void* DictionaryKeyFor(const char* name) {
+  return &TheDictionary().keys[name ? name : ""];
+}
+
 void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta,
                                QORCreateFunction create) {
-  TheDictionary().extensions.emplace(
-      Key{DictionaryKeyFor(lateType), interfaceMeta->GetClassId()}, create);
+  FileUnder(DictionaryKeyFor(lateType), interfaceMeta->GetClassId(), create);
 }
 
 QORCreateFunction FindExtension(const void* key, const IID& iid) {
-  const auto& extensions = TheDictionary().extensions;
-  auto it = extensions.find(Key{key, iid});
-  return it == extensions.end() ? nullptr : it->second;
+  if (!key) return nullptr;
+  for (const KeyEntry::Row& row : EntryOf(key).rows)
+    if (row.iid == iid) return row.create;
+  return nullptr;
 }
 
 QORMetaClass* FindInterfaceMeta(const IID& iid) {
   const auto& interfaces = TheDictionary().interfaces;
-  auto it = interfaces.find(Key{nullptr, iid});
+  auto it = interfaces.find(iid);
   return it == interfaces.end() ? nullptr : it->second;
 }
 
@@ -77,13 +96,13 @@ QORFillDictionary::QORFillDictionary(QORMetaClass* classMeta, QORMetaClass* inte
 }
 
 QORFillDictionary::QORFillDictionary(const IID& iid, const CLSID&, QORMetaClass* meta, void*) {
-  if (meta) TheDictionary().interfaces.emplace(Key{nullptr, iid}, meta);
+  if (meta) TheDictionary().interfaces.emplace(iid, meta);
   TheDictionary().registrations.push_back({meta, nullptr, nullptr, &iid});
 }
 
 void AddDictionary(const IID* iid, const CLSID*, const char*, const char*, void*,
                    QORMetaClass* meta, void*, void*, int, int, int, void*) {
-  if (iid && meta) TheDictionary().interfaces.emplace(Key{nullptr, *iid}, meta);
+  if (iid && meta) TheDictionary().interfaces.emplace(*iid, meta);
 }
 
 IUnknown* ToCreateBOA(QORBaseUnknown* object, QORBaseUnknown*, QORMetaClass* classMeta,

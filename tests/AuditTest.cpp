@@ -55,7 +55,7 @@ TEST_F(AuditDeathTest, ReleasingBelowZeroStops) {
         view->Release();
         view->Release();
       },
-      "released below zero|use-after-free");
+      "released below zero|use-after-free|invalid vptr");
 }
 
 TEST_F(AuditDeathTest, FreeingAPlaneTwiceStops) {

@@ -39,8 +39,8 @@ struct Dictionary {
 };
 
 Dictionary& TheDictionary() {
-  static Dictionary dictionary;
-  return dictionary;
+  static auto* dictionary = new Dictionary;  // never destroyed: lives as long as the process
+  return *dictionary;
 }
 
 // The entry behind a key that DictionaryKeyFor handed out.

@@ -12,12 +12,12 @@ namespace {
 
 // Class meta objects made by name, and interface meta objects by name.
 std::map<std::string, QORMetaClass*, std::less<>>& ClassesByName() {
-  static std::map<std::string, QORMetaClass*, std::less<>> classes;
-  return classes;
+  static auto* classes = new std::map<std::string, QORMetaClass*, std::less<>>;  // never destroyed: lives as long as the process
+  return *classes;
 }
 std::map<std::string, QORMetaClass*, std::less<>>& InterfacesByName() {
-  static std::map<std::string, QORMetaClass*, std::less<>> interfaces;
-  return interfaces;
+  static auto* interfaces = new std::map<std::string, QORMetaClass*, std::less<>>;  // never destroyed: lives as long as the process
+  return *interfaces;
 }
 
 // A stable identifier for a class known only by its name (FNV-1a of the name).

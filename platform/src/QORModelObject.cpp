@@ -11,7 +11,7 @@ namespace {
 // One meta object per late type of the model, named after it, so that the
 // dictionary files extensions for its components under the late type.
 QORMetaClass* LateTypeMeta(const char* lateType) {
-  static std::map<std::string, QORMetaClass*, std::less<>> metas;
+  static auto& metas = *new std::map<std::string, QORMetaClass*, std::less<>>;  // never destroyed
   auto it = metas.find(std::string_view(lateType));
   if (it != metas.end()) return it->second;
   auto* meta = new QORMetaClass(nullptr, lateType, QORBaseUnknown::MetaObject(), nullptr,

@@ -15,8 +15,8 @@ struct FaultState {
 };
 
 FaultState& State() {
-  static FaultState state;
-  return state;
+  static auto* state = new FaultState;  // never destroyed: lives as long as the process
+  return *state;
 }
 
 void Start(int target, QORStandIn::FaultMode mode) {

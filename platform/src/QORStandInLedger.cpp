@@ -19,8 +19,8 @@ constexpr uint32_t kDead = 0x44454144;   // "DEAD"
 QORAuditLink g_objects;  // sentinel of the ring of live objects
 bool g_quarantine = false;
 std::vector<void*>& Quarantine() {
-  static std::vector<void*> blocks;
-  return blocks;
+  static auto* blocks = new std::vector<void*>;  // never destroyed: lives as long as the process
+  return *blocks;
 }
 
 void Link(QORAuditLink& head, QORAuditLink& link) {

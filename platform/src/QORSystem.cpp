@@ -17,13 +17,13 @@ struct Logs {
 };
 
 Logs& TheLogs() {
-  static Logs logs;
-  return logs;
+  static auto* logs = new Logs;  // never destroyed: lives as long as the process
+  return *logs;
 }
 
 std::vector<void (*)()>& ResetHooks() {
-  static std::vector<void (*)()> hooks;
-  return hooks;
+  static auto* hooks = new std::vector<void (*)()>;  // never destroyed: lives as long as the process
+  return *hooks;
 }
 
 void Log(QORStandIn::LogKind kind, std::vector<std::string>& capture, const char* message) {

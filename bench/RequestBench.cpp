@@ -8,6 +8,7 @@
 #include "AllocationCounter.h"
 #include "QORETPSViewDbsContextSpecific.h"
 #include "QORIDbsContextSpecific.h"
+#include "QORIDbsViewsOfComponent.h"
 #include "QORModel.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,14 @@ void ContextSpecificRequest(QORBaseUnknown* component) {
   QORIDbsContextSpecific_var cs(component);
   QORISheet_var sheet = cs->GetSheet();
   benchmark::DoNotOptimize(sheet.get());
+}
+
+// The views of an extraction view forward to its QORI3DMViewsOfComponent, a
+// second extension of the module: a request makes two.
+void ViewsOfComponentRequest(QORBaseUnknown* component) {
+  QORIDbsViewsOfComponent_var views(component);
+  QORListValQORBaseUnknown_var none;  // the operation appends nothing
+  benchmark::DoNotOptimize(views->GetAdditionalViews(none, 0));
 }
 
 // An object with a table and nothing else; its memory is what the floor
@@ -53,15 +62,28 @@ void Measure(benchmark::State& state, Request request) {
   state.counters["allocs"] = kevbench::AllocationsPerCall(kCountedCalls, request);
 }
 
-void BM_Request_ContextSpecific(benchmark::State& state) {
-  QORModelObject* view = QORModelObject::Create("QORTPSView", "view");
-  if (!QORIDbsContextSpecific_var(static_cast<QORBaseUnknown*>(view)))
-    state.SkipWithError("no QORIDbsContextSpecific for an annotation view");
+// Requests made of a component of the late type, which must answer the
+// interface of InterfaceVar.
+template <class InterfaceVar, class Request>
+void MeasureRequests(benchmark::State& state, const char* lateType, Request request) {
+  QORModelObject* component = QORModelObject::Create(lateType, "component");
+  if (!InterfaceVar(static_cast<QORBaseUnknown*>(component)))
+    state.SkipWithError("the component does not answer the interface");
   else
-    Measure(state, [view] { ContextSpecificRequest(view); });
-  view->Release();
+    Measure(state, [component, request] { request(component); });
+  component->Release();
+}
+
+void BM_Request_ContextSpecific(benchmark::State& state) {
+  MeasureRequests<QORIDbsContextSpecific_var>(state, "QORTPSView", &ContextSpecificRequest);
 }
 BENCHMARK(BM_Request_ContextSpecific);
+
+void BM_Request_ViewsOfComponent(benchmark::State& state) {
+  MeasureRequests<QORIDbsViewsOfComponent_var>(state, "QORTPSExtractionView",
+                                               &ViewsOfComponentRequest);
+}
+BENCHMARK(BM_Request_ViewsOfComponent);
 
 void BM_Request_Floor(benchmark::State& state) {
   Measure(state, FloorRequest<sizeof(QORETPSViewDbsContextSpecific)>);

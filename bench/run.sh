@@ -60,14 +60,17 @@ for program in "${programs[@]}"; do cat "$results/$program.csv"; done | awk -F, 
     time[name] = ns($(column["real_time"]), $(column["time_unit"]))
     if ("allocs" in column && $(column["allocs"]) != "") allocs[name] = $(column["allocs"]) + 0
   }
-  function request(label, name) {
+  # A request that makes `extensions` extensions allocates exactly that many times.
+  function request(label, name, extensions) {
     if (!has(name) || !has("BM_Request_Floor")) {
       printf "  %-52s not measured\n", label
       return
     }
     ratio = time[name] / time["BM_Request_Floor"]
     row(label " / floor", sprintf("%.2fx", ratio), "<= 2x", ratio <= 2)
-    row("  heap allocations per request", sprintf("%.2f", allocs[name]), "= 1", allocs[name] == 1)
+    row(sprintf("  heap allocations per request (%d extension%s)", extensions,
+                extensions > 1 ? "s" : ""),
+        sprintf("%.2f", allocs[name]), "= " extensions, allocs[name] == extensions)
   }
   END {
     printf "Medians of %d interleaved repetitions on this machine.\n\n", reps
@@ -81,9 +84,8 @@ for program in "${programs[@]}"; do cat "$results/$program.csv"; done | awk -F, 
     if (has("BM_Request_ViewsOfComponent"))
       printf "  %-52s %10s\n", "QORIDbsViewsOfComponent::GetAdditionalViews",
              show(time["BM_Request_ViewsOfComponent"])
-    request("QORIDbsContextSpecific::GetSheet", "BM_Request_ContextSpecific")
-    if (has("BM_Request_ViewsOfComponent"))
-      request("QORIDbsViewsOfComponent::GetAdditionalViews", "BM_Request_ViewsOfComponent")
+    request("QORIDbsContextSpecific::GetSheet", "BM_Request_ContextSpecific", 1)
+    request("QORIDbsViewsOfComponent::GetAdditionalViews", "BM_Request_ViewsOfComponent", 2)
 
     print "\n2. ComputeViewBox of an extraction view, beside a loop over plain arrays"
     measured = 0

@@ -40,6 +40,9 @@ namespace QORStandIn {
 QOR_PLATFORM_API void SetEditorPresent(bool present);
 // The editor's active path becomes a path to `object` (empty for null).
 QOR_PLATFORM_API void SetActivePath(QORBaseUnknown* object);
+// The session editor's selection, reached without the editor being asked
+// (no fault point), for the stand-in's services and tests.
+QOR_PLATFORM_API QORCSO& CurrentSelection();
 }  // namespace QORStandIn
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef QORIPLMComponent_h
 #define QORIPLMComponent_h
 
+#include "QORIAdpPLMIdentificator.h"
 #include "QORVar.h"
 
 extern "C" QOR_PLATFORM_API const IID IID_QORIPLMComponent;
@@ -11,6 +12,8 @@ class QOR_PLATFORM_API QORIPLMComponent : public QORBaseUnknown {
   static QORMetaClass* MetaObject();
   ~QORIPLMComponent() override;
 
+  // The component's identificator as a new reference in *id, or null there.
+  virtual HRESULT GetIdentificator(QORIAdpPLMIdentificator** id) = 0;
 };
 using QORIPLMComponent_var = QORTypedVar<QORIPLMComponent>;
 

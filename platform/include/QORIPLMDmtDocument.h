@@ -1,6 +1,7 @@
 #ifndef QORIPLMDmtDocument_h
 #define QORIPLMDmtDocument_h
 
+#include "QORIPLMDmtFile.h"
 #include "QORVar.h"
 
 extern "C" QOR_PLATFORM_API const IID IID_QORIPLMDmtDocument;
@@ -11,6 +12,9 @@ class QOR_PLATFORM_API QORIPLMDmtDocument : public QORBaseUnknown {
   static QORMetaClass* MetaObject();
   ~QORIPLMDmtDocument() override;
 
+  // The document's file under `key` (the empty key: its main file), as a new
+  // reference in *file, or null there.
+  virtual HRESULT GetFile(QORIPLMDmtFile** file, const QORUnicodeString& key) = 0;
 };
 using QORIPLMDmtDocument_var = QORTypedVar<QORIPLMDmtDocument>;
 

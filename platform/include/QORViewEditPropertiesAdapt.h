@@ -4,6 +4,7 @@
 #define QORViewEditPropertiesAdapt_h
 
 #include "QORIDrwViewEditProperties.h"
+#include "QORModel.h"
 
 class QOR_PLATFORM_API QORViewEditPropertiesAdapt : public QORIDrwViewEditProperties {
  public:
@@ -32,11 +33,23 @@ class QOR_PLATFORM_API QORViewEditPropertiesAdapt : public QORIDrwViewEditProper
  protected:
   QORViewEditPropertiesAdapt();
   virtual unsigned char DoPreIsValid();
-  // E_NOTIMPL when the platform does not handle the name of the extended object.
+  // E_NOTIMPL when the platform does not handle the name of the extended
+  // object; otherwise its own answer about the name it keeps.
   HRESULT DoGetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
                               QORUnicodeString& third);
   HRESULT DoSetViewNameForKBX(const QORUnicodeString& name, const QORUnicodeString& second,
                               const QORUnicodeString& third);
+};
+
+// Model data: an object whose view name the platform keeps itself for
+// knowledge access, so that the adapter handles it. Without this slot, or
+// with `handled` false, the adapter answers E_NOTIMPL.
+struct QOR_PLATFORM_API QORAdaptedViewNameModel : QORModelData {
+  static constexpr const char* kSlot = "QORViewEditPropertiesAdapt";
+  bool handled = false;
+  HRESULT getResult = S_OK;  // what the adapter's get answers
+  HRESULT setResult = S_OK;  // what its set answers; it stores the name only with S_OK
+  QORUnicodeString name, second, third;
 };
 
 #endif

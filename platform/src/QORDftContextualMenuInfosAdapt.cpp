@@ -1,16 +1,19 @@
 // Default contextual-menu answers of a drafting view: the usual commands are
-// offered, the view is neither locked nor explodable.
+// offered, the view is neither locked nor explodable. Reserved actions,
+// view-text alignment and displaying the view are not offered by default:
+// a drafting view that allows them says so itself (the generic alignment
+// rule allows it).
 #include "QORDftContextualMenuInfosAdapt.h"
 
 QORDftContextualMenuInfosAdapt::QORDftContextualMenuInfosAdapt() = default;
 QORDftContextualMenuInfosAdapt::~QORDftContextualMenuInfosAdapt() = default;
 
 HRESULT QORDftContextualMenuInfosAdapt::IsLocked() { return S_FALSE; }
-HRESULT QORDftContextualMenuInfosAdapt::AllowReservedAction() { return E_NOTIMPL; }
+HRESULT QORDftContextualMenuInfosAdapt::AllowReservedAction() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowActivateView() { return S_OK; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowForcePickMode() { return S_OK; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowAddViewText() { return S_OK; }
-HRESULT QORDftContextualMenuInfosAdapt::AllowViewTextAlignment() { return AllowViewTextAlignmentGeneric(); }
+HRESULT QORDftContextualMenuInfosAdapt::AllowViewTextAlignment() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowRootUpgrade() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowViewPositioning() { return S_OK; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowViewLinkPositioning(QORDftViewLinkPositioningInfos*& infos) {
@@ -20,7 +23,7 @@ HRESULT QORDftContextualMenuInfosAdapt::AllowViewLinkPositioning(QORDftViewLinkP
 HRESULT QORDftContextualMenuInfosAdapt::IsExplodable() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::IsExposable() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::IsReferenceReplaceable() { return S_FALSE; }
-HRESULT QORDftContextualMenuInfosAdapt::AllowDisplayView() { return S_OK; }
+HRESULT QORDftContextualMenuInfosAdapt::AllowDisplayView() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowDisplayViewIn3D() { return S_OK; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowCaptureDisplayArea() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowEditDisplayArea() { return S_FALSE; }

@@ -30,6 +30,7 @@ struct QORFrmEditorWorld {
     w().editor._activePath = path;
   }
   static QORFrmEditorWorld& w() { return Get(); }
+  static QORCSO& Selection() { return Get().editor._cso; }
 };
 
 void QORCSO::Empty(int) {
@@ -70,5 +71,7 @@ void SetEditorPresent(bool present) { QORFrmEditorWorld::Get().present = present
 void SetActivePath(QORBaseUnknown* object) {
   QORFrmEditorWorld::SetActive(object ? QORStandInNewObject<QORPathElement>(object) : nullptr);
 }
+
+QORCSO& CurrentSelection() { return QORFrmEditorWorld::Selection(); }
 
 }  // namespace QORStandIn

@@ -1,6 +1,20 @@
 // Default answers of the view-properties dialog for a drafting view.
 #include "QORViewEditPropertiesAdapt.h"
 
+#include "QORStandIn.h"
+#include "QORStandInEffectsRecord.h"
+
+namespace {
+
+// The name data of the extended object when the adapter handles its name.
+QORAdaptedViewNameModel* HandledName(const QORBaseUnknown& adapter) {
+  QORModelObject* object = QORModelOf(adapter.GetImpl(0));
+  QORAdaptedViewNameModel* data = object ? object->FindData<QORAdaptedViewNameModel>() : nullptr;
+  return data && data->handled ? data : nullptr;
+}
+
+}  // namespace
+
 QORViewEditPropertiesAdapt::QORViewEditPropertiesAdapt() = default;
 QORViewEditPropertiesAdapt::~QORViewEditPropertiesAdapt() = default;
 
@@ -31,12 +45,26 @@ HRESULT QORViewEditPropertiesAdapt::SetViewNameForKBX(const QORUnicodeString& na
                                                       const QORUnicodeString& third) {
   return DoSetViewNameForKBX(name, second, third);
 }
-HRESULT QORViewEditPropertiesAdapt::DoGetViewNameForKBX(QORUnicodeString&, QORUnicodeString&,
-                                                        QORUnicodeString&) {
-  return E_NOTIMPL;
+HRESULT QORViewEditPropertiesAdapt::DoGetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
+                                                        QORUnicodeString& third) {
+  if (QORStandIn::FaultShouldFail("QORViewEditPropertiesAdapt::DoGetViewNameForKBX")) return E_FAIL;
+  const QORAdaptedViewNameModel* data = HandledName(*this);
+  if (!data) return E_NOTIMPL;
+  name = data->name;
+  second = data->second;
+  third = data->third;
+  return data->getResult;
 }
-HRESULT QORViewEditPropertiesAdapt::DoSetViewNameForKBX(const QORUnicodeString&,
-                                                        const QORUnicodeString&,
-                                                        const QORUnicodeString&) {
-  return E_NOTIMPL;
+HRESULT QORViewEditPropertiesAdapt::DoSetViewNameForKBX(const QORUnicodeString& name,
+                                                        const QORUnicodeString& second,
+                                                        const QORUnicodeString& third) {
+  if (QORStandIn::FaultShouldFail("QORViewEditPropertiesAdapt::DoSetViewNameForKBX")) return E_FAIL;
+  QORAdaptedViewNameModel* data = HandledName(*this);
+  if (!data) return E_NOTIMPL;
+  if (data->setResult != S_OK) return data->setResult;
+  data->name = name;
+  data->second = second;
+  data->third = third;
+  QORStandIn::RecordEffect(*QORModelOf(GetImpl(0)), "adapter view name", name.ConvertToUTF8());
+  return data->setResult;
 }

@@ -15,6 +15,10 @@ class QOREQORTPSExtractionView3DMViewsOfComponent : public QORKEVExtension<QOREQ
   HRESULT GetMainView(QORListValQORBaseUnknown_var& views) override;
   HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) override;
   HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views) override;
+
+ private:
+  // Appends the annotation views listed under the extraction view.
+  HRESULT AppendViewList(QORListValQORBaseUnknown_var& views);
 };
 
 #endif

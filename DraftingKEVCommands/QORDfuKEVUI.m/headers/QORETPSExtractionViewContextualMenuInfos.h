@@ -2,21 +2,15 @@
 #ifndef QORETPSExtractionViewContextualMenuInfos_h
 #define QORETPSExtractionViewContextualMenuInfos_h
 
-#include "QORKEVExtension.h"
-#include "QORDftContextualMenuInfosAdapt.h"
+#include "QORKEVViewMenuInfos.h"
 
-class QORETPSExtractionViewContextualMenuInfos : public QORKEVExtension<QORETPSExtractionViewContextualMenuInfos, QORIDftContextualMenuInfos, QORDftContextualMenuInfosAdapt> {
+class QORETPSExtractionViewContextualMenuInfos : public QORKEVViewMenuInfos<QORETPSExtractionViewContextualMenuInfos> {
  public:
   static constexpr const char* kClassName = "QORETPSExtractionViewContextualMenuInfos";
   static constexpr const char* kLateType = "QORTPSExtractionView";
+  static const char kSourceFile[];
 
   HRESULT AllowAddViewText() override;
-  HRESULT AllowViewTextAlignment() override;
-  HRESULT AllowRootUpgrade() override;
-  HRESULT AllowDisplayView() override;
-  HRESULT AllowCaptureDisplayArea() override;
-  HRESULT AllowRemoveDisplayArea() override;
-  HRESULT AllowDeleteDisplayViewHistory() override;
 };
 
 #endif

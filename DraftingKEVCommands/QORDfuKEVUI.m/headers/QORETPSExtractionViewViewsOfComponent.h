@@ -2,19 +2,13 @@
 #ifndef QORETPSExtractionViewViewsOfComponent_h
 #define QORETPSExtractionViewViewsOfComponent_h
 
-#include "QORKEVExtension.h"
-#include "QORIDbsViewsOfComponent.h"
+#include "QORKEVViewsOfComponentForwarder.h"
 
-class QORETPSExtractionViewViewsOfComponent : public QORKEVExtension<QORETPSExtractionViewViewsOfComponent, QORIDbsViewsOfComponent> {
+class QORETPSExtractionViewViewsOfComponent : public QORKEVViewsOfComponentForwarder<QORETPSExtractionViewViewsOfComponent> {
  public:
   static constexpr const char* kClassName = "QORETPSExtractionViewViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSExtractionView";
-
-  HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetSubViews(QORListValQORBaseUnknown_var& views, int option) override;
-  HRESULT GetMainView(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views, int option) override;
+  static const char kSourceFile[];
 };
 
 #endif

@@ -10,12 +10,9 @@ class QORETPSSetContextualMenuInfos : public QORKEVExtension<QORETPSSetContextua
   static constexpr const char* kClassName = "QORETPSSetContextualMenuInfos";
   static constexpr const char* kLateType = "QORTPSSet";
 
-  HRESULT AllowAddViewText() override;
+  HRESULT AllowReservedAction() override;
   HRESULT AllowViewTextAlignment() override;
   HRESULT AllowRootUpgrade() override;
-  HRESULT AllowDisplayView() override;
-  HRESULT AllowCaptureDisplayArea() override;
-  HRESULT AllowRemoveDisplayArea() override;
   HRESULT AllowDeleteDisplayViewHistory() override;
 };
 

@@ -2,19 +2,13 @@
 #ifndef QORETPSSetViewsOfComponent_h
 #define QORETPSSetViewsOfComponent_h
 
-#include "QORKEVExtension.h"
-#include "QORIDbsViewsOfComponent.h"
+#include "QORKEVViewsOfComponentForwarder.h"
 
-class QORETPSSetViewsOfComponent : public QORKEVExtension<QORETPSSetViewsOfComponent, QORIDbsViewsOfComponent> {
+class QORETPSSetViewsOfComponent : public QORKEVViewsOfComponentForwarder<QORETPSSetViewsOfComponent> {
  public:
   static constexpr const char* kClassName = "QORETPSSetViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSSet";
-
-  HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetSubViews(QORListValQORBaseUnknown_var& views, int option) override;
-  HRESULT GetMainView(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views, int option) override;
+  static const char kSourceFile[];
 };
 
 #endif

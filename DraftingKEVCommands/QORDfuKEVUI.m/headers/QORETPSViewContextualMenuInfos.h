@@ -2,21 +2,15 @@
 #ifndef QORETPSViewContextualMenuInfos_h
 #define QORETPSViewContextualMenuInfos_h
 
-#include "QORKEVExtension.h"
-#include "QORDftContextualMenuInfosAdapt.h"
+#include "QORKEVViewMenuInfos.h"
 
-class QORETPSViewContextualMenuInfos : public QORKEVExtension<QORETPSViewContextualMenuInfos, QORIDftContextualMenuInfos, QORDftContextualMenuInfosAdapt> {
+class QORETPSViewContextualMenuInfos : public QORKEVViewMenuInfos<QORETPSViewContextualMenuInfos> {
  public:
   static constexpr const char* kClassName = "QORETPSViewContextualMenuInfos";
   static constexpr const char* kLateType = "QORTPSView";
+  static const char kSourceFile[];
 
   HRESULT AllowAddViewText() override;
-  HRESULT AllowViewTextAlignment() override;
-  HRESULT AllowRootUpgrade() override;
-  HRESULT AllowDisplayView() override;
-  HRESULT AllowCaptureDisplayArea() override;
-  HRESULT AllowRemoveDisplayArea() override;
-  HRESULT AllowDeleteDisplayViewHistory() override;
 };
 
 #endif

@@ -2,19 +2,13 @@
 #ifndef QORETPSViewViewsOfComponent_h
 #define QORETPSViewViewsOfComponent_h
 
-#include "QORKEVExtension.h"
-#include "QORIDbsViewsOfComponent.h"
+#include "QORKEVViewsOfComponentForwarder.h"
 
-class QORETPSViewViewsOfComponent : public QORKEVExtension<QORETPSViewViewsOfComponent, QORIDbsViewsOfComponent> {
+class QORETPSViewViewsOfComponent : public QORKEVViewsOfComponentForwarder<QORETPSViewViewsOfComponent> {
  public:
   static constexpr const char* kClassName = "QORETPSViewViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSView";
-
-  HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetSubViews(QORListValQORBaseUnknown_var& views, int option) override;
-  HRESULT GetMainView(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) override;
-  HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views, int option) override;
+  static const char kSourceFile[];
 };
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "QORDfuKEVUICreation.h"
 #include "QORDictionary.h"
+#include "QORFrmEditor.h"
+#include "QORImmDocViewerServices.h"
 #include "QORMetaClass.h"
 #include "QORSystem.h"
 
@@ -30,11 +32,6 @@ IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemDmtDoc(QORBaseUnknown* obj
                                                                       QORBaseUnknown* second) {
   return ToCreateBOA(object, second, QOR3DMTooltipItemDmtDoc::MetaObject(), IID_QORI3DMTooltipItem,
                      &QOR3DMTooltipItemDmtDoc::CreateItself);
-}
-
-IUnknown* CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc(QORBaseUnknown*,
-                                                                          QORBaseUnknown*) {
-  return nullptr;
 }
 
 QOR3DMTooltipItemDmtDoc::QOR3DMTooltipItemDmtDoc(const QORUnicodeString& title, QORIPLMDmtDocument* document,
@@ -67,4 +64,29 @@ HRESULT QOR3DMTooltipItemDmtDoc::GetLinkText(QORUnicodeString& text) {
 
 unsigned char QOR3DMTooltipItemDmtDoc::IsLinkSelectable() { return 1; }
 
-HRESULT QOR3DMTooltipItemDmtDoc::OpenLink() { return E_NOTIMPL; }
+HRESULT QOR3DMTooltipItemDmtDoc::OpenLink() {
+  if (!_document) {
+    __OmyAssertionFailed(kSourceFile, __LINE__);
+    return E_UNEXPECTED;
+  }
+  if (!QORFrmEditor::GetCurrentEditor()) {
+    __OmyAssertionFailed(kSourceFile, __LINE__);
+    return E_UNEXPECTED;
+  }
+  QORIPLMDmtFile* file = nullptr;
+  _document->GetFile(&file, QORUnicodeString());  // judged by the file object alone
+  if (!file) {
+    __OmyAssertionFailed(kSourceFile, __LINE__);
+    return E_UNEXPECTED;
+  }
+  QORUnicodeString path;
+  // State 1: the stored path is not yet a local one.
+  if (file->GetFilePath(path) == 1) file->ResolveFilePath(path, 0);
+  file->Release();
+  if (path.GetLengthInChar() <= 0) {
+    __OmyAssertionFailed(kSourceFile, __LINE__);
+    return E_UNEXPECTED;
+  }
+  QORImmDocViewerServices::OpenFileInEditor(path);
+  return S_OK;
+}

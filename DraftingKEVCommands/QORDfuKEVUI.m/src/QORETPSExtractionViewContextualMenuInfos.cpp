@@ -1,21 +1,17 @@
 #include "QORETPSExtractionViewContextualMenuInfos.h"
 
 #include "QORDfuKEVUICreation.h"
-#include "ReportAssertion.h"
 
-namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewContextualMenuInfos";
-}  // namespace
+const char QORETPSExtractionViewContextualMenuInfos::kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewContextualMenuInfos";
 
 IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSExtractionViewContextualMenuInfos(QORBaseUnknown* object,
     QORBaseUnknown* second) {
   return QORETPSExtractionViewContextualMenuInfos::Create(object, second);
 }
 
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowAddViewText() { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowViewTextAlignment() { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowRootUpgrade() { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowDisplayView() { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowCaptureDisplayArea() { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowRemoveDisplayArea() { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowDeleteDisplayViewHistory() { return E_NOTIMPL; }
+// An extraction view is never the copy of a master view, so only its name
+// and its view text decide.
+HRESULT QORETPSExtractionViewContextualMenuInfos::AllowAddViewText() {
+  if (!HasViewName()) return E_NOTIMPL;
+  return AllowAddViewTextOfNamedView();
+}

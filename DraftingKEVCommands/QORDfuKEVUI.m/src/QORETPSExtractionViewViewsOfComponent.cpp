@@ -1,19 +1,10 @@
 #include "QORETPSExtractionViewViewsOfComponent.h"
 
 #include "QORDfuKEVUICreation.h"
-#include "ReportAssertion.h"
 
-namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewViewsOfComponent";
-}  // namespace
+const char QORETPSExtractionViewViewsOfComponent::kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewViewsOfComponent";
 
 IUnknown* CreateBOAQORIDbsViewsOfComponentQORETPSExtractionViewViewsOfComponent(QORBaseUnknown* object,
     QORBaseUnknown* second) {
   return QORETPSExtractionViewViewsOfComponent::Create(object, second);
 }
-
-HRESULT QORETPSExtractionViewViewsOfComponent::GetAllViews(QORListValQORBaseUnknown_var&) { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewViewsOfComponent::GetSubViews(QORListValQORBaseUnknown_var&, int) { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewViewsOfComponent::GetMainView(QORListValQORBaseUnknown_var&) { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewViewsOfComponent::GetOwningView(QORListValQORBaseUnknown_var&) { return E_NOTIMPL; }
-HRESULT QORETPSExtractionViewViewsOfComponent::GetAdditionalViews(QORListValQORBaseUnknown_var&, int) { return E_NOTIMPL; }

@@ -1,21 +1,33 @@
 #include "QORETPSViewContextualMenuInfos.h"
 
 #include "QORDfuKEVUICreation.h"
-#include "ReportAssertion.h"
+#include "QORKEVMasterView.h"
 
-namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewContextualMenuInfos";
-}  // namespace
+const char QORETPSViewContextualMenuInfos::kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewContextualMenuInfos";
 
 IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSViewContextualMenuInfos(QORBaseUnknown* object,
     QORBaseUnknown* second) {
   return QORETPSViewContextualMenuInfos::Create(object, second);
 }
 
-HRESULT QORETPSViewContextualMenuInfos::AllowAddViewText() { return E_NOTIMPL; }
-HRESULT QORETPSViewContextualMenuInfos::AllowViewTextAlignment() { return E_NOTIMPL; }
-HRESULT QORETPSViewContextualMenuInfos::AllowRootUpgrade() { return E_NOTIMPL; }
-HRESULT QORETPSViewContextualMenuInfos::AllowDisplayView() { return E_NOTIMPL; }
-HRESULT QORETPSViewContextualMenuInfos::AllowCaptureDisplayArea() { return E_NOTIMPL; }
-HRESULT QORETPSViewContextualMenuInfos::AllowRemoveDisplayArea() { return E_NOTIMPL; }
-HRESULT QORETPSViewContextualMenuInfos::AllowDeleteDisplayViewHistory() { return E_NOTIMPL; }
+// A view that has a master view object takes its view text from the master,
+// so it gives no answer of its own.
+HRESULT QORETPSViewContextualMenuInfos::AllowAddViewText() {
+  if (!HasViewName()) return E_NOTIMPL;
+  IUnknown* master = nullptr;
+  switch (QORKEVFindMasterView(*this, master)) {
+    case QORKEVMasterLookup::NoView:
+      ReportNullPointer(kSourceFile);
+      return E_UNEXPECTED;
+    case QORKEVMasterLookup::NoService:
+      ReportNullPointer(kSourceFile);
+      return E_UNEXPECTED;
+    case QORKEVMasterLookup::Asked:
+      break;
+  }
+  if (master) {
+    master->Release();
+    return E_NOTIMPL;
+  }
+  return AllowAddViewTextOfNamedView();
+}

@@ -1,6 +1,8 @@
 #include "QORETPSViewDbsMasterViewObject.h"
 
 #include "QORDfuKEVUICreation.h"
+#include "QORKEVBaseOf.h"
+#include "QORKEVMasterView.h"
 #include "ReportAssertion.h"
 
 namespace {
@@ -12,4 +14,24 @@ IUnknown* CreateBOAQORIDbsMasterViewObjectQORETPSViewDbsMasterViewObject(QORBase
   return QORETPSViewDbsMasterViewObject::Create(object, second);
 }
 
-HRESULT QORETPSViewDbsMasterViewObject::GetMasterViewObject(QORBaseUnknown_var&) { return E_NOTIMPL; }
+HRESULT QORETPSViewDbsMasterViewObject::GetMasterViewObject(QORBaseUnknown_var& master) {
+  IUnknown* named = nullptr;
+  switch (QORKEVFindMasterView(*this, named)) {
+    case QORKEVMasterLookup::NoView:
+      ReportNullPointer(kSourceFile);
+      return E_UNEXPECTED;
+    case QORKEVMasterLookup::NoService:
+      ReportNullPointer(kSourceFile);
+      return E_UNEXPECTED;
+    case QORKEVMasterLookup::Asked:
+      break;
+  }
+  if (!named) {
+    // A view without a master view object is its own.
+    master = GetImpl(0);
+    return S_OK;
+  }
+  master = QORKEVBaseOf(named);
+  named->Release();
+  return S_OK;
+}

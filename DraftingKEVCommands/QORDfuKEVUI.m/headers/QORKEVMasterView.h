@@ -1,0 +1,41 @@
+// The master view object that the platform's master-view service names for
+// the annotation view an extension extends. Shared by the extensions that
+// need it; each reports the outcome from its own source.
+#ifndef QORKEVMasterView_h
+#define QORKEVMasterView_h
+
+#include "QORBaseUnknown.h"
+#include "QORITPSView.h"
+#include "QORKEVInterfaces.h"
+#include "QORTPSInstantiateComponent.h"
+
+enum class QORKEVMasterLookup {
+  Asked,      // the service was asked; `master` holds its answer or null
+  NoView,     // the extended object answers no QORITPSView
+  NoService,  // the master-view service could not be made
+};
+
+// Sets `master` to a new reference to the master view object, or null when
+// the service names none or was never asked. Every other reference taken
+// here is let go before returning.
+inline QORKEVMasterLookup QORKEVFindMasterView(QORBaseUnknown& extension, IUnknown*& master) {
+  master = nullptr;
+  void* raw = nullptr;
+  extension.QueryInterface(QORKEVInterfaces::IID_QORITPSView, &raw);
+  auto* view = static_cast<QORITPSView*>(raw);
+  if (!view) return QORKEVMasterLookup::NoView;
+  IUnknown* component = nullptr;
+  QORTPSInstantiateComponent(QORTPSComponentMasterView, &component);
+  if (!component) {
+    view->Release();
+    return QORKEVMasterLookup::NoService;
+  }
+  // Code 45 always gives the master-view service.
+  auto* service = static_cast<QORITPSMasterViewService*>(component);
+  service->GetMasterView(view, &master);
+  view->Release();
+  service->Release();
+  return QORKEVMasterLookup::Asked;
+}
+
+#endif

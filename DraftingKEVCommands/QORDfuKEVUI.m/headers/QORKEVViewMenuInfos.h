@@ -1,0 +1,90 @@
+// Contextual-menu answers shared by annotation views and extraction views.
+//
+// Derived supplies kClassName, kLateType and kSourceFile (the file its
+// reports name), and its own AllowAddViewText; everything else the two
+// classes answer alike. Entries not overridden here keep the adapter's answer.
+#ifndef QORKEVViewMenuInfos_h
+#define QORKEVViewMenuInfos_h
+
+#include "QORDftContextualMenuInfosAdapt.h"
+#include "QORIDbsViewTextAccess.h"
+#include "QORIDftCheckableObject.h"
+#include "QORIDftReframeAreaDefinition.h"
+#include "QORIViewNameOwner.h"
+#include "QORKEVExtension.h"
+#include "ReportAssertion.h"
+
+template <class Derived>
+class QORKEVViewMenuInfos
+    : public QORKEVExtension<Derived, QORIDftContextualMenuInfos, QORDftContextualMenuInfosAdapt> {
+ public:
+  HRESULT AllowReservedAction() override { return E_NOTIMPL; }
+
+  // Only a view with a name has a view text to align.
+  HRESULT AllowViewTextAlignment() override {
+    if (!HasViewName()) return E_NOTIMPL;
+    return this->AllowViewTextAlignmentGeneric();
+  }
+
+  HRESULT AllowRootUpgrade() override { return E_NOTIMPL; }
+
+  HRESULT AllowDisplayView() override {
+    QORIDftCheckableObject_var checkable(this->GetImpl(0));
+    if (!checkable) {
+      ReportNullHandle(Derived::kSourceFile);
+      return E_UNEXPECTED;
+    }
+    return S_OK;
+  }
+
+  HRESULT AllowCaptureDisplayArea() override {
+    QORIDftReframeAreaDefinition_var area(this->GetImpl(0));
+    if (!area) {
+      ReportNullHandle(Derived::kSourceFile);
+      return E_UNEXPECTED;
+    }
+    return S_OK;
+  }
+
+  HRESULT AllowEditDisplayArea() override { return E_NOTIMPL; }
+
+  // A display area can be removed once it can be read.
+  HRESULT AllowRemoveDisplayArea() override {
+    QORIDftReframeAreaDefinition_var area(this->GetImpl(0));
+    if (!area) {
+      ReportNullHandle(Derived::kSourceFile);
+      return E_UNEXPECTED;
+    }
+    QORMathPoint2D centre(0, 0);
+    double width = 0, height = 0;
+    const HRESULT hr = area->GetAreaDefinition(centre, width, height);
+    if (hr < 0) {
+      ReportFalse(Derived::kSourceFile);
+      return E_UNEXPECTED;
+    }
+    return hr;
+  }
+
+ protected:
+  bool HasViewName() const {
+    QORIViewNameOwner_var owner(this->GetImpl(0));
+    return owner.get() != nullptr;
+  }
+
+  // A named view may take a view text while it has none.
+  HRESULT AllowAddViewTextOfNamedView() {
+    QORIDbsViewTextAccess_var access(this->GetImpl(0));
+    if (!access) {
+      ReportNullHandle(Derived::kSourceFile);
+      return E_UNEXPECTED;
+    }
+    const HRESULT hr = access->HasViewText();
+    if (hr < 0) {
+      ReportFalse(Derived::kSourceFile);
+      return E_UNEXPECTED;
+    }
+    return hr == S_OK ? S_FALSE : S_OK;
+  }
+};
+
+#endif

@@ -1,0 +1,56 @@
+// Command headers: the named entries that start the platform's commands.
+#ifndef QORCommandHeader_h
+#define QORCommandHeader_h
+
+#include "QORUnicodeString.h"
+#include "QORVar.h"
+
+#include <string>
+
+// Whether a header's command can be started.
+enum QORFrmState { QORFrmUnavailable = 0, QORFrmAvailable = 1 };
+
+class QOR_PLATFORM_API QORCommandHeader : public QORBaseUnknown {
+ public:
+  QORCommandHeader(const QORString& id, const QORString& module, const QORString& command,
+                   void* argument, const QORString& resources, const QORString& framework,
+                   QORFrmState state);
+  ~QORCommandHeader() override;
+
+  static QORMetaClass* MetaObject();
+  QORMetaClass* GetMetaObject() const override;
+
+  // The header known under `id`, or null. Borrowed: the platform keeps it
+  // until the session ends (ResetWorld here).
+  static QORBaseUnknown* GetHeaderFromList(const QORString& id, int scope);
+
+  // Starts the header's command. This stand-in runs nothing: it records the
+  // header and the selection the command finds (effect
+  // "QORCommandHeader::StartCommand", "<id> selection=<ids>").
+  virtual HRESULT StartCommand();
+
+  const QORString& GetID() const { return _id; }
+  // The creation arguments, as recorded.
+  std::string Describe() const;
+
+ private:
+  QORString _id, _module, _command, _resources, _framework;
+  void* _argument;
+  QORFrmState _state;
+};
+
+// Makes a header of `command` in `module`, known under `id` from then on
+// (replacing any other), and answers a new reference to it, released by the
+// caller; null when none could be made. Recorded as effect "CreateCmdHdrArgs".
+QOR_PLATFORM_API QORBaseUnknown* CreateCmdHdrArgs(const QORString& id, const QORString& module,
+                                                  const QORString& command, void* argument,
+                                                  const QORString& resources,
+                                                  const QORString& framework, QORFrmState state);
+
+namespace QORStandIn {
+// Makes any object known under a header identifier, as a badly registered
+// header would be; the platform keeps a reference until ResetWorld.
+QOR_PLATFORM_API void KnowAsHeader(const char* id, QORBaseUnknown* object);
+}  // namespace QORStandIn
+
+#endif

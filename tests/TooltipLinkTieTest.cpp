@@ -1,0 +1,188 @@
+// The link ties of the three tooltip items, as the platform reaches them:
+// texts through both interfaces, one tie per item while it lives, who holds
+// whom, and the tie's reference count and meta object.
+#include "FaultSweep.h"
+#include "TooltipTest.h"
+
+#include "QOR3DMTooltipItemDmtDoc.h"
+#include "QOR3DMTooltipItemPLMDoc.h"
+#include "QOR3DMTooltipItemRequirement.h"
+#include "QORI3DMTooltipItemLink.h"
+#include "QORPLMModel.h"
+
+namespace {
+
+using namespace kevtest;
+
+using ItemRef = Owned<QORBaseUnknown>;
+
+// An item of one tooltip class, made from a component of the late type its
+// link fits, or from nothing.
+struct TooltipKind {
+  const char* name;
+  const char* lateType;
+  ItemRef (*make)(const char* title, QORBaseUnknown* linked, const char* link, const char* comment);
+};
+
+template <class Item, class Linked>
+ItemRef MakeItem(const char* title, QORBaseUnknown* linked, const char* link, const char* comment) {
+  Owned<Linked> target = Ask<Linked>(linked);
+  return ItemRef(new Item(title, target.get(), link, comment));
+}
+
+const TooltipKind kKinds[] = {
+    {"QOR3DMTooltipItemDmtDoc", kQORPLMDocument, &MakeItem<QOR3DMTooltipItemDmtDoc, QORIPLMDmtDocument>},
+    {"QOR3DMTooltipItemPLMDoc", kQORPLMPart, &MakeItem<QOR3DMTooltipItemPLMDoc, QORIPLMComponent>},
+    {"QOR3DMTooltipItemRequirement", kQORPLMRequirement,
+     &MakeItem<QOR3DMTooltipItemRequirement, QORIPLMComponent>},
+};
+
+void PrintTo(const TooltipKind& k, std::ostream* out) { *out << k.name; }
+
+class TooltipLinkTie : public KEVTest, public ::testing::WithParamInterface<TooltipKind> {
+ protected:
+  ItemRef Item(const char* link = "link") {
+    linked = Make(GetParam().lateType, "L1");
+    return GetParam().make("title", linked, link, "comment");
+  }
+  void TearDown() override {
+    linked.Reset(nullptr);
+    KEVTest::TearDown();
+  }
+  ModelRef linked;
+};
+
+std::string LinkTextOf(QORI3DMTooltipItemLink* link, HRESULT expected = S_OK) {
+  QORUnicodeString text("stale");
+  EXPECT_EQ(link->GetLinkText(text), expected);
+  return text.ConvertToUTF8();
+}
+
+TEST_P(TooltipLinkTie, AnswersTheTextsThroughBothInterfaces) {
+  ItemRef item = Item("the link");
+  QORI3DMTooltipItem_var texts(item.get());
+  QORI3DMTooltipItemLink_var link(item.get());
+  ASSERT_TRUE(!!texts && !!link);
+  QORUnicodeString title, comment;
+  EXPECT_EQ(texts->GetTitle(title), S_OK);
+  EXPECT_EQ(texts->GetComment(comment), S_OK);
+  EXPECT_EQ(title, QORUnicodeString("title"));
+  EXPECT_EQ(comment, QORUnicodeString("comment"));
+  EXPECT_EQ(LinkTextOf(link), "the link");
+  EXPECT_EQ(link->IsLinkSelectable(), 1);
+  EXPECT_STREQ(link->IsA(), "QORI3DMTooltipItemLink");
+}
+
+TEST_P(TooltipLinkTie, AnItemWithoutLinkedObjectStillAnswersItsTextsAndIsSelectable) {
+  ItemRef item = GetParam().make("", nullptr, "", "");
+  QORI3DMTooltipItem_var texts(item.get());
+  QORI3DMTooltipItemLink_var link(item.get());
+  ASSERT_TRUE(!!texts && !!link);
+  QORUnicodeString title("stale"), comment("stale");
+  EXPECT_EQ(texts->GetTitle(title), S_OK);
+  EXPECT_EQ(texts->GetComment(comment), S_OK);
+  EXPECT_EQ(title.GetLengthInChar(), 0);
+  EXPECT_EQ(comment.GetLengthInChar(), 0);
+  EXPECT_EQ(LinkTextOf(link), "");
+  EXPECT_EQ(link->IsLinkSelectable(), 1);
+  EXPECT_EQ(link->OpenLink(), E_UNEXPECTED);
+}
+
+TEST_P(TooltipLinkTie, HandsBackTheSameTieWhileItLives) {
+  ItemRef item = Item();
+  QORI3DMTooltipItemLink_var first(item.get());
+  QORI3DMTooltipItemLink_var second(item.get());
+  ASSERT_TRUE(!!first);
+  EXPECT_EQ(first.get(), second.get());
+  EXPECT_EQ(RefsOf(first), 2);
+  EXPECT_NE(QORStandIn::AuditTable().find("QORI3DMTooltipItemLink: 1 alive, 2 references"),
+            std::string::npos)
+      << QORStandIn::AuditTable();
+  // The tie answers for itself and hands identity to its item.
+  void* self = nullptr;
+  ASSERT_EQ(first->QueryInterface(IID_QORI3DMTooltipItemLink, &self), S_OK);
+  EXPECT_EQ(self, first.get());
+  static_cast<QORBaseUnknown*>(self)->Release();
+  QORI3DMTooltipItem_var back(first.get());
+  EXPECT_EQ(static_cast<QORBaseUnknown*>(back.get()), item.get());
+  EXPECT_TRUE(first->IsEqual(item.get()));
+}
+
+TEST_P(TooltipLinkTie, AFreshTieServesTheItemOnceTheOldOneIsGone) {
+  ItemRef item = Item("again");
+  { QORI3DMTooltipItemLink_var link(item.get()); }
+  EXPECT_EQ(QORStandIn::AuditTable().find("QORI3DMTooltipItemLink"), std::string::npos);
+  QORI3DMTooltipItemLink_var link(item.get());
+  ASSERT_TRUE(!!link);
+  EXPECT_EQ(LinkTextOf(link), "again");
+}
+
+TEST_P(TooltipLinkTie, HoldsItsItemAndTheItemDoesNotHoldIt) {
+  ItemRef item = Item("kept");
+  const int itemRefs = RefsOf(item);
+  Owned<QORI3DMTooltipItemLink> link = Ask<QORI3DMTooltipItemLink>(item);
+  ASSERT_TRUE(link);
+  Owned<QORI3DMTooltipItemLink> again = Ask<QORI3DMTooltipItemLink>(item);
+  EXPECT_EQ(RefsOf(item), itemRefs + 1) << "one reference, however often the tie is asked for";
+  again.Reset(nullptr);
+  item.Reset(nullptr);
+  EXPECT_EQ(LinkTextOf(link), "kept") << "the tie keeps its item alive";
+}
+
+TEST_P(TooltipLinkTie, ReleaseAnswersTheCountAndDestroysTheTieOnlyAtTheLast) {
+  ItemRef item = Item();
+  QORI3DMTooltipItemLink* link = nullptr;
+  ASSERT_EQ(item->QueryInterface(IID_QORI3DMTooltipItemLink, reinterpret_cast<void**>(&link)), S_OK);
+  link->AddRef();
+  EXPECT_EQ(link->AddRef(), 3u);
+  EXPECT_EQ(link->Release(), 2u);
+  EXPECT_EQ(link->Release(), 1u);
+  EXPECT_NE(QORStandIn::AuditTable().find("QORI3DMTooltipItemLink: 1 alive"), std::string::npos);
+  EXPECT_EQ(link->Release(), 0u);
+  EXPECT_EQ(QORStandIn::AuditTable().find("QORI3DMTooltipItemLink"), std::string::npos);
+}
+
+TEST_P(TooltipLinkTie, TiesOfOneClassShareTheirMetaObject) {
+  ItemRef one = Item(), other = Item();
+  QORI3DMTooltipItemLink_var a(one.get()), b(other.get());
+  ASSERT_TRUE(a.get() != b.get());
+  QORMetaClass* meta = a->GetMetaObject();
+  EXPECT_EQ(b->GetMetaObject(), meta);
+  EXPECT_STREQ(meta->GetName(), "QORI3DMTooltipItemLink");
+  EXPECT_EQ(meta->GetTypeOfClass(), QOR_TYPE_TIE);
+  EXPECT_EQ(meta->GetBase(), QORI3DMTooltipItemLink::MetaObject());
+  EXPECT_STREQ(meta->GetSecond()->GetName(), GetParam().name);
+  EXPECT_EQ(&meta->GetClassId(), &IID_QORI3DMTooltipItemLink);
+}
+
+TEST_P(TooltipLinkTie, NoMemoryForATieGivesNoInterfaceAndLeavesNothing) {
+  RunFaultSweep([&](SweepRun& run) {
+    ModelRef linked = Make(GetParam().lateType, "L1");
+    ItemRef item = GetParam().make("title", linked, "link", "comment");
+    run.Measure([&] {
+      QORI3DMTooltipItemLink_var link(item.get());
+      return link ? S_OK : E_FAIL;
+    });
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TooltipLinkTie, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class TooltipLinkTieClasses : public KEVTest {};
+
+TEST_F(TooltipLinkTieClasses, EachTooltipClassHasATieMetaObjectOfItsOwn) {
+  std::vector<QORMetaClass*> metas;
+  for (const TooltipKind& kind : kKinds) {
+    ModelRef linked = Make(kind.lateType);
+    ItemRef item = kind.make("t", linked, "l", "c");
+    QORI3DMTooltipItemLink_var link(item.get());
+    ASSERT_TRUE(!!link) << kind.name;
+    metas.push_back(link->GetMetaObject());
+  }
+  EXPECT_NE(metas[0], metas[1]);
+  EXPECT_NE(metas[1], metas[2]);
+  EXPECT_NE(metas[0], metas[2]);
+}
+
+}  // namespace

@@ -1,8 +1,11 @@
 // The platform's QORITPSView of annotation views: extent, plane and content.
+#include "QORIDbsViewTextAccess.h"
 #include "QORITPSView.h"
 #include "QORStandInExtension.h"
 #include "QORStandInObjectList.h"
 #include "QORTPSViewModel.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,10 +38,17 @@ class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSV
     const QORTPSViewModel& m = Data();
     low = m.low;
     high = m.high;
+    const QORViewTextModel* text = Model().FindData<QORViewTextModel>();
+    if (text && text->hasViewText == S_OK && text->shown && text->hasExtent) TakeIn(*text, low, high);
     return m.cornersResult;
   }
 
  private:
+  // A shown view text widens the view's extent to hold it.
+  static void TakeIn(const QORViewTextModel& text, QORMathPoint2D& low, QORMathPoint2D& high) {
+    low.SetCoord(std::min(low.GetX(), text.low.GetX()), std::min(low.GetY(), text.low.GetY()));
+    high.SetCoord(std::max(high.GetX(), text.high.GetX()), std::max(high.GetY(), text.high.GetY()));
+  }
   const QORTPSViewModel& Data() const { return Model().Data<QORTPSViewModel>(); }
 };
 

@@ -1,10 +1,147 @@
 #include "QORETPSViewDbsContextSpecific.h"
 
+#include "QORDbuViewBoxTools.h"
 #include "QORDfuKEVUICreation.h"
+#include "QORDfuToolbox.h"
+#include "QORDrwCoordConverter.h"
+#include "QORFrmContext.h"
+#include "QORGetEnv.h"
+#include "QORIDbsViewTextAccess.h"
+#include "QORIKEVView.h"
+#include "QOROmxSmartReference.h"
 #include "ReportAssertion.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewDbsContextSpecific";
+
+using ViewRef = QOROmxSmartReference<QORITPSView>;
+
+// The view's own extent replaces the box, except the unit square that a view
+// without extent reports, which keeps the caller's box (unless the old
+// overall behaviour is asked for).
+void TakeOwnExtent(const QORMathPoint2D& low, const QORMathPoint2D& high, QOR2DBoundingBox& box) {
+  const float xmin = static_cast<float>(low.GetX()), ymin = static_cast<float>(low.GetY());
+  const float xmax = static_cast<float>(high.GetX()), ymax = static_cast<float>(high.GetY());
+  const bool oldOverall = QORGetEnv("OldKEVOverall") != nullptr;
+  const bool unitSquare = xmin == -0.5f && ymin == -0.5f && xmax == 0.5f && ymax == 0.5f;
+  if (oldOverall || !unitSquare) box = QOR2DBoundingBox(xmin, xmax, ymin, ymax);
+}
+
+// Extends the box by the related object's own box when it has one (S_OK);
+// answers what the related object answered, E_FAIL when there was none.
+HRESULT MergeRelatedBox(QORBaseUnknown* object, QORPathElement& path, QOR2DBoundingBox& box) {
+  const QORIKEVView_var kevView(object);
+  if (!kevView) {
+    ReportNullHandle(kSourceFile);
+    return E_FAIL;
+  }
+  QORBaseUnknown_var related;
+  kevView->GetRelatedObject(related);
+  if (!related) return E_FAIL;
+  const QORIDbsContextSpecific_var relatedContext(related);
+  if (!relatedContext) {
+    ReportNullHandle(kSourceFile);
+    return E_FAIL;
+  }
+  QOR2DBoundingBox relatedBox;
+  const HRESULT answer = relatedContext->ComputeViewBox(kViewBoxRequested, path, relatedBox);
+  if (answer == S_OK) box += relatedBox;
+  return answer;
+}
+
+// The layouts that show annotation views over their 3D background.
+bool InBackgroundLayout(QORFrmContext& context) {
+  const QORString workshop = context.GetWorkshopName();
+  const QORString workbench = context.GetWorkbenchName();
+  return workshop.Compare("QOR2DLMainWks") == 0 || workshop.Compare("QORLive3DMasterFilterWks") == 0 ||
+         workbench.Compare("QORLive3DMasterWkb") == 0;
+}
+
+// A view shows only its background when it holds nothing, or nothing but its view text.
+bool ShowsOnlyBackground(QORBaseUnknown* object, QORITPSView& view) {
+  QOROmxSmartReference<QORITPSObjectList> content;
+  if (view.GetContentList(content.Receive()) < 0) {
+    ReportFalse(kSourceFile);
+    return false;
+  }
+  if (!content) {
+    ReportNullPointer(kSourceFile);
+    return false;
+  }
+  unsigned int count = 0;
+  const HRESULT counted = content->GetCount(count);
+  content.Reset();
+  if (counted < 0) {
+    ReportFalse(kSourceFile);
+    return false;
+  }
+  if (count != 1) return count == 0;
+  const QORIDbsViewTextAccess_var textAccess(object);
+  if (!textAccess) return false;
+  const HRESULT hasText = textAccess->HasViewText();
+  if (hasText < 0) {
+    ReportFalse(kSourceFile);
+    return false;
+  }
+  return hasText != S_FALSE;
+}
+
+// The box of two corners mapped onto the sheet. A view turned on its sheet
+// can map the lowest 3D corner to the highest 2D one, so the corners are
+// ordered; otherwise the box would hold a minimum above its maximum.
+QOR2DBoundingBox BoxOfCorners(const QORMathPoint2D& p0, const QORMathPoint2D& p1) {
+  const float x0 = static_cast<float>(p0.GetX()), x1 = static_cast<float>(p1.GetX());
+  const float y0 = static_cast<float>(p0.GetY()), y1 = static_cast<float>(p1.GetY());
+  return QOR2DBoundingBox(std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1));
+}
+
+// Replaces the box by the view's 3D background box as the drafting view shows it.
+HRESULT TakeBackgroundBox(QORBaseUnknown* object, QORITPSView& view, QORPathElement& path,
+                          QOR2DBoundingBox& box) {
+  QORMathPlane* received = nullptr;
+  const HRESULT planeAnswer = view.GetPlane(received);
+  std::unique_ptr<QORMathPlane> owned(received);
+  if (planeAnswer < 0) {
+    ReportFalse(kSourceFile);
+    return E_UNEXPECTED;
+  }
+  if (!owned) {
+    ReportNullPointer(kSourceFile);
+    return E_UNEXPECTED;
+  }
+  const QORMathPlane plane = *owned;
+  owned.reset();
+
+  QORMathPoint origin(0, 0, 0);
+  QORMathVector e0, e1, e2;
+  if (QORDbuViewBoxTools::Compute3DBackgroundViewBox(path, plane, origin, e0, e1, e2) < 0) {
+    ReportFalse(kSourceFile);
+    return E_UNEXPECTED;
+  }
+  QORDrwCoordConverter converter;
+  converter.ModifyBaseView(QORDfuToolbox::GetDraftingView(object));
+  const QORMathPoint2D p0 = converter.SpaceToView(origin);
+  const QORMathPoint2D p1 = converter.SpaceToView(((origin + e0) + e1) + e2);
+  box = BoxOfCorners(p0, p1);
+  return S_OK;
+}
+
+// Where the layout shows the view over its background, the background box
+// replaces the view's own. S_OK to go on to the last step, E_UNEXPECTED to stop.
+HRESULT ApplyBackground(QORBaseUnknown* object, QORITPSView& view, QORPathElement& path,
+                        QOR2DBoundingBox& box) {
+  QORFrmContext* context = QORFrmContext::GetContext();
+  if (!context) {
+    ReportNullPointer(kSourceFile);
+    return E_UNEXPECTED;
+  }
+  if (!InBackgroundLayout(*context) || !ShowsOnlyBackground(object, view)) return S_OK;
+  return TakeBackgroundBox(object, view, path, box);
+}
+
 }  // namespace
 
 IUnknown* CreateBOAQORIDbsContextSpecificQORETPSViewDbsContextSpecific(QORBaseUnknown* object,
@@ -12,10 +149,32 @@ IUnknown* CreateBOAQORIDbsContextSpecificQORETPSViewDbsContextSpecific(QORBaseUn
   return QORETPSViewDbsContextSpecific::Create(object, second);
 }
 
-HRESULT QORETPSViewDbsContextSpecific::SetupCoordConverter(QORDrwCoordConverter&) { return E_NOTIMPL; }
-QORISheet_var QORETPSViewDbsContextSpecific::GetSheet() { return {}; }
-QORIDrawing_var QORETPSViewDbsContextSpecific::GetDrawing() { return {}; }
-HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int, QORPathElement&, QOR2DBoundingBox&) { return E_NOTIMPL; }
-HRESULT QORETPSViewDbsContextSpecific::GetViewPlane(QORMathPlane&) { return E_NOTIMPL; }
-HRESULT QORETPSViewDbsContextSpecific::ReservedOperation() { return E_NOTIMPL; }
-QORBaseUnknown_var QORETPSViewDbsContextSpecific::GetContextObject() { return {}; }
+HRESULT QORETPSViewDbsContextSpecific::SetupCoordConverter(QORDrwCoordConverter& converter) {
+  converter.ModifyBaseView(QORDfuToolbox::GetDraftingView(GetImpl(0)));
+  return S_OK;
+}
+
+HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement& path, QOR2DBoundingBox& box) {
+  if (!(flags & kViewBoxRequested)) {
+    ReportFalse(kSourceFile);
+    return E_UNEXPECTED;
+  }
+  QORBaseUnknown* object = GetImpl(0);
+  const ViewRef view(QORDfuToolbox::QI_QORITPSView(object));
+  if (!view) {
+    ReportNullHandle(kSourceFile);
+    return E_UNEXPECTED;
+  }
+  QORMathPoint2D low, high;
+  QORKEVContext::ReadExtent(object, *view, flags, low, high, kSourceFile);
+  TakeOwnExtent(low, high, box);
+  const HRESULT related = MergeRelatedBox(object, path, box);
+  if ((flags & kViewBoxBackgroundAllowed) && related != S_OK &&
+      ApplyBackground(object, *view, path, box) < 0)
+    return E_UNEXPECTED;
+  return QORKEVContext::FinishViewBox(object, box, kSourceFile);
+}
+
+HRESULT QORETPSViewDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
+  return QORKEVContext::AnswerViewPlane(QORDfuToolbox::QI_QORITPSView(GetImpl(0)), plane, kSourceFile);
+}

@@ -1,0 +1,40 @@
+// What the module's three QORIDbsContextSpecific extensions share: the
+// answers that are the same for every annotation object, and the steps of
+// the plane and view-box computations that views and extraction views share.
+// Each helper reports in the source file of the class that calls it.
+#ifndef QORKEVContextSpecific_h
+#define QORKEVContextSpecific_h
+
+#include "QORIDbsContextSpecific.h"
+#include "QORITPSView.h"
+
+// Bits of ComputeViewBox's flags.
+constexpr int kViewBoxRequested = 0x1;
+constexpr int kViewBoxBackgroundAllowed = 0x2;
+constexpr int kViewBoxHideViewText = 0x10;
+
+class QORKEVContextSpecific : public QORIDbsContextSpecific {
+ public:
+  QORISheet_var GetSheet() override;
+  QORIDrawing_var GetDrawing() override;
+  HRESULT ReservedOperation() override;
+  QORBaseUnknown_var GetContextObject() override;
+};
+
+namespace QORKEVContext {
+
+// Copies the plane of `view` (a reference adopted and released here; null
+// when there is no view) into `plane`, and frees the plane received.
+HRESULT AnswerViewPlane(QORITPSView* view, QORMathPlane& plane, const char* sourceFile);
+
+// The view's 2D extent, read with its view text hidden when the flags ask for it.
+void ReadExtent(QORBaseUnknown* textOwner, QORITPSView& view, int flags, QORMathPoint2D& low,
+                QORMathPoint2D& high, const char* sourceFile);
+
+// The last step of every view box: an empty box goes to the view's origin.
+// S_FALSE when it did, S_OK when the box had content.
+HRESULT FinishViewBox(QORBaseUnknown* object, QOR2DBoundingBox& box, const char* sourceFile);
+
+}  // namespace QORKEVContext
+
+#endif

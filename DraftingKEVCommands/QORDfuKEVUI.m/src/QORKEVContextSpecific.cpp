@@ -1,0 +1,54 @@
+#include "QORKEVContextSpecific.h"
+
+#include "QORDbuViewBoxTools.h"
+#include "QOROmxSmartReference.h"
+#include "ReportAssertion.h"
+
+#include <memory>
+
+QORISheet_var QORKEVContextSpecific::GetSheet() { return {}; }
+QORIDrawing_var QORKEVContextSpecific::GetDrawing() { return {}; }
+HRESULT QORKEVContextSpecific::ReservedOperation() { return E_NOTIMPL; }
+QORBaseUnknown_var QORKEVContextSpecific::GetContextObject() { return {}; }
+
+namespace QORKEVContext {
+
+HRESULT AnswerViewPlane(QORITPSView* adopted, QORMathPlane& plane, const char* sourceFile) {
+  QOROmxSmartReference<QORITPSView> view(adopted);
+  if (!view) {
+    ReportNullPointer(sourceFile);
+    return E_UNEXPECTED;
+  }
+  QORMathPlane* received = nullptr;
+  view->GetPlane(received);
+  const std::unique_ptr<QORMathPlane> owned(received);
+  view.Reset();
+  if (!owned) {
+    ReportNullPointer(sourceFile);
+    return E_UNEXPECTED;
+  }
+  plane = *owned;
+  return S_OK;
+}
+
+void ReadExtent(QORBaseUnknown* textOwner, QORITPSView& view, int flags, QORMathPoint2D& low,
+                QORMathPoint2D& high, const char* sourceFile) {
+  // Hiding answers 0 only when it hid a shown text, which must then come back.
+  const bool hidden =
+      (flags & kViewBoxHideViewText) && QORDbuViewBoxTools::HideViewText(textOwner) == 0;
+  low.SetCoord(0, 0);
+  high.SetCoord(0, 0);
+  if (view.GetBoxCorners(low, high) != 0) ReportFalse(sourceFile);
+  if (hidden && QORDbuViewBoxTools::ShowViewText(textOwner) != 0) ReportFalse(sourceFile);
+}
+
+HRESULT FinishViewBox(QORBaseUnknown* object, QOR2DBoundingBox& box, const char* sourceFile) {
+  const HRESULT reset = QORDbuViewBoxTools::ResetToViewOriginIfEmpty(object, 0, box);
+  if (reset < 0) {
+    ReportFalse(sourceFile);
+    return E_UNEXPECTED;
+  }
+  return reset == 0 ? S_FALSE : S_OK;
+}
+
+}  // namespace QORKEVContext

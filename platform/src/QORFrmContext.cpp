@@ -1,0 +1,48 @@
+// The session's frame context: none after a reset, until a test or scene enters one.
+#include "QORFrmContext.h"
+
+#include "QORStandIn.h"
+
+struct QORFrmContextWorld {
+  QORFrmContext context;
+  bool present = false;
+
+  static QORFrmContextWorld& Get() {
+    static QORFrmContextWorld* world = [] {
+      auto* w = new QORFrmContextWorld;
+      QORStandIn::OnReset(&Reset);
+      return w;
+    }();
+    return *world;
+  }
+  static void Reset() { Set(false, "", ""); }
+  static void Set(bool present, const char* workshop, const char* workbench) {
+    QORFrmContextWorld& w = Get();
+    w.present = present;
+    w.context._workshop = workshop;
+    w.context._workbench = workbench;
+  }
+};
+
+QORFrmContext* QORFrmContext::GetContext() {
+  if (QORStandIn::FaultShouldFail("QORFrmContext::GetContext")) return nullptr;
+  QORFrmContextWorld& w = QORFrmContextWorld::Get();
+  return w.present ? &w.context : nullptr;
+}
+
+QORString QORFrmContext::GetWorkshopName() {
+  if (QORStandIn::FaultShouldFail("QORFrmContext::GetWorkshopName")) return {};
+  return _workshop;
+}
+
+QORString QORFrmContext::GetWorkbenchName() {
+  if (QORStandIn::FaultShouldFail("QORFrmContext::GetWorkbenchName")) return {};
+  return _workbench;
+}
+
+namespace QORStandIn {
+void SetFrameContext(const char* workshop, const char* workbench) {
+  QORFrmContextWorld::Set(true, workshop, workbench);
+}
+void ClearFrameContext() { QORFrmContextWorld::Reset(); }
+}  // namespace QORStandIn

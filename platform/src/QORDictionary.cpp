@@ -1,8 +1,8 @@
 // The interface dictionary. A meta object carries the key under which
 // extensions are filed for objects of its class: the entry of its late type
-// or class name, interned once. Each entry holds its own few rows, scanned in
-// order, so that finding an extension hashes nothing, makes no string and
-// allocates nothing.
+// or class name, interned once. Each entry holds its own small table of
+// interfaces, so that finding an extension makes no string, allocates
+// nothing and costs a probe or two however many interfaces a late type has.
 #include "QORDictionary.h"
 #include "QORStandIn.h"
 #include "QORStandInInternal.h"
@@ -18,17 +18,50 @@ struct KeyHash {
     uint64_t head = 0, tail = 0;
     std::memcpy(&head, &iid, sizeof head);
     std::memcpy(&tail, iid.Data4, sizeof tail);
-    return static_cast<size_t>(head ^ (tail * 0x9E3779B97F4A7C15ull));
+    const uint64_t h = head ^ (tail * 0x9E3779B97F4A7C15ull);
+    return static_cast<size_t>(h ^ (h >> 32));
   }
 };
 
-// What is filed under one late type or class name.
-struct KeyEntry {
-  struct Row {
+// What is filed under one late type or class name: an open-addressed table,
+// a power of two in size and at most half full.
+class KeyEntry {
+ public:
+  QORCreateFunction Find(const IID& iid) const {
+    if (_slots.empty()) return nullptr;
+    for (size_t i = KeyHash()(iid) & Mask();; i = (i + 1) & Mask()) {
+      const Slot& slot = _slots[i];
+      if (!slot.create) return nullptr;
+      if (slot.iid == iid) return slot.create;
+    }
+  }
+  // The first filing for an interface stands.
+  void File(const IID& iid, QORCreateFunction create) {
+    if (Find(iid)) return;
+    if (2 * (_count + 1) > _slots.size()) Grow();
+    Place(iid, create);
+    ++_count;
+  }
+
+ private:
+  struct Slot {
     IID iid;
-    QORCreateFunction create;
+    QORCreateFunction create;  // null: free
   };
-  std::vector<Row> rows;
+  size_t Mask() const { return _slots.size() - 1; }
+  void Place(const IID& iid, QORCreateFunction create) {
+    size_t i = KeyHash()(iid) & Mask();
+    while (_slots[i].create) i = (i + 1) & Mask();
+    _slots[i] = {iid, create};
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(_slots);
+    _slots.assign(old.empty() ? 8 : 2 * old.size(), Slot{});
+    for (const Slot& slot : old)
+      if (slot.create) Place(slot.iid, slot.create);
+  }
+  std::vector<Slot> _slots;
+  size_t _count = 0;
 };
 
 struct Dictionary {
@@ -46,17 +79,9 @@ Dictionary& TheDictionary() {
 // The entry behind a key that DictionaryKeyFor handed out.
 KeyEntry& EntryOf(const void* key) { return *static_cast<KeyEntry*>(const_cast<void*>(key)); }
 
-// The first filing for a (key, interface) pair stands.
-void FileUnder(const void* key, const IID& iid, QORCreateFunction create) {
-  auto& rows = EntryOf(key).rows;
-  for (const KeyEntry::Row& row : rows)
-    if (row.iid == iid) return;
-  rows.push_back({iid, create});
-}
-
 void File(QORMetaClass* classMeta, QORMetaClass* interfaceMeta, QORCreateFunction create) {
   if (!classMeta || !interfaceMeta || !create) return;
-  FileUnder(classMeta->DictionaryKey(), interfaceMeta->GetClassId(), create);
+  EntryOf(classMeta->DictionaryKey()).File(interfaceMeta->GetClassId(), create);
 }
 
 }  // namespace
@@ -69,14 +94,11 @@ const void* DictionaryKeyFor(const char* name) {
 
 void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta,
                                QORCreateFunction create) {
-  FileUnder(DictionaryKeyFor(lateType), interfaceMeta->GetClassId(), create);
+  if (create) EntryOf(DictionaryKeyFor(lateType)).File(interfaceMeta->GetClassId(), create);
 }
 
 QORCreateFunction FindExtension(const void* key, const IID& iid) {
-  if (!key) return nullptr;
-  for (const KeyEntry::Row& row : EntryOf(key).rows)
-    if (row.iid == iid) return row.create;
-  return nullptr;
+  return key ? EntryOf(key).Find(iid) : nullptr;
 }
 
 QORMetaClass* FindInterfaceMeta(const IID& iid) {

@@ -33,6 +33,18 @@ void Start(int target, QORStandIn::FaultMode mode) {
   s.trace.clear();
 }
 
+// Out of line, so that the gate's answer outside a sweep saves no registers.
+[[gnu::noinline]] bool CountCall(const char* operation) {
+  FaultState& s = State();
+  ++s.calls;
+  s.trace.emplace_back(operation);
+  const bool fail = s.target > 0 && (s.mode == QORStandIn::FaultMode::Transient
+                                         ? s.calls == s.target
+                                         : s.calls >= s.target);
+  if (fail) ++s.injected;
+  return fail;
+}
+
 }  // namespace
 
 namespace QORStandIn {
@@ -46,15 +58,6 @@ int FaultsInjected() { return State().injected; }
 
 bool FaultCounting() { return g_counting; }
 
-bool FaultShouldFail(const char* operation) {
-  if (!g_counting) return false;
-  FaultState& s = State();
-  ++s.calls;
-  s.trace.emplace_back(operation);
-  const bool fail = s.target > 0 && (s.mode == FaultMode::Transient ? s.calls == s.target
-                                                                     : s.calls >= s.target);
-  if (fail) ++s.injected;
-  return fail;
-}
+bool FaultShouldFail(const char* operation) { return g_counting && CountCall(operation); }
 
 }  // namespace QORStandIn

@@ -43,16 +43,16 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   // The data slot of kind T, made on first use.
   template <class T>
   T& Data() {
-    if (QORModelData* slot = FindSlot(T::kSlot)) return static_cast<T&>(*slot);
+    if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
     auto made = std::make_unique<T>();
     T& ref = *made;
-    AddSlot(T::kSlot, std::move(made));
+    AddSlot(SlotKey<T>(), std::move(made));
     return ref;
   }
   // The data slot of kind T, or null when the object has none.
   template <class T>
   T* FindData() const {
-    return static_cast<T*>(FindSlot(T::kSlot));
+    return static_cast<T*>(FindSlot(SlotKey<T>()));
   }
 
  protected:
@@ -60,13 +60,27 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
 
  private:
   QORModelObject(QORMetaClass* meta, const char* id);
-  QORModelData* FindSlot(std::string_view name) const;
-  void AddSlot(std::string_view name, std::unique_ptr<QORModelData> data);
+  // Slots are read at nearly every platform call, so they are found by a key
+  // rather than by their name's text: the name interned once for the whole
+  // process, the same in every library, and kept by each kind where it is used.
+  static const void* InternSlotName(const char* name);
+  template <class T>
+  static const void* SlotKey() {
+    static const void* const key = InternSlotName(T::kSlot);
+    return key;
+  }
+  QORModelData* FindSlot(const void* key) const;
+  void AddSlot(const void* key, std::unique_ptr<QORModelData> data);
 
   QORMetaClass* _meta;
   std::string _id;
   std::vector<IID> _withheld;
-  std::map<std::string, std::unique_ptr<QORModelData>, std::less<>> _data;
+  // An object has a few slots: a short array scanned in order.
+  struct Slot {
+    const void* key;
+    std::unique_ptr<QORModelData> data;
+  };
+  std::vector<Slot> _data;
 };
 
 // The model object behind any interface of a component, or null.

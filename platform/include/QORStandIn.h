@@ -46,6 +46,14 @@ struct ShortAssertion {
 };
 QOR_PLATFORM_API const std::vector<ShortAssertion>& ShortAssertions();
 QOR_PLATFORM_API void ClearLogs();
+// Where the error and fatal logs go. By default each message is captured in
+// ErrorLog() or AbendLog(), which allocates a line per message; a sink set
+// here receives the messages instead and nothing is captured, so that a
+// benchmark can count a report's own allocations. Null restores the capture,
+// and so does ResetWorld. Short assertions are always captured.
+enum class LogKind { Error, Abend };
+using LogSink = void (*)(LogKind kind, const char* message);
+QOR_PLATFORM_API void SetLogSink(LogSink sink);
 
 // ---- Fault injection ----------------------------------------------------
 // Every platform operation that the module calls first asks FaultShouldFail

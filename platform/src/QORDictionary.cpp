@@ -1,35 +1,73 @@
-// The interface dictionary. Lookups are keyed by the interned type key of a
-// meta object and the interface identifier, so that finding an extension
-// makes no string and allocates nothing.
+// The interface dictionary. A meta object carries the key under which
+// extensions are filed for objects of its class: the entry of its late type
+// or class name, interned once. Each entry holds its own small table of
+// interfaces, so that finding an extension makes no string, allocates
+// nothing and costs a probe or two however many interfaces a late type has.
 #include "QORDictionary.h"
 #include "QORStandIn.h"
 #include "QORStandInInternal.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-struct Key {
-  const void* type;
-  IID iid;
-  bool operator==(const Key& o) const { return type == o.type && iid == o.iid; }
-};
-
 struct KeyHash {
-  size_t operator()(const Key& k) const {
-    uint64_t tail = 0;
-    std::memcpy(&tail, k.iid.Data4, sizeof tail);
-    size_t h = reinterpret_cast<uintptr_t>(k.type) >> 4;
-    h ^= (static_cast<size_t>(k.iid.Data1) << 1) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h ^= tail + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
+  size_t operator()(const IID& iid) const {
+    uint64_t head = 0, tail = 0;
+    std::memcpy(&head, &iid, sizeof head);
+    std::memcpy(&tail, iid.Data4, sizeof tail);
+    const uint64_t h = head ^ (tail * 0x9E3779B97F4A7C15ull);
+    return static_cast<size_t>(h ^ (h >> 32));
   }
 };
 
+// What is filed under one late type or class name: an open-addressed table,
+// a power of two in size and at most half full.
+class KeyEntry {
+ public:
+  QORCreateFunction Find(const IID& iid) const {
+    if (_slots.empty()) return nullptr;
+    for (size_t i = KeyHash()(iid) & Mask();; i = (i + 1) & Mask()) {
+      const Slot& slot = _slots[i];
+      if (!slot.create) return nullptr;
+      if (slot.iid == iid) return slot.create;
+    }
+  }
+  // The first filing for an interface stands.
+  void File(const IID& iid, QORCreateFunction create) {
+    if (Find(iid)) return;
+    if (2 * (_count + 1) > _slots.size()) Grow();
+    Place(iid, create);
+    ++_count;
+  }
+
+ private:
+  struct Slot {
+    IID iid;
+    QORCreateFunction create;  // null: free
+  };
+  size_t Mask() const { return _slots.size() - 1; }
+  void Place(const IID& iid, QORCreateFunction create) {
+    size_t i = KeyHash()(iid) & Mask();
+    while (_slots[i].create) i = (i + 1) & Mask();
+    _slots[i] = {iid, create};
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(_slots);
+    _slots.assign(old.empty() ? 8 : 2 * old.size(), Slot{});
+    for (const Slot& slot : old)
+      if (slot.create) Place(slot.iid, slot.create);
+  }
+  std::vector<Slot> _slots;
+  size_t _count = 0;
+};
+
 struct Dictionary {
-  std::unordered_map<Key, QORCreateFunction, KeyHash> extensions;
-  std::unordered_map<Key, QORMetaClass*, KeyHash> interfaces;  // type unused: null
+  // Nodes of an unordered_map stay where they are, so their addresses are keys.
+  std::unordered_map<std::string, KeyEntry> keys;
+  std::unordered_map<IID, QORMetaClass*, KeyHash> interfaces;
   std::vector<QORStandIn::Registration> registrations;
 };
 
@@ -38,31 +76,34 @@ Dictionary& TheDictionary() {
   return *dictionary;
 }
 
+// The entry behind a key that DictionaryKeyFor handed out.
+KeyEntry& EntryOf(const void* key) { return *static_cast<KeyEntry*>(const_cast<void*>(key)); }
+
 void File(QORMetaClass* classMeta, QORMetaClass* interfaceMeta, QORCreateFunction create) {
   if (!classMeta || !interfaceMeta || !create) return;
-  TheDictionary().extensions.emplace(Key{classMeta->DictionaryKey(), interfaceMeta->GetClassId()},
-                                     create);
+  EntryOf(classMeta->DictionaryKey()).File(interfaceMeta->GetClassId(), create);
 }
 
 }  // namespace
 
 namespace QORStandIn {
 
+const void* DictionaryKeyFor(const char* name) {
+  return &TheDictionary().keys[name ? name : ""];
+}
+
 void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta,
                                QORCreateFunction create) {
-  TheDictionary().extensions.emplace(
-      Key{DictionaryKeyFor(lateType), interfaceMeta->GetClassId()}, create);
+  if (create) EntryOf(DictionaryKeyFor(lateType)).File(interfaceMeta->GetClassId(), create);
 }
 
 QORCreateFunction FindExtension(const void* key, const IID& iid) {
-  const auto& extensions = TheDictionary().extensions;
-  auto it = extensions.find(Key{key, iid});
-  return it == extensions.end() ? nullptr : it->second;
+  return key ? EntryOf(key).Find(iid) : nullptr;
 }
 
 QORMetaClass* FindInterfaceMeta(const IID& iid) {
   const auto& interfaces = TheDictionary().interfaces;
-  auto it = interfaces.find(Key{nullptr, iid});
+  auto it = interfaces.find(iid);
   return it == interfaces.end() ? nullptr : it->second;
 }
 
@@ -77,13 +118,13 @@ QORFillDictionary::QORFillDictionary(QORMetaClass* classMeta, QORMetaClass* inte
 }
 
 QORFillDictionary::QORFillDictionary(const IID& iid, const CLSID&, QORMetaClass* meta, void*) {
-  if (meta) TheDictionary().interfaces.emplace(Key{nullptr, iid}, meta);
+  if (meta) TheDictionary().interfaces.emplace(iid, meta);
   TheDictionary().registrations.push_back({meta, nullptr, nullptr, &iid});
 }
 
 void AddDictionary(const IID* iid, const CLSID*, const char*, const char*, void*,
                    QORMetaClass* meta, void*, void*, int, int, int, void*) {
-  if (iid && meta) TheDictionary().interfaces.emplace(Key{nullptr, *iid}, meta);
+  if (iid && meta) TheDictionary().interfaces.emplace(*iid, meta);
 }
 
 IUnknown* ToCreateBOA(QORBaseUnknown* object, QORBaseUnknown*, QORMetaClass* classMeta,

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -37,11 +36,6 @@ IID IdFromName(const char* name) {
 }  // namespace
 
 namespace QORStandIn {
-
-const void* DictionaryKeyFor(const char* name) {
-  static auto& names = *new std::unordered_set<std::string>;  // never destroyed
-  return &*names.insert(name ? name : "").first;
-}
 
 QORMetaClass* FindInterfaceMetaByName(const char* name) {
   auto it = InterfacesByName().find(std::string_view(name ? name : ""));

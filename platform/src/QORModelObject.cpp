@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -60,13 +61,19 @@ bool QORModelObject::IsWithheld(const IID& iid) const {
   return std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end();
 }
 
-QORModelData* QORModelObject::FindSlot(std::string_view name) const {
-  auto it = _data.find(name);
-  return it == _data.end() ? nullptr : it->second.get();
+const void* QORModelObject::InternSlotName(const char* name) {
+  static auto& names = *new std::unordered_set<std::string>;  // never destroyed, like the slots' keys
+  return &*names.insert(name ? name : "").first;
 }
 
-void QORModelObject::AddSlot(std::string_view name, std::unique_ptr<QORModelData> data) {
-  _data.emplace(std::string(name), std::move(data));
+QORModelData* QORModelObject::FindSlot(const void* key) const {
+  for (const Slot& slot : _data)
+    if (slot.key == key) return slot.data.get();
+  return nullptr;
+}
+
+void QORModelObject::AddSlot(const void* key, std::unique_ptr<QORModelData> data) {
+  _data.push_back({key, std::move(data)});
 }
 
 QORModelObject* QORModelOf(QORBaseUnknown* object) {

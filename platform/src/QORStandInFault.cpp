@@ -5,8 +5,12 @@
 
 namespace {
 
+// Apart from the rest of the state and constant-initialized, so that the
+// gate's answer outside a sweep, at nearly every platform call, is one load
+// with no guard of a function-local static to pass.
+bool g_counting = false;
+
 struct FaultState {
-  bool counting = false;
   int target = 0;  // 0: fail nothing
   QORStandIn::FaultMode mode = QORStandIn::FaultMode::Transient;
   int calls = 0;
@@ -21,12 +25,24 @@ FaultState& State() {
 
 void Start(int target, QORStandIn::FaultMode mode) {
   FaultState& s = State();
-  s.counting = true;
+  g_counting = true;
   s.target = target;
   s.mode = mode;
   s.calls = 0;
   s.injected = 0;
   s.trace.clear();
+}
+
+// Out of line, so that the gate's answer outside a sweep saves no registers.
+[[gnu::noinline]] bool CountCall(const char* operation) {
+  FaultState& s = State();
+  ++s.calls;
+  s.trace.emplace_back(operation);
+  const bool fail = s.target > 0 && (s.mode == QORStandIn::FaultMode::Transient
+                                         ? s.calls == s.target
+                                         : s.calls >= s.target);
+  if (fail) ++s.injected;
+  return fail;
 }
 
 }  // namespace
@@ -35,22 +51,13 @@ namespace QORStandIn {
 
 void FaultRecord() { Start(0, FaultMode::Transient); }
 void FaultArm(int call, FaultMode mode) { Start(call, mode); }
-void FaultDisarm() { State().counting = false; }
+void FaultDisarm() { g_counting = false; }
 int FaultCallCount() { return State().calls; }
 const std::vector<std::string>& FaultTrace() { return State().trace; }
 int FaultsInjected() { return State().injected; }
 
-bool FaultCounting() { return State().counting; }
+bool FaultCounting() { return g_counting; }
 
-bool FaultShouldFail(const char* operation) {
-  FaultState& s = State();
-  if (!s.counting) return false;
-  ++s.calls;
-  s.trace.emplace_back(operation);
-  const bool fail = s.target > 0 && (s.mode == FaultMode::Transient ? s.calls == s.target
-                                                                     : s.calls >= s.target);
-  if (fail) ++s.injected;
-  return fail;
-}
+bool FaultShouldFail(const char* operation) { return g_counting && CountCall(operation); }
 
 }  // namespace QORStandIn

@@ -55,7 +55,8 @@ QORCreateFunction FindExtension(const void* key, const IID& iid);
 // Meta object of an interface filed under its identifier, or null.
 QORMetaClass* FindInterfaceMeta(const IID& iid);
 QORMetaClass* FindInterfaceMetaByName(const char* name);
-// Interned name used as a dictionary key.
+// The dictionary's key for a late type or class name, made on first use and
+// the same for the same name.
 const void* DictionaryKeyFor(const char* name);
 }  // namespace QORStandIn
 

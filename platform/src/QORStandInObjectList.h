@@ -1,5 +1,8 @@
-// The annotation services' plain list object: a copy of the items it was
-// made with; a null item is one the list cannot give.
+// The annotation services' plain list object: the items of a component's
+// model, read where they are; a null item is one the list cannot give. The
+// list holds the component, so the items stay while the list lives; copying
+// them instead would touch every item twice more (a reference taken, one
+// released) for a list that is read once, which shows with many items.
 #ifndef QORStandInObjectList_h
 #define QORStandInObjectList_h
 
@@ -11,8 +14,11 @@
 
 class QORStandInObjectList : public QORStandInUnknown<QORITPSObjectList> {
  public:
-  QORStandInObjectList(const std::vector<QORBaseUnknown_var>& items, HRESULT countResult)
-      : QORStandInUnknown("QORTPSObjectList"), _items(items), _countResult(countResult) {}
+  // `items` belongs to `owner`'s model.
+  QORStandInObjectList(QORBaseUnknown* owner, const std::vector<QORBaseUnknown_var>& items,
+                       HRESULT countResult)
+      : QORStandInUnknown("QORTPSObjectList"), _owner(owner), _items(items),
+        _countResult(countResult) {}
 
   HRESULT GetCount(unsigned int& count) override {
     if (QORStandIn::FaultShouldFail("QORITPSObjectList::GetCount")) return E_FAIL;
@@ -33,7 +39,8 @@ class QORStandInObjectList : public QORStandInUnknown<QORITPSObjectList> {
   }
 
  private:
-  std::vector<QORBaseUnknown_var> _items;
+  QORBaseUnknown_var _owner;
+  const std::vector<QORBaseUnknown_var>& _items;
   HRESULT _countResult;
 };
 

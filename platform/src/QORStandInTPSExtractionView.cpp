@@ -17,7 +17,7 @@ class QORStandInTPSExtractionView
     if (QORStandIn::FaultShouldFail("QORITPSExtractionView::GetViewList")) return E_FAIL;
     const QORTPSExtractionViewModel& m = Data();
     if (!m.hasViewList) return E_FAIL;
-    list = QORStandInNewObject<QORStandInObjectList>(m.views, m.viewCountResult);
+    list = QORStandInNewObject<QORStandInObjectList>(&Model(), m.views, m.viewCountResult);
     return S_OK;
   }
 

@@ -19,7 +19,7 @@ class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSV
     const QORTPSViewModel& m = Data();
     if (m.contentListResult < 0) return m.contentListResult;
     if (!m.hasContentList) return S_OK;
-    list = QORStandInNewObject<QORStandInObjectList>(m.content, m.contentCountResult);
+    list = QORStandInNewObject<QORStandInObjectList>(&Model(), m.content, m.contentCountResult);
     return S_OK;
   }
 

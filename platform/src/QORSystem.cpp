@@ -10,6 +10,7 @@ namespace {
 
 struct Logs {
   bool developmentStage = false;
+  QORStandIn::LogSink sink = nullptr;  // null: capture
   std::vector<std::string> error;
   std::vector<std::string> abend;
   std::vector<QORStandIn::ShortAssertion> shortAssertions;
@@ -25,11 +26,23 @@ std::vector<void (*)()>& ResetHooks() {
   return *hooks;
 }
 
+void Log(QORStandIn::LogKind kind, std::vector<std::string>& capture, const char* message) {
+  if (!message) message = "";
+  if (TheLogs().sink)
+    TheLogs().sink(kind, message);
+  else
+    capture.emplace_back(message);
+}
+
 }  // namespace
 
 int QORDevelopmentStage(int) { return TheLogs().developmentStage ? 1 : 0; }
-void QORSysLogError(const char* message) { TheLogs().error.emplace_back(message ? message : ""); }
-void QORSysLogAbend(const char* message) { TheLogs().abend.emplace_back(message ? message : ""); }
+void QORSysLogError(const char* message) {
+  Log(QORStandIn::LogKind::Error, TheLogs().error, message);
+}
+void QORSysLogAbend(const char* message) {
+  Log(QORStandIn::LogKind::Abend, TheLogs().abend, message);
+}
 
 extern "C" void __OmyAssertionFailed(const char* file, int line) {
   TheLogs().shortAssertions.push_back({file ? file : "", line});
@@ -39,6 +52,7 @@ extern "C" void __OmyAssertionFailed(const char* file, int line) {
 namespace QORStandIn {
 
 void SetDevelopmentStage(bool on) { TheLogs().developmentStage = on; }
+void SetLogSink(LogSink sink) { TheLogs().sink = sink; }
 const std::vector<std::string>& ErrorLog() { return TheLogs().error; }
 const std::vector<std::string>& AbendLog() { return TheLogs().abend; }
 const std::vector<ShortAssertion>& ShortAssertions() { return TheLogs().shortAssertions; }
@@ -54,6 +68,7 @@ void OnReset(void (*hook)()) { ResetHooks().push_back(hook); }
 void ResetWorld() {
   for (auto hook : ResetHooks()) hook();
   ClearLogs();
+  SetLogSink(nullptr);
   SetDevelopmentStage(false);
 }
 

@@ -1,0 +1,95 @@
+// The cost of one request as the platform makes it, beside its floor.
+//
+// A request: the platform casts a component to one of the module's
+// interfaces through the dictionary, which creates the extension, calls one
+// small operation and releases the interface, which frees the extension.
+// The floor is the least any such request can cost: allocating an object of
+// the extension's size, one call through its table, freeing it.
+#include "AllocationCounter.h"
+#include "QORETPSViewDbsContextSpecific.h"
+#include "QORIDbsContextSpecific.h"
+#include "QORIDbsViewsOfComponent.h"
+#include "QORModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+constexpr int kCountedCalls = 1000;
+
+void ContextSpecificRequest(QORBaseUnknown* component) {
+  QORIDbsContextSpecific_var cs(component);
+  QORISheet_var sheet = cs->GetSheet();
+  benchmark::DoNotOptimize(sheet.get());
+}
+
+// The views of an extraction view forward to its QORI3DMViewsOfComponent, a
+// second extension of the module: a request makes two.
+void ViewsOfComponentRequest(QORBaseUnknown* component) {
+  QORIDbsViewsOfComponent_var views(component);
+  QORListValQORBaseUnknown_var none;  // the operation appends nothing
+  benchmark::DoNotOptimize(views->GetAdditionalViews(none, 0));
+}
+
+// An object with a table and nothing else; its memory is what the floor
+// allocates, so the extension's size is what counts, not this class's.
+class FloorObject {
+ public:
+  virtual void* Operation() { return this; }
+
+ protected:
+  ~FloorObject() = default;
+};
+
+template <size_t kSize>
+void FloorRequest() {
+  static_assert(sizeof(FloorObject) <= kSize);
+  void* memory = std::malloc(kSize);  // the platform's object heap is malloc too
+  if (!memory) return;
+  FloorObject* object = ::new (memory) FloorObject;
+  benchmark::DoNotOptimize(object);  // hides the type, so the call goes through the table
+  benchmark::DoNotOptimize(object->Operation());
+  std::free(memory);
+}
+
+// Runs `request` in the timed loop, then counts its allocations apart.
+template <class Request>
+void Measure(benchmark::State& state, Request request) {
+  for (auto _ : state) request();
+  state.counters["allocs"] = kevbench::AllocationsPerCall(kCountedCalls, request);
+}
+
+// Requests made of a component of the late type, which must answer the
+// interface of InterfaceVar.
+template <class InterfaceVar, class Request>
+void MeasureRequests(benchmark::State& state, const char* lateType, Request request) {
+  QORModelObject* component = QORModelObject::Create(lateType, "component");
+  if (!InterfaceVar(static_cast<QORBaseUnknown*>(component)))
+    state.SkipWithError("the component does not answer the interface");
+  else
+    Measure(state, [component, request] { request(component); });
+  component->Release();
+}
+
+void BM_Request_ContextSpecific(benchmark::State& state) {
+  MeasureRequests<QORIDbsContextSpecific_var>(state, "QORTPSView", &ContextSpecificRequest);
+}
+BENCHMARK(BM_Request_ContextSpecific);
+
+void BM_Request_ViewsOfComponent(benchmark::State& state) {
+  MeasureRequests<QORIDbsViewsOfComponent_var>(state, "QORTPSExtractionView",
+                                               &ViewsOfComponentRequest);
+}
+BENCHMARK(BM_Request_ViewsOfComponent);
+
+void BM_Request_Floor(benchmark::State& state) {
+  Measure(state, FloorRequest<sizeof(QORETPSViewDbsContextSpecific)>);
+}
+BENCHMARK(BM_Request_Floor);
+
+}  // namespace
+
+BENCHMARK_MAIN();

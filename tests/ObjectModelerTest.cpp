@@ -98,7 +98,8 @@ TEST_F(ObjectModeler, TypedHandlesCastAddAndReleaseReferences) {
     QORIKEVSet_var a(set.get());
     QORIKEVSet_var b = a;
     EXPECT_EQ(a.get(), b.get());
-    b = b;  // self-assignment keeps the reference
+    QORIKEVSet_var& alias = b;
+    b = alias;  // self-assignment keeps the reference
     EXPECT_TRUE(b.get());
     QORBaseUnknown_var same(a);  // holds the pointer it is given; no cast
     EXPECT_EQ(same.get(), a.get());

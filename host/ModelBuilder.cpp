@@ -27,6 +27,17 @@
 #include "QORTPSViewModel.h"
 #include "QORViewEditPropertiesAdapt.h"
 #include "QORViewsOfComponentModel.h"
+#include "QOR3DViewContextModel.h"
+#include "QORAdaptedViewNameModel.h"
+#include "QORAliasModel.h"
+#include "QORDrwViewModel.h"
+#include "QORElementViewModel.h"
+#include "QORKEVViewModel.h"
+#include "QORNamingContextModel.h"
+#include "QORPropertyModel.h"
+#include "QORStandInSession.h"
+#include "QORViewBackgroundModel.h"
+#include "QORViewTextModel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -414,8 +425,9 @@ void World::ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage) 
   QORStandIn::SetOpenServicesPresent(env.openService);
   QORStandIn::SetOpenObjectsResult(env.openObjectsResult);
   for (const auto& [repository, attributes] : env.settings) {
-    QORSysSettingRepository& r = QORSysSettingRepository::Define(repository.c_str());
-    for (const auto& [name, values] : attributes) r.SetAttr(name.c_str(), values);
+    QORStandIn::DefineSettingRepository(repository.c_str());
+    for (const auto& [name, values] : attributes)
+      QORStandIn::SetSetting(repository.c_str(), name.c_str(), values);
   }
 }
 

@@ -6,13 +6,27 @@
 #include "QORFrmEditor.h"
 #include "QORStandIn.h"
 #include "QORStandInEffects.h"
+#include "QORStandInSession.h"
 
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
 
+#if QOR_STANDIN_CHECKS
+#include "QORStandInChecks.h"
+#endif
+
 namespace kevhost {
 namespace {
+
+// The ledger's table of what is still alive, when the stand-in keeps one;
+// empty when everything went or the stand-in was built without its checks.
+std::string LeftAlive() {
+#if QOR_STANDIN_CHECKS
+  if (!QORStandIn::AuditClean()) return QORStandIn::AuditTable();
+#endif
+  return {};
+}
 
 // What the module writes on standard output (its reports in development
 // stage) while a request runs, kept apart from the host's own output.
@@ -178,7 +192,7 @@ RunResult RunScene(const Scene& scene, bool developmentStage) {
     for (const RequestSpec& request : scene.requests)
       result.requests.push_back(Carry(request, ++index, world));
   }
-  if (!QORStandIn::AuditClean()) result.leftAlive = QORStandIn::AuditTable();
+  result.leftAlive = LeftAlive();
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include "QORIKEVSet.h"
 #include "QORKEVSetModel.h"
 #include "QORMath.h"
+#include "QORStandInChecks.h"
 
 #include <cstdlib>
 

@@ -10,6 +10,8 @@
 #include "QORITPSView.h"
 #include "QORPathElement.h"
 #include "ScopedEnv.h"
+#include "QORElementViewModel.h"
+#include "QORStandInChecks.h"
 
 namespace {
 

@@ -20,6 +20,9 @@
 #include "QORSysSettingRepository.h"
 #include "QORTPSExtractionViewModel.h"
 #include "QORViewsOfComponentModel.h"
+#include "QORStandInChecks.h"
+#include "QORStandInSession.h"
+#include "QORViewTextModel.h"
 
 #include <algorithm>
 #include <optional>
@@ -101,11 +104,10 @@ const MenuRow kMenuTable[] = {
 };
 
 void SetPreventRootUpgrade(std::optional<int> value) {
-  QORSysSettingRepository& editor = QORSysSettingRepository::Define("QORTPSEditor");
   if (value)
-    editor.SetAttr("PreventRootUpgrade", {*value});
+    QORStandIn::SetSetting("QORTPSEditor", "PreventRootUpgrade", {*value});
   else
-    editor.RemoveAttr("PreventRootUpgrade");
+    QORStandIn::RemoveSetting("QORTPSEditor", "PreventRootUpgrade");
 }
 
 // An annotation view or extraction view that is named, carries its view text,

@@ -11,6 +11,10 @@
 #include "QORIDbsViewTextAccess.h"
 #include "QORPathElement.h"
 #include "ScopedEnv.h"
+#include "QORDrwViewModel.h"
+#include "QORStandInSession.h"
+#include "QORViewBackgroundModel.h"
+#include "QORViewTextModel.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "QORIDrwViewEditProperties.h"
 #include "QORIProperty.h"
 #include "QORStandInEffects.h"
+#include "QORPropertyModel.h"
 
 #include <optional>
 #include <ostream>

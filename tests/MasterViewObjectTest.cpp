@@ -5,6 +5,7 @@
 #include "QORIDbsMasterViewObject.h"
 #include "QORITPSView.h"
 #include "QORMasterViewModel.h"
+#include "QORStandInChecks.h"
 
 #include <algorithm>
 #include <functional>

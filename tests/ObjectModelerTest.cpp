@@ -5,6 +5,7 @@
 #include "QORIKEVSet.h"
 #include "QORKEVSetModel.h"
 #include "QORMetaClass.h"
+#include "QORStandInChecks.h"
 
 #include <cstring>
 

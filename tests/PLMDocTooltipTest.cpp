@@ -8,6 +8,8 @@
 #include "QORI3DMTooltipItemLink.h"
 #include "QORIInstance.h"
 #include "QORPLMModel.h"
+#include "QORStandInChecks.h"
+#include "QORStandInSession.h"
 
 namespace {
 

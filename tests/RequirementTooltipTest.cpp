@@ -8,6 +8,8 @@
 #include "QORFrmEditor.h"
 #include "QORI3DMTooltipItemLink.h"
 #include "QORPLMModel.h"
+#include "QORStandInChecks.h"
+#include "QORStandInSession.h"
 
 namespace {
 

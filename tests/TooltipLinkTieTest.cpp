@@ -9,6 +9,7 @@
 #include "QOR3DMTooltipItemRequirement.h"
 #include "QORI3DMTooltipItemLink.h"
 #include "QORPLMModel.h"
+#include "QORStandInChecks.h"
 
 namespace {
 

@@ -12,6 +12,12 @@
 #include "QORITPSView.h"
 #include "QORPathElement.h"
 #include "ScopedEnv.h"
+#include "QORDrwViewModel.h"
+#include "QORKEVViewModel.h"
+#include "QORStandInChecks.h"
+#include "QORStandInSession.h"
+#include "QORViewBackgroundModel.h"
+#include "QORViewTextModel.h"
 
 #include <cmath>
 #include <limits>

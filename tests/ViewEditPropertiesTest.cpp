@@ -11,6 +11,11 @@
 #include "QORIDft3DViewContext.h"
 #include "QORStandInEffects.h"
 #include "QORViewEditPropertiesAdapt.h"
+#include "QOR3DViewContextModel.h"
+#include "QORAdaptedViewNameModel.h"
+#include "QORAliasModel.h"
+#include "QORNamingContextModel.h"
+#include "QORStandInSession.h"
 
 #include <cmath>
 #include <ostream>

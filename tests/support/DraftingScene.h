@@ -10,6 +10,7 @@
 #include "QORIView.h"
 #include "QORTPSExtractionViewModel.h"
 #include "QORTPSViewModel.h"
+#include "QORDrwViewModel.h"
 
 #include <ostream>
 

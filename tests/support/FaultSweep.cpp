@@ -1,4 +1,5 @@
 #include "FaultSweep.h"
+#include "QORStandInChecks.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -9,6 +9,7 @@
 #define FaultSweep_h
 
 #include "KEVTest.h"
+#include "QORStandInChecks.h"
 
 #include <functional>
 

@@ -1,4 +1,5 @@
 #include "KEVTest.h"
+#include "QORStandInChecks.h"
 
 #include <regex>
 

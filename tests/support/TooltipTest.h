@@ -5,6 +5,7 @@
 
 #include "KEVTest.h"
 #include "QORStandInEffects.h"
+#include "QORStandInChecks.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,49 @@
+// The stand-in's checks: the live-object ledger, the quarantine of freed
+// objects and fault injection at every platform call. Compiled into the
+// stand-in only when the build option QOR_STANDIN_CHECKS is on; tests, the
+// host and benchmarks include this header, the module never does.
+#ifndef QORStandInChecks_h
+#define QORStandInChecks_h
+
+#include "QORPlatformTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace QORStandIn {
+
+// ---- Live-object ledger -------------------------------------------------
+struct LiveObject {
+  std::string className;
+  int refs;
+};
+QOR_PLATFORM_API std::vector<LiveObject> LiveObjects();
+// Geometry values (planes, points) allocated from the platform heap and not yet freed.
+QOR_PLATFORM_API std::vector<std::string> LiveGeometry();
+// One line per class: objects alive and their references; empty when clean.
+QOR_PLATFORM_API std::string AuditTable();
+QOR_PLATFORM_API bool AuditClean();
+// While on, freed objects keep their memory (marked dead) so that a late
+// AddRef or Release on them stops the program instead of corrupting memory.
+QOR_PLATFORM_API void SetQuarantine(bool on);
+QOR_PLATFORM_API void FlushQuarantine();
+
+// ---- Fault injection ----------------------------------------------------
+// Every platform operation that the module calls first asks whether it is to
+// fail, giving its name; a true answer makes it answer its failure (null, an
+// error code, nothing found).
+enum class FaultMode { Transient, Persistent };
+// Counts (and names) platform calls from now on, failing none.
+QOR_PLATFORM_API void FaultRecord();
+// Counts platform calls from now on and fails call number `call` (from 1):
+// only that one when transient, that one and all later ones when persistent.
+QOR_PLATFORM_API void FaultArm(int call, FaultMode mode);
+// Stops counting.
+QOR_PLATFORM_API void FaultDisarm();
+QOR_PLATFORM_API int FaultCallCount();
+QOR_PLATFORM_API const std::vector<std::string>& FaultTrace();
+QOR_PLATFORM_API int FaultsInjected();
+
+}  // namespace QORStandIn
+
+#endif

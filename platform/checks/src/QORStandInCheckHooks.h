@@ -1,0 +1,39 @@
+// What the stand-in tells its checks, and asks them, at each platform call.
+// Internal to the platform library; reached only through QORStandInGate.h,
+// which compiles every hook away when the checks are not built.
+#ifndef QORStandInCheckHooks_h
+#define QORStandInCheckHooks_h
+
+#include "QORPlatformTypes.h"
+
+class QORBaseUnknown;
+
+namespace QORStandInChecks {
+
+// The ledger keeps its bookkeeping beside the objects, not in them, so that
+// no object's layout depends on whether the checks are built.
+void ObjectBorn(const QORBaseUnknown* object, const int32_t* refs);
+void ObjectGone(const QORBaseUnknown* object);
+// Stops the program when the object has been destroyed already.
+void CheckLive(const void* object, const char* operation);
+// False when the object is being destroyed already.
+bool BeginDestruction(const void* object);
+// Reference-counted platform objects that are not QORBaseUnknown.
+void PlainBorn(const void* object, const char* className, const int32_t* refs);
+void PlainGone(const void* object);
+
+// Geometry values from the platform heap, each with a ledger header in front.
+void* GeometryAllocate(size_t size, const char* kind) noexcept;
+void GeometryFree(void* p, const char* kind);
+
+// Object memory goes back through here, so that the quarantine can keep it.
+void Free(void* p);
+
+// Fault injection: whether the platform call `operation` is to fail, and
+// whether calls are being counted at all (names are then worth building).
+bool ShouldFail(const char* operation);
+bool Counting();
+
+}  // namespace QORStandInChecks
+
+#endif

@@ -1,0 +1,164 @@
+// The live-object ledger: every reference-counted object and every geometry
+// value from the platform heap is entered while it lives. Objects are kept
+// in a table beside them, keyed by address, so that no object carries the
+// ledger's bookkeeping; geometry values carry a header in front of them.
+#include "QORBaseUnknown.h"
+#include "QORStandInCheckHooks.h"
+#include "QORStandInChecks.h"
+#include "QORStandInInternal.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <sstream>
+#include <unordered_map>
+
+namespace {
+
+struct Entry {
+  const char* fixedName;          // null: the object names itself through IsA()
+  const QORBaseUnknown* object;   // when fixedName is null
+  const int32_t* refs;
+  uint64_t born;                  // order of entry, for listings
+  bool dying;
+};
+
+// Never destroyed: objects may leave the ledger during the process's exit.
+std::unordered_map<const void*, Entry>& Live() {
+  static auto* live = new std::unordered_map<const void*, Entry>;
+  return *live;
+}
+uint64_t g_born = 0;
+
+void Enter(const void* key, Entry entry) {
+  entry.born = ++g_born;
+  Live()[key] = entry;
+}
+
+const char* NameOf(const Entry& e) { return e.fixedName ? e.fixedName : e.object->IsA(); }
+
+bool g_quarantine = false;
+std::vector<void*>& Quarantine() {
+  static auto* blocks = new std::vector<void*>;  // never destroyed: lives as long as the process
+  return *blocks;
+}
+
+// Geometry blocks carry this header in front of the value.
+constexpr uint32_t kLive = 0x4C495645;  // "LIVE"
+constexpr uint32_t kDead = 0x44454144;  // "DEAD"
+struct alignas(16) GeometryHeader {
+  GeometryHeader* prev;
+  GeometryHeader* next;
+  const char* kind;
+  uint32_t state;
+};
+GeometryHeader g_geometry{&g_geometry, &g_geometry, nullptr, kLive};  // sentinel of the ring
+
+}  // namespace
+
+namespace QORStandInChecks {
+
+void ObjectBorn(const QORBaseUnknown* object, const int32_t* refs) {
+  Enter(object, {nullptr, object, refs, 0, false});
+}
+
+void ObjectGone(const QORBaseUnknown* object) { Live().erase(object); }
+
+void PlainBorn(const void* object, const char* className, const int32_t* refs) {
+  Enter(object, {className, nullptr, refs, 0, false});
+}
+
+void PlainGone(const void* object) { Live().erase(object); }
+
+void CheckLive(const void* object, const char* operation) {
+  if (Live().count(object) == 0) QORStandInFatal(operation, "an object already destroyed");
+}
+
+bool BeginDestruction(const void* object) {
+  const auto found = Live().find(object);
+  if (found == Live().end() || found->second.dying) return false;
+  found->second.dying = true;
+  return true;
+}
+
+void Free(void* p) {
+  if (!p) return;
+  if (g_quarantine)
+    Quarantine().push_back(p);
+  else
+    std::free(p);
+}
+
+void* GeometryAllocate(size_t size, const char* kind) noexcept {
+  void* block = std::malloc(sizeof(GeometryHeader) + size);
+  if (!block) return nullptr;
+  auto* header = new (block) GeometryHeader{g_geometry.prev, &g_geometry, kind, kLive};
+  g_geometry.prev->next = header;
+  g_geometry.prev = header;
+  return header + 1;
+}
+
+void GeometryFree(void* p, const char* kind) {
+  if (!p) return;
+  auto* header = static_cast<GeometryHeader*>(p) - 1;
+  if (header->state != kLive)
+    QORStandInFatal("a geometry value freed twice, or never handed out by the platform", kind);
+  header->prev->next = header->next;
+  header->next->prev = header->prev;
+  header->state = kDead;
+  Free(header);
+}
+
+}  // namespace QORStandInChecks
+
+namespace QORStandIn {
+
+std::vector<LiveObject> LiveObjects() {
+  std::vector<const Entry*> entries;
+  for (const auto& [key, entry] : Live()) entries.push_back(&entry);
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry* a, const Entry* b) { return a->born < b->born; });
+  std::vector<LiveObject> live;
+  for (const Entry* e : entries) live.push_back({NameOf(*e), e->refs ? *e->refs : 0});
+  return live;
+}
+
+std::vector<std::string> LiveGeometry() {
+  std::vector<std::string> live;
+  for (const GeometryHeader* h = g_geometry.next; h != &g_geometry; h = h->next)
+    live.push_back(h->kind);
+  return live;
+}
+
+bool AuditClean() { return Live().empty() && g_geometry.next == &g_geometry; }
+
+std::string AuditTable() {
+  struct Row {
+    int objects = 0;
+    int refs = 0;
+  };
+  std::map<std::string, Row> rows;
+  for (const LiveObject& o : LiveObjects()) {
+    rows[o.className].objects++;
+    rows[o.className].refs += o.refs;
+  }
+  for (const std::string& kind : LiveGeometry()) rows[kind + " (platform heap)"].objects++;
+  std::ostringstream out;
+  for (const auto& [name, row] : rows)
+    out << "  " << name << ": " << row.objects << " alive, " << row.refs << " references\n";
+  return out.str();
+}
+
+void SetQuarantine(bool on) {
+  g_quarantine = on;
+  if (!on) FlushQuarantine();
+}
+
+void FlushQuarantine() {
+  for (void* p : Quarantine()) std::free(p);
+  Quarantine().clear();
+}
+
+}  // namespace QORStandIn

@@ -1,0 +1,12 @@
+#ifndef QOR3DViewContextModel_h
+#define QOR3DViewContextModel_h
+
+#include "QORModel.h"
+#include "QORIDft3DViewContext.h"
+
+// Model data: the context value as the view keeps it.
+struct QOR_PLATFORM_API QOR3DViewContextModel : QORModelData {
+  static constexpr const char* kSlot = "QORIDft3DViewContext";
+  double value = 1.0;
+};
+#endif

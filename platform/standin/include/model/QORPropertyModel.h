@@ -1,0 +1,15 @@
+#ifndef QORPropertyModel_h
+#define QORPropertyModel_h
+
+#include "QORModel.h"
+#include "QORIProperty.h"
+
+#include <map>
+#include <string>
+
+// Model data: the object's properties by name (UTF-8).
+struct QOR_PLATFORM_API QORPropertyModel : QORModelData {
+  static constexpr const char* kSlot = "QORIProperty";
+  std::map<std::string, CORBAAny> values;
+};
+#endif

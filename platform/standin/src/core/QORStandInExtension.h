@@ -1,0 +1,90 @@
+// Base of the platform's own extensions and plain list objects in the stand-in.
+#ifndef QORStandInExtension_h
+#define QORStandInExtension_h
+
+#include "QORMetaClass.h"
+#include "QORModel.h"
+#include "QORStandInInternal.h"
+#include "QORStandInGate.h"
+
+#include <initializer_list>
+
+// An extension of the platform: Derived names itself with kClassName. Made
+// by the platform for itself, so its allocation is no fault point; the
+// component's QueryInterface that asks for it is.
+template <class Derived, class Interface>
+class QORStandInExtension : public Interface {
+ public:
+  static void* operator new(size_t size) noexcept { return QORStandInAllocate(size); }
+  static void operator delete(void* p, size_t) { QORStandInFree(p); }
+
+  static QORMetaClass* MetaObject() {
+    static QORMetaClass* meta = fct_RetrieveMetaObject(
+        Derived::kClassName, QOR_TYPE_DATA_EXTENSION, Interface::MetaObject(), "", "QORStandIn",
+        sizeof(Derived));
+    return meta;
+  }
+  QORMetaClass* GetMetaObject() const override { return MetaObject(); }
+
+  static IUnknown* Create(QORBaseUnknown* object, QORBaseUnknown*) {
+    Derived* extension = new Derived;
+    if (!extension) return nullptr;
+    extension->SetImpl(object);
+    return static_cast<Interface*>(extension);
+  }
+  // Files the extension for objects of a late type.
+  static void FileFor(const char* lateType) {
+    QORStandIn::RegisterPlatformExtension(lateType, Interface::MetaObject(), &Create);
+  }
+
+ protected:
+  QORModelObject& Model() const { return *static_cast<QORModelObject*>(this->GetImpl(0)); }
+};
+
+// Files a platform extension in the dictionary for objects of the late types
+// given, as the platform library loads:
+//   const QORStandInRegistration<QORStandInAlias> kRegisteredAlias{"QORTPSView"};
+template <class Extension>
+struct QORStandInRegistration {
+  QORStandInRegistration(std::initializer_list<const char*> lateTypes) {
+    for (const char* lateType : lateTypes) Extension::FileFor(lateType);
+  }
+};
+
+// A plain IUnknown-style object of the platform (lists, services).
+template <class I>
+class QORStandInUnknown : public I {
+ public:
+  static void* operator new(size_t size) noexcept { return QORStandInAllocate(size); }
+  static void operator delete(void* p, size_t) { QORStandInFree(p); }
+
+  explicit QORStandInUnknown(const char* className) {
+    QORStandInGate::PlainBorn(this, className, &_refs);
+  }
+  virtual ~QORStandInUnknown() { QORStandInGate::PlainGone(this); }
+
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (!out) return E_FAIL;
+    *out = nullptr;
+    if (iid != IID_IUnknown) return E_NOINTERFACE;
+    AddRef();
+    *out = static_cast<IUnknown*>(this);
+    return S_OK;
+  }
+  ULONG AddRef() override {
+    QORStandInGate::CheckLive(this, "AddRef on an object already destroyed");
+    return static_cast<ULONG>(++_refs);
+  }
+  ULONG Release() override {
+    QORStandInGate::CheckLive(this, "Release on an object already destroyed");
+    if (--_refs > 0) return static_cast<ULONG>(_refs);
+    _refs = 1;
+    delete this;
+    return 0;
+  }
+
+ private:
+  int32_t _refs = 1;
+};
+
+#endif

@@ -1,0 +1,57 @@
+// Internals shared by the stand-in's sources; not part of any contract.
+#ifndef QORStandInInternal_h
+#define QORStandInInternal_h
+
+#include "QORBaseUnknown.h"
+#include "QORDictionary.h"
+#include "QORStandInGate.h"
+
+#include <new>
+#include <utility>
+
+// Stops the program with a message naming what was misused: the platform's
+// answer to a reference released below zero.
+[[noreturn]] void QORStandInFatal(const char* message, const char* className);
+
+// Object memory of the platform.
+inline void* QORStandInAllocate(size_t size) noexcept { return QORStandInGate::Allocate(size); }
+inline void QORStandInFree(void* p) { QORStandInGate::Free(p); }
+
+// An object the platform makes for itself: no fault point, since the
+// operation that hands it out has its own.
+template <class T, class... Args>
+T* QORStandInNewObject(Args&&... args) {
+  void* p = QORStandInAllocate(sizeof(T));
+  return p ? ::new (p) T(std::forward<Args>(args)...) : nullptr;
+}
+
+// Geometry the platform hands out: allocated without a fault point, since the
+// operation that hands it out has its own.
+inline void* QORStandInGeometryAllocate(size_t size, const char* kind) noexcept {
+  return QORStandInGate::GeometryAllocate(size, kind);
+}
+
+template <class T, class... Args>
+T* QORStandInNewGeometry(const char* kind, Args&&... args) {
+  void* p = QORStandInGeometryAllocate(sizeof(T), kind);
+  return p ? ::new (p) T(std::forward<Args>(args)...) : nullptr;
+}
+
+namespace QORStandIn {
+// Files one of the platform's own extensions in the dictionary. Unlike
+// QORFillDictionary it is not listed among the registrations.
+void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta,
+                               QORCreateFunction create);
+// Name of the interface with this identifier, for traces.
+const char* InterfaceNameOf(const IID& iid);
+// The dictionary's creation function for (key, iid), or null.
+QORCreateFunction FindExtension(const void* key, const IID& iid);
+// Meta object of an interface filed under its identifier, or null.
+QORMetaClass* FindInterfaceMeta(const IID& iid);
+QORMetaClass* FindInterfaceMetaByName(const char* name);
+// The dictionary's key for a late type or class name, made on first use and
+// the same for the same name.
+const void* DictionaryKeyFor(const char* name);
+}  // namespace QORStandIn
+
+#endif

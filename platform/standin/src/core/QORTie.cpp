@@ -1,0 +1,90 @@
+// Ties: identity and reference count of the tie objects that modules make.
+#include "QORTie.h"
+
+#include "QORStandIn.h"
+#include "QORStandInInternal.h"
+#include "QORStandInGate.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+// The platform's record of one tie class: what the tie cache of the class points to.
+struct TieClassRecord {
+  QORMetaClass* tieMeta = nullptr;
+};
+
+struct TieWorld {
+  // Which tie serves which item for which interface; not owning.
+  std::map<std::pair<const QORBaseUnknown*, const QORMetaClass*>, QORBaseUnknown*> serving;
+  std::map<const QORMetaClass*, TieClassRecord> classes;  // never shrinks, like meta objects
+
+  static TieWorld& Get() {
+    static TieWorld* world = new TieWorld;
+    return *world;
+  }
+
+  // The tie that serves `item` for the interface `iid`, or null.
+  QORBaseUnknown* Find(const QORBaseUnknown* item, const IID& iid) const {
+    for (const auto& [key, tie] : serving)
+      if (key.first == item && key.second->GetClassId() == iid) return tie;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+IUnknown* Tie_Link(QORBaseUnknown* first, QORBaseUnknown*, const IID& iid) {
+  if (QORStandInGate::Fails("Tie_Link")) return nullptr;
+  QORBaseUnknown* tie = first ? TieWorld::Get().Find(first, iid) : nullptr;
+  if (tie) tie->AddRef();
+  return tie;
+}
+
+void* Tie_Construct(QORBaseUnknown* tie, QORMetaClass* tieMeta, QORBaseUnknown** implementation,
+                    int, QORBaseUnknown* first, const CLSID&, int, void*, QORCreateItselfFunction,
+                    QORBaseUnknown* second, QORBaseUnknown** secondValue) {
+  TieWorld& world = TieWorld::Get();
+  TieClassRecord& record = world.classes[tieMeta];
+  record.tieMeta = tieMeta;
+  if (first) first->AddRef();
+  if (implementation) *implementation = first;
+  if (secondValue) *secondValue = second;
+  // An earlier tie that still serves the item keeps serving it (a new tie is
+  // made only when Tie_Link found none, or was made to fail).
+  if (first && tie) world.serving.emplace(std::make_pair(first, tieMeta), tie);
+  return &record;
+}
+
+HRESULT Tie_Query(QORBaseUnknown* tie, QORBaseUnknown* implementation, QORBaseUnknown*,
+                  QORMetaClass* tieMeta, int, const IID& iid, void** out) {
+  if (!out) return E_FAIL;
+  *out = nullptr;
+  if (QORStandInGate::Fails("Tie_Query")) return E_NOINTERFACE;
+  const bool identity = iid == IID_IUnknown || iid == CLSID_QORBaseUnknown;
+  if (!identity && tieMeta && tieMeta->GetClassId() == iid) {
+    tie->AddRef();
+    *out = tie;
+    return S_OK;
+  }
+  return implementation ? implementation->QueryInterface(iid, out) : E_NOINTERFACE;
+}
+
+ULONG Tie_AddRef(QORBaseUnknown*, int, int32_t* refCount) {
+  if (*refCount <= 0) QORStandInFatal("AddRef on a tie already destroyed", "tie");
+  return static_cast<ULONG>(++*refCount);
+}
+
+ULONG Tie_Release(int* deleteFlag, QORBaseUnknown**, QORBaseUnknown*, int, int32_t* refCount) {
+  if (*refCount <= 0) QORStandInFatal("released below zero", "tie");
+  if (--*refCount == 0 && deleteFlag) *deleteFlag = 1;
+  return static_cast<ULONG>(*refCount);
+}
+
+void Tie_Destruct(QORBaseUnknown* tie, QORBaseUnknown** implementation, int, int32_t) {
+  TieWorld& world = TieWorld::Get();
+  for (auto it = world.serving.begin(); it != world.serving.end();)
+    it = it->second == tie ? world.serving.erase(it) : std::next(it);
+  if (implementation && *implementation) std::exchange(*implementation, nullptr)->Release();
+}

@@ -1,0 +1,31 @@
+// The platform's QORIDft3DViewContext of annotation views.
+#include "QORIDft3DViewContext.h"
+#include "QORStandInEffectsRecord.h"
+#include "QORStandInExtension.h"
+#include "QORStandInInterfaces.h"
+#include "QOR3DViewContextModel.h"
+#include "QORStandInGate.h"
+
+namespace {
+
+class QORStandIn3DViewContext
+    : public QORStandInExtension<QORStandIn3DViewContext, QORIDft3DViewContext> {
+ public:
+  static constexpr const char* kClassName = "QORStandIn3DViewContext";
+
+  double GetContextDouble() override {
+    if (QORStandInGate::Fails("QORIDft3DViewContext::GetContextDouble")) return 0.0;
+    return Model().Data<QOR3DViewContextModel>().value;
+  }
+
+  HRESULT SetContextDouble(double value) override {
+    if (QORStandInGate::Fails("QORIDft3DViewContext::SetContextDouble")) return E_FAIL;
+    Model().Data<QOR3DViewContextModel>().value = value;
+    QORStandIn::RecordEffect(Model(), "context value", QORStandIn::DescribeDouble(value));
+    return S_OK;
+  }
+};
+
+const QORStandInRegistration<QORStandIn3DViewContext> kRegistered3DViewContext{"QORTPSView"};
+
+}  // namespace

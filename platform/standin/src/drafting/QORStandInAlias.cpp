@@ -1,0 +1,30 @@
+// The platform's QORIAlias of annotation views and extraction views.
+#include "QORIAlias.h"
+#include "QORStandInEffectsRecord.h"
+#include "QORStandInExtension.h"
+#include "QORStandInInterfaces.h"
+#include "QORAliasModel.h"
+#include "QORStandInGate.h"
+
+namespace {
+
+class QORStandInAlias : public QORStandInExtension<QORStandInAlias, QORIAlias> {
+ public:
+  static constexpr const char* kClassName = "QORStandInAlias";
+
+  QORUnicodeString GetAliasName() override {
+    if (QORStandInGate::Fails("QORIAlias::GetAliasName")) return QORUnicodeString();
+    return Model().Data<QORAliasModel>().alias;
+  }
+
+  HRESULT SetAliasName(const QORUnicodeString& name) override {
+    if (QORStandInGate::Fails("QORIAlias::SetAliasName")) return E_FAIL;
+    Model().Data<QORAliasModel>().alias = name;
+    QORStandIn::RecordEffect(Model(), "alias", name.ConvertToUTF8());
+    return S_OK;
+  }
+};
+
+const QORStandInRegistration<QORStandInAlias> kRegisteredAlias{"QORTPSView", "QORTPSExtractionView"};
+
+}  // namespace

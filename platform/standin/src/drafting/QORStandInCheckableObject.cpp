@@ -1,0 +1,24 @@
+// The platform's QORIDftCheckableObject of annotation views and extraction views.
+#include "QORCheckableModel.h"
+#include "QORIDftCheckableObject.h"
+#include "QORStandInExtension.h"
+#include "QORStandInInterfaces.h"
+#include "QORStandInGate.h"
+
+namespace {
+
+class QORStandInCheckableObject
+    : public QORStandInExtension<QORStandInCheckableObject, QORIDftCheckableObject> {
+ public:
+  static constexpr const char* kClassName = "QORStandInCheckableObject";
+
+  unsigned char IsChecked() override {
+    if (QORStandInGate::Fails("QORIDftCheckableObject::IsChecked")) return 0;
+    const QORCheckableModel* data = Model().FindData<QORCheckableModel>();
+    return data && data->checked;
+  }
+};
+
+const QORStandInRegistration<QORStandInCheckableObject> kRegisteredCheckableObject{"QORTPSView", "QORTPSExtractionView"};
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The platform's QORIProperty of annotation views.
+#include "QORIProperty.h"
+#include "QORStandInEffectsRecord.h"
+#include "QORStandInExtension.h"
+#include "QORStandInInterfaces.h"
+#include "QORPropertyModel.h"
+#include "QORStandInGate.h"
+
+namespace {
+
+class QORStandInProperty : public QORStandInExtension<QORStandInProperty, QORIProperty> {
+ public:
+  static constexpr const char* kClassName = "QORStandInProperty";
+
+  int HasProperty(const QORUnicodeString& name) override {
+    if (QORStandInGate::Fails("QORIProperty::HasProperty")) return 0;
+    return Find(name) ? 1 : 0;
+  }
+
+  CORBAAny GetPropertyValue(const QORUnicodeString& name) override {
+    if (QORStandInGate::Fails("QORIProperty::GetPropertyValue")) return CORBAAny();
+    const CORBAAny* value = Find(name);
+    return value ? *value : CORBAAny();
+  }
+
+  HRESULT SetPropertyValue(const QORUnicodeString& name, const CORBAAny& value) override {
+    if (QORStandInGate::Fails("QORIProperty::SetPropertyValue")) return E_FAIL;
+    Values()[name.ConvertToUTF8()] = value;
+    QORStandIn::RecordEffect(Model(), "property " + name.ConvertToUTF8(), QORStandIn::DescribeAny(value));
+    return S_OK;
+  }
+
+ private:
+  std::map<std::string, CORBAAny>& Values() const { return Model().Data<QORPropertyModel>().values; }
+  const CORBAAny* Find(const QORUnicodeString& name) const {
+    const QORPropertyModel* data = Model().FindData<QORPropertyModel>();
+    if (!data) return nullptr;
+    auto it = data->values.find(name.ConvertToUTF8());
+    return it == data->values.end() ? nullptr : &it->second;
+  }
+};
+
+const QORStandInRegistration<QORStandInProperty> kRegisteredProperty{"QORTPSView"};
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The session's editor: present unless a test or scene says otherwise, with
+// a selection and an active path that a reset empties.
+#include "QORFrmEditor.h"
+#include "QORStandInSession.h"
+
+#include "QORStandIn.h"
+#include "QORStandInInternal.h"
+#include "QORStandInGate.h"
+
+struct QORFrmEditorWorld {
+  QORFrmEditor editor;
+  bool present = true;
+
+  static QORFrmEditorWorld& Get() {
+    static QORFrmEditorWorld* world = [] {
+      auto* w = new QORFrmEditorWorld;
+      QORStandIn::OnReset(&Reset);
+      return w;
+    }();
+    return *world;
+  }
+
+  static void Reset() {
+    QORFrmEditorWorld& w = Get();
+    w.present = true;
+    w.editor._cso.Empty(0);
+    SetActive(nullptr);
+  }
+
+  static void SetActive(QORPathElement* path) {
+    if (QORPathElement* old = w().editor._activePath) old->Release();
+    w().editor._activePath = path;
+  }
+  static QORFrmEditorWorld& w() { return Get(); }
+  static QORCSO& Selection() { return Get().editor._cso; }
+};
+
+void QORCSO::Empty(int) {
+  for (QORPathElement* e : _elements) e->Release();
+  _elements.clear();
+}
+
+void QORCSO::AddElement(QORPathElement* element, int) {
+  if (!element) return;
+  element->AddRef();
+  _elements.push_back(element);
+}
+
+QORPathElement* QORCSO::GetElement(int index) const {
+  return index >= 1 && index <= GetSize() ? _elements[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+QORFrmEditor* QORFrmEditor::GetCurrentEditor() {
+  if (QORStandInGate::Fails("QORFrmEditor::GetCurrentEditor")) return nullptr;
+  QORFrmEditorWorld& w = QORFrmEditorWorld::Get();
+  return w.present ? &w.editor : nullptr;
+}
+
+QORCSO* QORFrmEditor::GetCSO() {
+  if (QORStandInGate::Fails("QORFrmEditor::GetCSO")) return nullptr;
+  return &_cso;
+}
+
+QORPathElement& QORFrmEditor::GetActivePath() {
+  if (!_activePath) _activePath = QORStandInNewObject<QORPathElement>();
+  return *_activePath;
+}
+
+namespace QORStandIn {
+
+void SetEditorPresent(bool present) { QORFrmEditorWorld::Get().present = present; }
+
+void SetActivePath(QORBaseUnknown* object) {
+  QORFrmEditorWorld::SetActive(object ? QORStandInNewObject<QORPathElement>(object) : nullptr);
+}
+
+QORCSO& CurrentSelection() { return QORFrmEditorWorld::Selection(); }
+
+}  // namespace QORStandIn

@@ -1,15 +1,23 @@
-// The cost of one request as the platform makes it, beside its floor.
+// The cost of one request as the platform makes it, beside the reference
+// model's request and the floor.
 //
 // A request: the platform casts a component to one of the module's
 // interfaces through the dictionary, which creates the extension, calls one
 // small operation and releases the interface, which frees the extension.
-// The floor is the least any such request can cost: allocating an object of
-// the extension's size, one call through its table, freeing it.
+// The module is its shared library, loaded as the platform loads it; this
+// program is built twice, on the stand-in without its checks and on the
+// stand-in with them, so that the checks' cost shows beside the rest.
+// The reference model (bench/reference/) makes the same request with
+// nothing but what the contract requires, across the same kind of boundary.
+// The floor is the least any request can cost: allocating an object of the
+// extension's size, one call through its table, freeing it.
 #include "AllocationCounter.h"
+#include "ModuleLibrary.h"
 #include "QORETPSViewDbsContextSpecific.h"
 #include "QORIDbsContextSpecific.h"
 #include "QORIDbsViewsOfComponent.h"
 #include "QORModel.h"
+#include "RefContract.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +28,9 @@ namespace {
 
 constexpr int kCountedCalls = 1000;
 
-void ContextSpecificRequest(QORBaseUnknown* component) {
+// Each request is one call from the timed loop, as the platform's would be,
+// and one function a profile can be restricted to.
+[[gnu::noinline]] void ContextSpecificRequest(QORBaseUnknown* component) {
   QORIDbsContextSpecific_var cs(component);
   QORISheet_var sheet = cs->GetSheet();
   benchmark::DoNotOptimize(sheet.get());
@@ -28,10 +38,16 @@ void ContextSpecificRequest(QORBaseUnknown* component) {
 
 // The views of an extraction view forward to its QORI3DMViewsOfComponent, a
 // second extension of the module: a request makes two.
-void ViewsOfComponentRequest(QORBaseUnknown* component) {
+[[gnu::noinline]] void ViewsOfComponentRequest(QORBaseUnknown* component) {
   QORIDbsViewsOfComponent_var views(component);
   QORListValQORBaseUnknown_var none;  // the operation appends nothing
   benchmark::DoNotOptimize(views->GetAdditionalViews(none, 0));
+}
+
+[[gnu::noinline]] void ReferenceRequest(kevref::Component* component) {
+  auto* answer = static_cast<kevref::ISheetAnswer*>(component->Query(kevref::ISheetAnswer::kId));
+  benchmark::DoNotOptimize(answer->GetSheet());
+  answer->Release();
 }
 
 // An object with a table and nothing else; its memory is what the floor
@@ -45,7 +61,7 @@ class FloorObject {
 };
 
 template <size_t kSize>
-void FloorRequest() {
+[[gnu::noinline]] void FloorRequest() {
   static_assert(sizeof(FloorObject) <= kSize);
   void* memory = std::malloc(kSize);  // the platform's object heap is malloc too
   if (!memory) return;
@@ -66,6 +82,10 @@ void Measure(benchmark::State& state, Request request) {
 // interface of InterfaceVar.
 template <class InterfaceVar, class Request>
 void MeasureRequests(benchmark::State& state, const char* lateType, Request request) {
+  if (!kevbench::LoadModuleLibrary(QOR_MODULE_PATH)) {
+    state.SkipWithError("the module could not be loaded, or did not register its classes");
+    return;
+  }
   QORModelObject* component = QORModelObject::Create(lateType, "component");
   if (!InterfaceVar(static_cast<QORBaseUnknown*>(component)))
     state.SkipWithError("the component does not answer the interface");
@@ -84,6 +104,22 @@ void BM_Request_ViewsOfComponent(benchmark::State& state) {
                                                &ViewsOfComponentRequest);
 }
 BENCHMARK(BM_Request_ViewsOfComponent);
+
+void BM_Request_Reference(benchmark::State& state) {
+  if (!kevbench::LoadReferenceModule(QOR_REF_MODULE_PATH)) {
+    state.SkipWithError("the reference model's module could not be loaded");
+    return;
+  }
+  kevref::Component* component = kevref::Component::Create("QORTPSView");
+  if (kevref::Unknown* answer = component->Query(kevref::ISheetAnswer::kId)) {
+    answer->Release();
+    Measure(state, [component] { ReferenceRequest(component); });
+  } else {
+    state.SkipWithError("the reference component does not answer the interface");
+  }
+  component->Release();
+}
+BENCHMARK(BM_Request_Reference);
 
 void BM_Request_Floor(benchmark::State& state) {
   Measure(state, FloorRequest<sizeof(QORETPSViewDbsContextSpecific)>);

@@ -1,17 +1,25 @@
-// The box of an extraction view with many annotation views under it, beside
-// a hand-written loop over plain arrays that makes the same projections.
+// The box of an extraction view with many annotation views under it,
+// beside the reference model's box of as many views and a hand-written loop
+// over plain arrays that makes the same projections.
 //
-// Both map the two corners of every view from the view's plane into space,
-// project them onto the plane of the first view, add the two extraction
-// points projected the same way, and take the bounding box. The module does
-// it through the platform's interfaces, view by view; the loop reads the
-// same values from arrays. Before timing, the module's box is checked to be
-// the loop's, so that the two do the same work.
+// All three map the two corners of every view from the view's plane into
+// space, project them onto the plane of the first view, add the two
+// extraction points projected the same way, and take the bounding box. The
+// module does it through the platform's interfaces, view by view, loaded as
+// its shared library on the stand-in without checks. The reference model
+// does per view what the contract requires and nothing else: one request of
+// the view's interface through the dictionary, one plane received and
+// freed, the projections; that is the floor per view. The loop reads the
+// same values from arrays. Before timing, each box is checked to be the
+// loop's, so that all do the same work.
+#include "AllocationCounter.h"
+#include "ModuleLibrary.h"
 #include "QORIDbsContextSpecific.h"
 #include "QORModel.h"
 #include "QORPathElement.h"
 #include "QORTPSExtractionViewModel.h"
 #include "QORTPSViewModel.h"
+#include "RefContract.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,7 +103,47 @@ class ModelScene {
   QORModelObject* _extraction;
 };
 
+// The same scene in the reference model: view components holding their data.
+class RefScene {
+ public:
+  explicit RefScene(const PlainScene& s) : _data(s.planes.size()), _points(s.points) {
+    for (size_t i = 0; i < s.planes.size(); ++i) {
+      _data[i] = {s.low[i], s.high[i], s.planes[i]};
+      _views.push_back(kevref::Component::Create("QORTPSView", &_data[i]));
+    }
+  }
+  ~RefScene() {
+    for (kevref::Component* view : _views) view->Release();
+  }
+  RefScene(const RefScene&) = delete;
+  RefScene& operator=(const RefScene&) = delete;
+
+  QOR2DBoundingBox Box() const {
+    const kevref::Box b = kevref::ViewsBox(_views.data(), _views.size(), _points.data(), _points.size());
+    return QOR2DBoundingBox(static_cast<float>(b.xmin), static_cast<float>(b.xmax),
+                            static_cast<float>(b.ymin), static_cast<float>(b.ymax));
+  }
+
+ private:
+  std::vector<kevref::ViewData> _data;
+  std::vector<kevref::Component*> _views;
+  std::vector<QORMathPoint> _points;
+};
+
+// Time per view, and heap allocations per view over one whole box.
+template <class Box>
+void CountPerView(benchmark::State& state, Box box) {
+  const double views = static_cast<double>(state.range(0));
+  state.counters["per_view"] = benchmark::Counter(
+      views, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_view"] = kevbench::AllocationsPerCall(1, box) / views;
+}
+
 void BM_ViewBox_Module(benchmark::State& state) {
+  if (!kevbench::LoadModuleLibrary(QOR_MODULE_PATH)) {
+    state.SkipWithError("the module could not be loaded, or did not register its classes");
+    return;
+  }
   const PlainScene plain = MakePlainScene(static_cast<int>(state.range(0)));
   const ModelScene scene(plain);
   // The interface is asked for once: the box's cost is the views', not the request's.
@@ -115,26 +163,43 @@ void BM_ViewBox_Module(benchmark::State& state) {
     state.SkipWithError("the module's box is not the loop's: they do not do the same work");
     return;
   }
-  for (auto _ : state) {
+  auto compute = [&cs, &path] {
     QOR2DBoundingBox b;
     benchmark::DoNotOptimize(cs->ComputeViewBox(1, path, b));
     benchmark::DoNotOptimize(b);
+  };
+  for (auto _ : state) compute();
+  CountPerView(state, compute);
+}
+
+void BM_ViewBox_Reference(benchmark::State& state) {
+  const PlainScene plain = MakePlainScene(static_cast<int>(state.range(0)));
+  const RefScene scene(plain);
+  if (!(scene.Box() == LoopBox(plain))) {
+    state.SkipWithError("the reference model's box is not the loop's: they do not do the same work");
+    return;
   }
+  auto compute = [&scene] { benchmark::DoNotOptimize(scene.Box()); };
+  for (auto _ : state) compute();
+  CountPerView(state, compute);
 }
 
 void BM_ViewBox_Loop(benchmark::State& state) {
   PlainScene plain = MakePlainScene(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
+  auto compute = [&plain] {
     benchmark::DoNotOptimize(plain);  // read afresh every time, never hoisted
     QOR2DBoundingBox b = LoopBox(plain);
     benchmark::DoNotOptimize(b);
-  }
+  };
+  for (auto _ : state) compute();
+  CountPerView(state, compute);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->ArgName("views")->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+  b->ArgName("views")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_ViewBox_Module)->Apply(Sizes);
+BENCHMARK(BM_ViewBox_Reference)->Apply(Sizes);
 BENCHMARK(BM_ViewBox_Loop)->Apply(Sizes);
 
 }  // namespace

@@ -13,17 +13,25 @@
 // for copying on write every page of the parent it touches, which a process
 // loading its module does not. Only dlopen itself is timed, inside the
 // child; starting it and its exit are not.
+//
+// Beside the time, each library's dynamic relocations are counted from its
+// file: the loader applies every one of them, and those that name a symbol
+// (the module's tables of virtual functions point into the platform's
+// library) also look the symbol up.
+#include "ChildProcess.h"
 #include "QORStandIn.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
-#include <spawn.h>
+#include <elf.h>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -56,29 +64,46 @@ uint64_t NowNs() {
 
 // The time one fresh process took to load the library, in seconds, or a
 // negative value when the child failed. The child writes it to its standard
-// output, a pipe.
+// output.
 double TimeOneLoad(const char* path, size_t registrations) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addclose(&actions, fds[1]);
-  std::string self = "/proc/self/exe", mode(kChildMode), count = std::to_string(registrations);
-  std::string library = path;
-  char* argv[] = {self.data(), mode.data(), library.data(), count.data(), nullptr};
-  pid_t child = -1;
-  if (posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ) != 0) child = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
+  std::string output;
   uint64_t took = 0;
-  const bool read_ok = child > 0 && read(fds[0], &took, sizeof took) == sizeof took;
-  close(fds[0]);
-  int status = 0;
-  const bool exited_ok = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                         WEXITSTATUS(status) == 0;
-  return read_ok && exited_ok ? static_cast<double>(took) * 1e-9 : -1;
+  if (!kevbench::RunChild({"/proc/self/exe", std::string(kChildMode), path, std::to_string(registrations)},
+                          output) ||
+      output.size() != sizeof took)
+    return -1;
+  std::memcpy(&took, output.data(), sizeof took);
+  return static_cast<double>(took) * 1e-9;
+}
+
+struct Relocations {
+  double all = 0;
+  double symbolic = 0;  // those that name a symbol
+};
+
+// The dynamic relocations of a 64-bit ELF library, from its section table;
+// nothing when the file cannot be read as one.
+Relocations CountRelocations(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Relocations count;
+  Elf64_Ehdr header{};
+  if (file.size() < sizeof header) return count;
+  std::memcpy(&header, file.data(), sizeof header);
+  for (int i = 0; i < header.e_shnum; ++i) {
+    Elf64_Shdr section{};
+    const size_t at = header.e_shoff + static_cast<size_t>(i) * header.e_shentsize;
+    if (at + sizeof section > file.size()) return {};
+    std::memcpy(&section, file.data() + at, sizeof section);
+    if (section.sh_type != SHT_RELA || section.sh_offset + section.sh_size > file.size()) continue;
+    for (size_t r = 0; r + sizeof(Elf64_Rela) <= section.sh_size; r += sizeof(Elf64_Rela)) {
+      Elf64_Rela rela{};
+      std::memcpy(&rela, file.data() + section.sh_offset + r, sizeof rela);
+      ++count.all;
+      if (ELF64_R_SYM(rela.r_info) != 0) ++count.symbolic;
+    }
+  }
+  return count;
 }
 
 void MeasureLoads(benchmark::State& state, const char* path, size_t registrations) {
@@ -90,6 +115,9 @@ void MeasureLoads(benchmark::State& state, const char* path, size_t registration
     }
     state.SetIterationTime(seconds);
   }
+  const Relocations relocations = CountRelocations(path);
+  state.counters["relocations"] = relocations.all;
+  state.counters["symbolic_relocations"] = relocations.symbolic;
 }
 
 void BM_Load_Module(benchmark::State& state) { MeasureLoads(state, QOR_MODULE_PATH, 22); }

@@ -1,0 +1,24 @@
+// Reads a scene file and parses it with the JSON library, as kevhost reads
+// and parses it, and nothing more: what the host's run is compared with.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: kevbench_parse SCENE\n";
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::cerr << "kevbench_parse: cannot read " << argv[1] << '\n';
+    return 1;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const nlohmann::json scene = nlohmann::json::parse(text, nullptr, false);
+  // The answer depends on the whole parse, so none of it can be left out.
+  return scene.is_discarded() ? 1 : 0;
+}

@@ -1,17 +1,77 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (preset "bench"), runs each program with what it
-# measures and its floor interleaved at random over repetitions, and prints
-# the ratios of the medians with their goals.
+# measures and what that is compared with interleaved at random over
+# repetitions, and prints the figures and ratios of the medians with their
+# goals (the table below).
 #
 #   bench/run.sh              REPETITIONS (default 12), MIN_TIME (seconds per
-#                             repetition, default 0.2) and JOBS (default 3)
-#                             may be set in the environment.
+#                             repetition, default 0.2), HOST_REPETITIONS (the
+#                             host's scenes, one process each, default 3) and
+#                             JOBS (default 3) may be set in the environment.
 # The full results stay in build/bench/results/ (one CSV per program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 repetitions=${REPETITIONS:-12}
 min_time=${MIN_TIME:-0.2}
+host_repetitions=${HOST_REPETITIONS:-3}
+
+# What is printed, in order. A line "# TEXT" is a heading; every other line
+# is one figure:
+#   STAT      time: the median time; else a counter of the program
+#   MEASURED  PROGRAM:BENCHMARK
+#   BESIDE    PROGRAM:BENCHMARK that it is divided by, or - for the figure itself
+#   GOAL      <=X or =X, or - for a figure shown as information
+#   LABEL     the rest of the line
+figures='
+# 1. A request: the interface through the dictionary, one small operation, the release
+time  RequestBench:BM_Request_Floor               -                                  -      floor: allocate, one virtual call, free
+time  RequestBench:BM_Request_Reference           -                                  -      reference model: the same request
+time  RequestBench:BM_Request_ContextSpecific     -                                  -      QORIDbsContextSpecific::GetSheet, stand-in without checks
+time  RequestBenchChecked:BM_Request_ContextSpecific -                               -      the same on the stand-in with its checks
+time  RequestBench:BM_Request_Reference           RequestBench:BM_Request_Floor      <=3    reference model / floor
+time  RequestBench:BM_Request_ContextSpecific     RequestBench:BM_Request_Reference  <=1.25 request / reference model
+allocs RequestBench:BM_Request_ContextSpecific    -                                  =1     heap allocations per request
+time  RequestBenchChecked:BM_Request_ContextSpecific RequestBench:BM_Request_ContextSpecific - the checks: request with them / without
+allocs RequestBenchChecked:BM_Request_ContextSpecific -                              -      heap allocations per request with the checks
+time  RequestBench:BM_Request_ViewsOfComponent    RequestBench:BM_Request_Reference  -      QORIDbsViewsOfComponent (two extensions) / reference model
+allocs RequestBench:BM_Request_ViewsOfComponent   -                                  =2     heap allocations per QORIDbsViewsOfComponent request
+# 2. ComputeViewBox of an extraction view, per view, beside the reference model and a plain loop
+per_view ViewBoxBench:BM_ViewBox_Reference/views:1000 -                              -      per-view floor: the reference model at 1,000 views
+per_view ViewBoxBench:BM_ViewBox_Module/views:1000 -                                 -      the module at 1,000 views
+per_view ViewBoxBench:BM_ViewBox_Loop/views:1000  -                                  -      the plain loop at 1,000 views
+per_view ViewBoxBench:BM_ViewBox_Module/views:1000 ViewBoxBench:BM_ViewBox_Reference/views:1000 <=1.5 1,000 views: module / floor
+per_view ViewBoxBench:BM_ViewBox_Module/views:10000 ViewBoxBench:BM_ViewBox_Reference/views:10000 <=1.5 10,000 views: module / floor
+per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Reference/views:100000 <=1.5 100,000 views: module / floor
+per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Module/views:1000 <=1.1 per view at 100,000 / at 1,000
+allocs_per_view ViewBoxBench:BM_ViewBox_Module/views:100000 -                        <=3    heap allocations per view, 100,000 views (the contract: 2)
+allocs_per_view ViewBoxBench:BM_ViewBox_Reference/views:100000 -                     -      the same, reference model
+# 3. kevhost run on generated scenes, one ComputeViewBox per object, beside parsing the file alone
+time  HostBench:BM_Host_Run/objects:1000          -                                  -      kevhost run, 1,000 objects
+time  HostBench:BM_Host_Run/objects:100000        -                                  -      kevhost run, 100,000 objects
+time  HostBench:BM_Host_Parse/objects:100000      -                                  -      the parse alone, 100,000 objects
+time  HostBench:BM_Host_Run/objects:1000          HostBench:BM_Host_Parse/objects:1000 <=2  1,000 objects: time, run / parse
+time  HostBench:BM_Host_Run/objects:10000         HostBench:BM_Host_Parse/objects:10000 <=2 10,000 objects: time, run / parse
+time  HostBench:BM_Host_Run/objects:100000        HostBench:BM_Host_Parse/objects:100000 <=2 100,000 objects: time, run / parse
+peak_kb HostBench:BM_Host_Run/objects:100000      -                                  -      kevhost run, 100,000 objects: peak memory
+peak_kb HostBench:BM_Host_Parse/objects:100000    -                                  -      the parse alone, 100,000 objects: peak memory
+peak_kb HostBench:BM_Host_Run/objects:1000        HostBench:BM_Host_Parse/objects:1000 <=2  1,000 objects: peak memory, run / parse
+peak_kb HostBench:BM_Host_Run/objects:10000       HostBench:BM_Host_Parse/objects:10000 <=2 10,000 objects: peak memory, run / parse
+peak_kb HostBench:BM_Host_Run/objects:100000      HostBench:BM_Host_Parse/objects:100000 <=2 100,000 objects: peak memory, run / parse
+per_object HostBench:BM_Host_Run/objects:100000   HostBench:BM_Host_Run/objects:1000 <=1.25 time per object beyond an empty scene, at 100,000 / at 1,000
+# 4. ReportAssertion: heap allocations per report (the platform logs to a sink that keeps nothing)
+allocs ReportBench:BM_Report_Module/development:0 -                                  =0     error log
+allocs ReportBench:BM_Report_Module/development:1 -                                  =0     development stage
+allocs ReportBench:BM_Report_WithCapture/development:0 -                             -      error log, with the capture of the stand-in, which keeps each line
+# 5. Loading the module, beside loading an empty library (a fresh process each)
+time  LoadBench:BM_Load_Module                    -                                  -      the module
+time  LoadBench:BM_Load_Empty                     -                                  -      an empty library
+time  LoadBench:BM_Load_Module                    LoadBench:BM_Load_Empty            -      module / empty library
+relocations LoadBench:BM_Load_Module              -                                  -      dynamic relocations of the module
+symbolic_relocations LoadBench:BM_Load_Module     -                                  -      of which name a symbol
+relocations LoadBench:BM_Load_Empty               -                                  -      dynamic relocations of the empty library
+'
+
 scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${JOBS:-3}" >/dev/null
@@ -19,10 +79,12 @@ cmake --build --preset bench -j "${JOBS:-3}" >/dev/null
 bin=build/bench/bench
 results=build/bench/results
 mkdir -p "$results"
-programs=(RequestBench ViewBoxBench ReportBench LoadBench)
+programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench)
 for program in "${programs[@]}"; do
   echo "running $program ..." >&2
-  if ! "$bin/$program" --benchmark_repetitions="$repetitions" \
+  reps=$repetitions
+  [ "$program" = HostBench ] && reps=$host_repetitions
+  if ! "$bin/$program" --benchmark_repetitions="$reps" \
       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
       --benchmark_min_time="$min_time" \
       --benchmark_out="$results/$program.csv" --benchmark_out_format=csv \
@@ -32,101 +94,75 @@ for program in "${programs[@]}"; do
   fi
 done
 
-for program in "${programs[@]}"; do cat "$results/$program.csv"; done | awk -F, -v reps="$repetitions" '
-  function unquote(s) { gsub(/"/, "", s); return s }
-  function ns(value, unit) {
-    return value * (unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1)
-  }
-  function has(name) { return name in time }
-  function verdict(ok) { return ok ? "met" : "NOT MET" }
-  function row(what, value, goal, ok) {
-    printf "  %-52s %10s   goal %-10s %s\n", what, value, goal, verdict(ok)
-  }
-  # Time of a median in the most readable unit.
-  function show(t) {
-    if (t >= 1e6) return sprintf("%.2f ms", t / 1e6)
-    if (t >= 1e3) return sprintf("%.2f us", t / 1e3)
-    return sprintf("%.1f ns", t)
-  }
-  /^name,/ {
-    for (i = 1; i <= NF; i++) column[unquote($i)] = i
-    next
-  }
-  /^"BM_/ {
-    name = unquote($1)
-    if (name !~ /_median$/) next
-    sub(/_median$/, "", name)
-    sub(/\/iterations:[0-9]+\/manual_time$/, "", name)
-    time[name] = ns($(column["real_time"]), $(column["time_unit"]))
-    if ("allocs" in column && $(column["allocs"]) != "") allocs[name] = $(column["allocs"]) + 0
-  }
-  # A request that makes `extensions` extensions allocates exactly that many times.
-  function request(label, name, extensions) {
-    if (!has(name) || !has("BM_Request_Floor")) {
-      printf "  %-52s not measured\n", label
-      return
-    }
-    ratio = time[name] / time["BM_Request_Floor"]
-    row(label " / floor", sprintf("%.2fx", ratio), "<= 2x", ratio <= 2)
-    row(sprintf("  heap allocations per request (%d extension%s)", extensions,
-                extensions > 1 ? "s" : ""),
-        sprintf("%.2f", allocs[name]), "= " extensions, allocs[name] == extensions)
-  }
-  END {
-    printf "Medians of %d interleaved repetitions on this machine.\n\n", reps
+# The medians, one line each: PROGRAM:BENCHMARK STAT VALUE, times in
+# nanoseconds; the benchmark's name without its repetition suffixes.
+medians() {
+  for program in "${programs[@]}"; do
+    awk -F, -v program="$program" '
+      function unquote(s) { gsub(/"/, "", s); return s }
+      /^name,/ { for (i = 1; i <= NF; i++) column[i] = unquote($i); next }
+      /^"/ {
+        name = unquote($1)
+        if (name !~ /_median$/) next
+        sub(/_median$/, "", name)
+        gsub(/\/(iterations:[0-9]+|manual_time)/, "", name)
+        unit = unquote($5)
+        scale = unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1
+        print program ":" name, "time", $3 * scale
+        for (i = 11; i <= NF; i++) if ($i != "") print program ":" name, column[i], $i
+      }' "$results/$program.csv"
+  done
+}
+declare -A value
+while read -r key stat number; do value["$key $stat"]=$number; done < <(medians)
 
-    print "1. A request through the dictionary, beside its floor"
-    if (has("BM_Request_Floor"))
-      printf "  %-52s %10s\n", "floor: allocate, one virtual call, free", show(time["BM_Request_Floor"])
-    if (has("BM_Request_ContextSpecific"))
-      printf "  %-52s %10s\n", "QORIDbsContextSpecific::GetSheet",
-             show(time["BM_Request_ContextSpecific"])
-    if (has("BM_Request_ViewsOfComponent"))
-      printf "  %-52s %10s\n", "QORIDbsViewsOfComponent::GetAdditionalViews",
-             show(time["BM_Request_ViewsOfComponent"])
-    request("QORIDbsContextSpecific::GetSheet", "BM_Request_ContextSpecific", 1)
-    request("QORIDbsViewsOfComponent::GetAdditionalViews", "BM_Request_ViewsOfComponent", 2)
-
-    print "\n2. ComputeViewBox of an extraction view, beside a loop over plain arrays"
-    measured = 0
-    for (n = 10; n <= 100000; n *= 10) {
-      module = "BM_ViewBox_Module/views:" n
-      loop = "BM_ViewBox_Loop/views:" n
-      if (!has(module) || !has(loop) || n == 100) continue
-      measured = 1
-      perView[n] = time[module] / n
-      ratio = time[module] / time[loop]
-      row(sprintf("%6d views: %s per view, loop %s", n, show(perView[n]), show(time[loop] / n)),
-          sprintf("%.2fx", ratio), "<= 1.5x", ratio <= 1.5)
-    }
-    if (!measured) printf "  %-52s not measured\n", "the extraction view box"
-    if ((1000 in perView) && (100000 in perView)) {
-      growth = perView[100000] / perView[1000]
-      row("per view at 100,000 / per view at 1,000", sprintf("%.2fx", growth), "<= 1.25x",
-          growth <= 1.25)
-    }
-
-    print "\n3. ReportAssertion: heap allocations per report"
-    split("0 1", stages, " ")
-    for (i = 1; i <= 2; i++) {
-      stage = stages[i] ? "development stage" : "error log"
-      module = "BM_Report_Module/development:" stages[i]
-      capture = "BM_Report_WithCapture/development:" stages[i]
-      if (!has(module)) { printf "  %-52s not measured\n", stage; continue }
-      row(sprintf("%s, the module alone (%s)", stage, show(time[module])),
-          sprintf("%.2f", allocs[module]), "= 0", allocs[module] == 0)
-      if (has(capture))
-        printf "  %-52s %10s   (the stand-in keeps each line)\n",
-               sprintf("%s, with the capture (%s)", stage, show(time[capture])),
-               sprintf("%.2f", allocs[capture])
-    }
-
-    print "\n4. Loading the module, beside loading an empty library (fresh process each)"
-    if (has("BM_Load_Module") && has("BM_Load_Empty"))
-      printf "  %-52s %10s   no goal set\n",
-             sprintf("module %s, empty library %s", show(time["BM_Load_Module"]),
-                     show(time["BM_Load_Empty"])),
-             sprintf("%.2fx", time["BM_Load_Module"] / time["BM_Load_Empty"])
-    else
-      printf "  %-52s not measured\n", "the load"
+# A figure in the unit of its statistic.
+show() {
+  awk -v stat="$1" -v v="$2" 'BEGIN {
+    if (stat == "per_view" || stat == "per_object") { stat = "time"; v *= 1e9 }
+    if (stat == "time") {
+      if (v >= 1e6) printf "%.2f ms", v / 1e6
+      else if (v >= 1e3) printf "%.2f us", v / 1e3
+      else printf "%.1f ns", v
+    } else if (stat == "peak_kb") printf "%.1f MB", v / 1024
+    else if (stat ~ /relocations/) printf "%d", v
+    else printf "%.2f", v
   }'
+}
+
+# "met" or "NOT MET": GOAL is <=X or =X.
+verdict() {
+  awk -v v="$1" -v goal="$2" 'BEGIN {
+    limit = goal; sub(/^(<=|=)/, "", limit)
+    ok = goal ~ /^<=/ ? v <= limit + 0 : v == limit + 0
+    print ok ? "met" : "NOT MET"
+  }'
+}
+
+printf 'Medians of %d interleaved repetitions (%d for the host) on this machine.\n' \
+  "$repetitions" "$host_repetitions"
+while read -r stat measured beside goal label; do
+  [ -z "$stat" ] && continue
+  if [ "$stat" = "#" ]; then
+    printf '\n%s %s %s %s\n' "$measured" "$beside" "$goal" "$label"
+    continue
+  fi
+  a=${value["$measured $stat"]:-}
+  b=${value["$beside $stat"]:-}
+  if [ -z "$a" ] || { [ "$beside" != - ] && [ -z "$b" ]; }; then
+    printf '  %-66s %s\n' "$label" "not measured"
+    continue
+  fi
+  if [ "$beside" = - ]; then
+    figure=$(show "$stat" "$a")
+    number=$a
+  else
+    number=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / b }')
+    figure=$(awk -v r="$number" 'BEGIN { printf "%.2fx", r }')
+  fi
+  if [ "$goal" = - ]; then
+    printf '  %-66s %11s\n' "$label" "$figure"
+  else
+    printf '  %-66s %11s   goal %-7s %s\n' "$label" "$figure" "$goal" "$(verdict "$number" "$goal")"
+  fi
+done <<<"$figures"

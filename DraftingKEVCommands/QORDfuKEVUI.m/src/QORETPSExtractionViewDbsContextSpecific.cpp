@@ -9,6 +9,8 @@
 #include "QOROmxSmartReference.h"
 #include "ReportAssertion.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -116,6 +118,10 @@ HRESULT QORETPSExtractionViewDbsContextSpecific::ComputeViewBox(int flags, QORPa
   }
 
   QORListValQORMathPoint2D corners;
+  // Two corners per view and one per extraction point at most: room for all
+  // at once rather than regrowing the list through many views.
+  const unsigned long long room = 2ull * count + static_cast<unsigned>(extracted.points.Size());
+  corners.Reserve(static_cast<int>(std::min<unsigned long long>(room, INT_MAX)));
   PlaneRef reference;
   for (unsigned int i = 0; i < count; ++i) AddViewCorners(*views, i, flags, reference, corners);
   views.Reset();

@@ -6,6 +6,7 @@
 
 #include "QORVar.h"
 
+#include <exception>
 #include <vector>
 
 // An index outside 1..Size(); does not return.
@@ -19,7 +20,15 @@ class QORListVal {
   T& operator[](int index) { return _items[Checked(index)]; }
   const T& operator[](int index) const { return _items[Checked(index)]; }
   void RemoveAll() { _items.clear(); }
-  void Reserve(int n) { _items.reserve(static_cast<size_t>(n)); }
+  // Makes room for `n` items in all when the memory is there: a hint, which never fails.
+  void Reserve(int n) noexcept {
+    if (n <= Size()) return;
+    try {
+      _items.reserve(static_cast<size_t>(n));
+    } catch (const std::exception&) {
+      // Without the room the list still grows item by item.
+    }
+  }
 
  private:
   size_t Checked(int index) const {

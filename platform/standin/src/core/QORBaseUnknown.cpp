@@ -3,6 +3,7 @@
 #include "QORStandInInternal.h"
 
 #include "IUnknown.h"
+#include "QORStandInDictionary.h"
 #include "QORStandInGate.h"
 
 #include <cstdio>
@@ -41,7 +42,8 @@ HRESULT QORBaseUnknown::QueryInterface(const IID& iid, void** out) {
   // An extension answers its own interface; every other question, identity
   // included, is its component's.
   if (_impl) {
-    if (iid != CLSID_QORBaseUnknown && iid != IID_IUnknown && GetMetaObject()->Implements(iid)) {
+    if (iid != CLSID_QORBaseUnknown && iid != IID_IUnknown &&
+        QORStandIn::Implements(GetMetaObject(), iid)) {
       AddRef();
       *out = this;
       return S_OK;
@@ -52,16 +54,9 @@ HRESULT QORBaseUnknown::QueryInterface(const IID& iid, void** out) {
 }
 
 HRESULT QORBaseUnknown::QueryOwnInterface(const IID& iid, void** out) {
-  if (iid == IID_IUnknown || GetMetaObject()->Implements(iid)) {
-    AddRef();
-    *out = this;
-    return S_OK;
-  }
-  QORCreateFunction create = QORStandIn::FindExtension(GetMetaObject()->DictionaryKey(), iid);
-  IUnknown* answer = create ? create(this, nullptr) : nullptr;
-  if (!answer) return E_NOINTERFACE;
-  *out = answer;
-  return S_OK;
+  const QORMetaClass* meta = GetMetaObject();
+  const bool own = iid == IID_IUnknown || QORStandIn::Implements(meta, iid);
+  return QORStandIn::AnswerOwnInterface(this, own, meta->DictionaryKey(), iid, out);
 }
 
 ULONG QORBaseUnknown::AddRef() {
@@ -122,6 +117,19 @@ QORBaseUnknown* QORBaseUnknown::GetImpl(int) const {
 void QORBaseUnknown::SetImpl(QORBaseUnknown* impl, int) {
   if (impl) impl->AddRef();
   if (QORBaseUnknown* old = std::exchange(_impl, impl)) old->Release();
+}
+
+IUnknown* ToCreateBOA(QORBaseUnknown* object, QORBaseUnknown*, QORMetaClass* classMeta,
+                      const IID& iid, QORCreateItselfFunction createItself) {
+  if (QORStandInGate::Fails("ToCreateBOA")) return nullptr;
+  if (!object || !classMeta || !createItself || !QORStandIn::Implements(classMeta, iid))
+    return nullptr;
+  QORBaseUnknown* extension = createItself();
+  if (!extension) return nullptr;
+  // The platform's own binding, not an override's: the object is new and
+  // bound to nothing yet.
+  extension->QORBaseUnknown::SetImpl(object);
+  return extension;
 }
 
 int QORBaseUnknown::IsNull() const { return 0; }

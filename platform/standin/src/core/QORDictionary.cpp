@@ -6,6 +6,7 @@
 #include "QORDictionary.h"
 #include "QORStandIn.h"
 #include "QORStandInInternal.h"
+#include "QORStandInDictionary.h"
 #include "QORStandInGate.h"
 
 #include <string>
@@ -14,61 +15,12 @@
 
 namespace {
 
-struct KeyHash {
-  size_t operator()(const IID& iid) const {
-    uint64_t head = 0, tail = 0;
-    std::memcpy(&head, &iid, sizeof head);
-    std::memcpy(&tail, iid.Data4, sizeof tail);
-    const uint64_t h = head ^ (tail * 0x9E3779B97F4A7C15ull);
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
-};
-
-// What is filed under one late type or class name: an open-addressed table,
-// a power of two in size and at most half full.
-class KeyEntry {
- public:
-  QORCreateFunction Find(const IID& iid) const {
-    if (_slots.empty()) return nullptr;
-    for (size_t i = KeyHash()(iid) & Mask();; i = (i + 1) & Mask()) {
-      const Slot& slot = _slots[i];
-      if (!slot.create) return nullptr;
-      if (slot.iid == iid) return slot.create;
-    }
-  }
-  // The first filing for an interface stands.
-  void File(const IID& iid, QORCreateFunction create) {
-    if (Find(iid)) return;
-    if (2 * (_count + 1) > _slots.size()) Grow();
-    Place(iid, create);
-    ++_count;
-  }
-
- private:
-  struct Slot {
-    IID iid;
-    QORCreateFunction create;  // null: free
-  };
-  size_t Mask() const { return _slots.size() - 1; }
-  void Place(const IID& iid, QORCreateFunction create) {
-    size_t i = KeyHash()(iid) & Mask();
-    while (_slots[i].create) i = (i + 1) & Mask();
-    _slots[i] = {iid, create};
-  }
-  void Grow() {
-    std::vector<Slot> old = std::move(_slots);
-    _slots.assign(old.empty() ? 8 : 2 * old.size(), Slot{});
-    for (const Slot& slot : old)
-      if (slot.create) Place(slot.iid, slot.create);
-  }
-  std::vector<Slot> _slots;
-  size_t _count = 0;
-};
+using QORStandIn::KeyEntry;
 
 struct Dictionary {
   // Nodes of an unordered_map stay where they are, so their addresses are keys.
   std::unordered_map<std::string, KeyEntry> keys;
-  std::unordered_map<IID, QORMetaClass*, KeyHash> interfaces;
+  std::unordered_map<IID, QORMetaClass*, QORStandIn::IidHash> interfaces;
   std::vector<QORStandIn::Registration> registrations;
 };
 
@@ -98,10 +50,6 @@ void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta
   if (create) EntryOf(DictionaryKeyFor(lateType)).File(interfaceMeta->GetClassId(), create);
 }
 
-QORCreateFunction FindExtension(const void* key, const IID& iid) {
-  return key ? EntryOf(key).Find(iid) : nullptr;
-}
-
 QORMetaClass* FindInterfaceMeta(const IID& iid) {
   const auto& interfaces = TheDictionary().interfaces;
   auto it = interfaces.find(iid);
@@ -126,14 +74,4 @@ QORFillDictionary::QORFillDictionary(const IID& iid, const CLSID&, QORMetaClass*
 void AddDictionary(const IID* iid, const CLSID*, const char*, const char*, void*,
                    QORMetaClass* meta, void*, void*, int, int, int, void*) {
   if (iid && meta) TheDictionary().interfaces.emplace(*iid, meta);
-}
-
-IUnknown* ToCreateBOA(QORBaseUnknown* object, QORBaseUnknown*, QORMetaClass* classMeta,
-                      const IID& iid, QORCreateItselfFunction createItself) {
-  if (QORStandInGate::Fails("ToCreateBOA")) return nullptr;
-  if (!object || !classMeta || !createItself || !classMeta->Implements(iid)) return nullptr;
-  QORBaseUnknown* extension = createItself();
-  if (!extension) return nullptr;
-  extension->SetImpl(object);
-  return extension;
 }

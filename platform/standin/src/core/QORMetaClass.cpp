@@ -2,6 +2,7 @@
 #include "QORBaseUnknown.h"
 #include "QORStandIn.h"
 #include "QORStandInInternal.h"
+#include "QORStandInDictionary.h"
 #include "QORStandInGate.h"
 
 #include <cstdlib>
@@ -80,11 +81,7 @@ int QORMetaClass::IsAKindOf(const char* name) const {
   return 0;
 }
 
-bool QORMetaClass::Implements(const IID& iid) const {
-  for (const QORMetaClass* m = this; m; m = m->_base)
-    if (*m->_id == iid) return true;
-  return false;
-}
+bool QORMetaClass::Implements(const IID& iid) const { return QORStandIn::Implements(this, iid); }
 
 void QORMetaClass::SetLateType(const char* lateType, size_t instanceSize) {
   _lateType = lateType ? lateType : "";

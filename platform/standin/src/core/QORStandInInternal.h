@@ -44,8 +44,6 @@ void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta
                                QORCreateFunction create);
 // Name of the interface with this identifier, for traces.
 const char* InterfaceNameOf(const IID& iid);
-// The dictionary's creation function for (key, iid), or null.
-QORCreateFunction FindExtension(const void* key, const IID& iid);
 // Meta object of an interface filed under its identifier, or null.
 QORMetaClass* FindInterfaceMeta(const IID& iid);
 QORMetaClass* FindInterfaceMetaByName(const char* name);

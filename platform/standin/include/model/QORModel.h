@@ -59,7 +59,9 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   ~QORModelObject() override;
 
  private:
-  QORModelObject(QORMetaClass* meta, const char* id);
+  struct LateTypeEntry;
+  static const LateTypeEntry* LateTypeNamed(const char* lateType);
+  QORModelObject(const LateTypeEntry* type, const char* id);
   // Slots are read at nearly every platform call, so they are found by a key
   // rather than by their name's text: the name interned once for the whole
   // process, the same in every library, and kept by each kind where it is used.
@@ -69,12 +71,18 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
     static const void* const key = InternSlotName(T::kSlot);
     return key;
   }
-  QORModelData* FindSlot(const void* key) const;
+  QORModelData* FindSlot(const void* key) const {
+    for (const Slot& slot : _data)
+      if (slot.key == key) return slot.data.get();
+    return nullptr;
+  }
   void AddSlot(const void* key, std::unique_ptr<QORModelData> data);
 
-  QORMetaClass* _meta;
-  std::string _id;
+  // Its late type: shared by the late type's components, and all that a
+  // query of the component reads besides the denied interfaces.
+  const LateTypeEntry* _type;
   std::vector<IID> _withheld;
+  std::string _id;
   // An object has a few slots: a short array scanned in order.
   struct Slot {
     const void* key;

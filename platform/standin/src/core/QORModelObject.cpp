@@ -2,41 +2,56 @@
 #include "QORMetaClass.h"
 #include "QORStandIn.h"
 #include "QORStandInInternal.h"
+#include "QORStandInDictionary.h"
 #include "QORStandInGate.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_set>
 
-namespace {
-
 // One meta object per late type of the model, named after it, so that the
-// dictionary files extensions for its components under the late type.
-QORMetaClass* LateTypeMeta(const char* lateType) {
-  static auto& metas = *new std::map<std::string, QORMetaClass*, std::less<>>;  // never destroyed
-  auto it = metas.find(std::string_view(lateType));
-  if (it != metas.end()) return it->second;
+// dictionary files extensions for its components under the late type. A
+// component's own interfaces are those of the meta object's chain, which
+// never changes: their identifiers are kept side by side.
+struct QORModelObject::LateTypeEntry {
+  explicit LateTypeEntry(QORMetaClass* m) : meta(m), key(m->DictionaryKey()) {
+    for (const QORMetaClass* c = meta; c; c = c->GetBase()) own.push_back(c->GetClassId());
+  }
+  bool IsOwn(const IID& iid) const {
+    if (iid == IID_IUnknown) return true;
+    for (const IID& id : own)
+      if (id == iid) return true;
+    return false;
+  }
+  QORMetaClass* meta;
+  const void* key;
+  std::vector<IID> own;
+};
+
+const QORModelObject::LateTypeEntry* QORModelObject::LateTypeNamed(const char* lateType) {
+  using Entry = LateTypeEntry;
+  static auto& types = *new std::map<std::string, Entry, std::less<>>;  // never destroyed
+  auto it = types.find(std::string_view(lateType));
+  if (it != types.end()) return &it->second;
   auto* meta = new QORMetaClass(nullptr, lateType, QORBaseUnknown::MetaObject(), nullptr,
                                 QOR_TYPE_IMPLEMENTATION);
   meta->SetFWname("QORStandIn");
-  return metas.emplace(lateType, meta).first->second;
+  return &types.emplace(lateType, Entry(meta)).first->second;
 }
-
-}  // namespace
 
 QORModelData::~QORModelData() = default;
 
 QORModelObject* QORModelObject::Create(const char* lateType, const char* id) {
-  return new QORModelObject(LateTypeMeta(lateType ? lateType : ""), id);
+  return new QORModelObject(LateTypeNamed(lateType ? lateType : ""), id);
 }
 
-QORModelObject::QORModelObject(QORMetaClass* meta, const char* id)
-    : _meta(meta), _id(id ? id : "") {}
+QORModelObject::QORModelObject(const LateTypeEntry* type, const char* id)
+    : _type(type), _id(id ? id : "") {}
 
 QORModelObject::~QORModelObject() = default;
 
-QORMetaClass* QORModelObject::GetMetaObject() const { return _meta; }
-const char* QORModelObject::LateType() const { return _meta->GetName(); }
+QORMetaClass* QORModelObject::GetMetaObject() const { return _type->meta; }
+const char* QORModelObject::LateType() const { return _type->meta->GetName(); }
 
 HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_FAIL;
@@ -46,8 +61,10 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
     const std::string name = std::string("QueryInterface(") + QORStandIn::InterfaceNameOf(iid) + ")";
     if (QORStandInGate::Fails(name.c_str())) return E_NOINTERFACE;
   }
-  if (IsWithheld(iid)) return E_NOINTERFACE;
-  return QORBaseUnknown::QueryInterface(iid, out);
+  if (!_withheld.empty() && IsWithheld(iid)) return E_NOINTERFACE;
+  // A component extends nothing, unless it was bound to an object all the same.
+  if (_impl) return QORBaseUnknown::QueryInterface(iid, out);
+  return QORStandIn::AnswerOwnInterface(this, _type->IsOwn(iid), _type->key, iid, out);
 }
 
 void QORModelObject::Withhold(const IID& iid) {
@@ -65,12 +82,6 @@ bool QORModelObject::IsWithheld(const IID& iid) const {
 const void* QORModelObject::InternSlotName(const char* name) {
   static auto& names = *new std::unordered_set<std::string>;  // never destroyed, like the slots' keys
   return &*names.insert(name ? name : "").first;
-}
-
-QORModelData* QORModelObject::FindSlot(const void* key) const {
-  for (const Slot& slot : _data)
-    if (slot.key == key) return slot.data.get();
-  return nullptr;
 }
 
 void QORModelObject::AddSlot(const void* key, std::unique_ptr<QORModelData> data) {

@@ -29,7 +29,9 @@ class QORStandInExtension : public Interface {
   static IUnknown* Create(QORBaseUnknown* object, QORBaseUnknown*) {
     Derived* extension = new Derived;
     if (!extension) return nullptr;
-    extension->SetImpl(object);
+    // Bound here, not through the table: the extension is new and the platform's own.
+    object->AddRef();
+    extension->_impl = object;
     return static_cast<Interface*>(extension);
   }
   // Files the extension for objects of a late type.
@@ -38,7 +40,8 @@ class QORStandInExtension : public Interface {
   }
 
  protected:
-  QORModelObject& Model() const { return *static_cast<QORModelObject*>(this->GetImpl(0)); }
+  // The component the extension is bound to, which is one of the model's.
+  QORModelObject& Model() const { return *static_cast<QORModelObject*>(this->_impl); }
 };
 
 // Files a platform extension in the dictionary for objects of the late types

@@ -95,7 +95,10 @@ for program in "${programs[@]}"; do
 done
 
 # The medians, one line each: PROGRAM:BENCHMARK STAT VALUE, times in
-# nanoseconds; the benchmark's name without its repetition suffixes.
+# nanoseconds; the benchmark's name without its repetition suffixes. The
+# time is the CPU time of the benchmark's thread, which other processes on a
+# shared machine disturb less than the wall clock, except where a benchmark
+# times child processes itself (manual time): their wall time.
 medians() {
   for program in "${programs[@]}"; do
     awk -F, -v program="$program" '
@@ -105,10 +108,11 @@ medians() {
         name = unquote($1)
         if (name !~ /_median$/) next
         sub(/_median$/, "", name)
+        time = name ~ /\/manual_time/ ? $3 : $4
         gsub(/\/(iterations:[0-9]+|manual_time)/, "", name)
         unit = unquote($5)
         scale = unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1
-        print program ":" name, "time", $3 * scale
+        print program ":" name, "time", time * scale
         for (i = 11; i <= NF; i++) if ($i != "") print program ":" name, column[i], $i
       }' "$results/$program.csv"
   done

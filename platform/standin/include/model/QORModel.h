@@ -78,17 +78,18 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   }
   void AddSlot(const void* key, std::unique_ptr<QORModelData> data);
 
-  // Its late type: shared by the late type's components, and all that a
+  // What a request reads comes first, beside the base's reference count.
+  // The late type: shared by the late type's components, and all that a
   // query of the component reads besides the denied interfaces.
   const LateTypeEntry* _type;
   std::vector<IID> _withheld;
-  std::string _id;
   // An object has a few slots: a short array scanned in order.
   struct Slot {
     const void* key;
     std::unique_ptr<QORModelData> data;
   };
   std::vector<Slot> _data;
+  std::string _id;
 };
 
 // The model object behind any interface of a component, or null.

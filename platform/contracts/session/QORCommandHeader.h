@@ -28,9 +28,7 @@ class QOR_PLATFORM_API QORCommandHeader : public QORBaseUnknown {
   const QORString& GetID() const { return _id; }
 
  private:
-  QORString _id, _module, _command, _resources, _framework;
-  void* _argument;
-  QORFrmState _state;
+  QORString _id;
 };
 
 // Makes a header of `command` in `module`, known under `id` from then on

@@ -26,7 +26,11 @@ class QORStandInExtension : public Interface {
   }
   QORMetaClass* GetMetaObject() const override { return MetaObject(); }
 
+  // Only components of the stand-in's model carry the data the extension
+  // answers from; another component of the same late type (a caller's own)
+  // gets no extension of the stand-in.
   static IUnknown* Create(QORBaseUnknown* object, QORBaseUnknown*) {
+    if (!QORModelOf(object)) return nullptr;
     Derived* extension = new Derived;
     if (!extension) return nullptr;
     // Bound here, not through the table: the extension is new and the platform's own.

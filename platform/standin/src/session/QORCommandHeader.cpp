@@ -40,12 +40,11 @@ std::string SelectionText() {
 
 }  // namespace
 
-QORCommandHeader::QORCommandHeader(const QORString& id, const QORString& module,
-                                   const QORString& command, void* argument,
-                                   const QORString& resources, const QORString& framework,
-                                   QORFrmState state)
-    : _id(id), _module(module), _command(command), _resources(resources), _framework(framework),
-      _argument(argument), _state(state) {}
+// The stand-in starts no command, so a header keeps only its identifier;
+// what it was made with goes to the effects log (CreateCmdHdrArgs).
+QORCommandHeader::QORCommandHeader(const QORString& id, const QORString&, const QORString&, void*,
+                                   const QORString&, const QORString&, QORFrmState)
+    : _id(id) {}
 
 QORCommandHeader::~QORCommandHeader() = default;
 

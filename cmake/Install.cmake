@@ -1,0 +1,53 @@
+# What `cmake --install` puts in place for a platform team:
+# - the contracts' headers and the module's three exported tooltip-item
+#   classes, in one include folder (headers are included by bare name);
+# - the stand-in platform library and the module, versioned;
+# - QORDfuKEVUIConfig.cmake (targets QOR::Contracts, QOR::Platform and
+#   QOR::DfuKEVUI) and a pkg-config file, QORDfuKEVUI.pc.
+include(CMakePackageConfigHelpers)
+
+set(QOR_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/QORDfuKEVUI)
+set(QOR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/QORDfuKEVUI)
+set(QOR_MODULE_PUBLIC_HEADERS
+    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QORDfuKEVUIExport.h
+    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemDmtDoc.h
+    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemPLMDoc.h
+    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemRequirement.h)
+
+foreach(dir ${QOR_CONTRACT_INCLUDE_DIRS})
+  install(DIRECTORY ${dir}/ DESTINATION ${QOR_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+endforeach()
+install(FILES ${QOR_MODULE_PUBLIC_HEADERS} DESTINATION ${QOR_INSTALL_INCLUDEDIR})
+
+foreach(target QORContracts QORPlatform QORDfuKEVUI)
+  string(REGEX REPLACE "^QOR" "" exported ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${exported})
+endforeach()
+foreach(target QORPlatform QORDfuKEVUI)
+  set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
+                                             SOVERSION ${PROJECT_VERSION_MAJOR})
+endforeach()
+# Installed, the module finds the platform library beside it.
+set_target_properties(QORDfuKEVUI PROPERTIES INSTALL_RPATH "$ORIGIN")
+
+install(TARGETS QORContracts QORPlatform QORDfuKEVUI EXPORT QORDfuKEVUITargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        INCLUDES DESTINATION ${QOR_INSTALL_INCLUDEDIR})
+install(EXPORT QORDfuKEVUITargets NAMESPACE QOR:: DESTINATION ${QOR_INSTALL_CMAKEDIR})
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/QORDfuKEVUIConfig.cmake.in
+                              ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUIConfig.cmake
+                              INSTALL_DESTINATION ${QOR_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUIConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUIConfig.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUIConfigVersion.cmake
+        DESTINATION ${QOR_INSTALL_CMAKEDIR})
+
+# The .pc file finds its prefix from its own place: up from libdir/pkgconfig.
+file(RELATIVE_PATH QOR_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" QOR_PC_TO_PREFIX "${QOR_PC_TO_PREFIX}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/QORDfuKEVUI.pc.in ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUI.pc
+               @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUI.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

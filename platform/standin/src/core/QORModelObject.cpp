@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <unordered_set>
 
 // One meta object per late type of the model, named after it, so that the
@@ -91,7 +92,11 @@ void QORModelObject::AddSlot(const void* key, std::unique_ptr<QORModelData> data
 QORModelObject* QORModelOf(QORBaseUnknown* object) {
   if (!object) return nullptr;
   QORBaseUnknown* impl = object->GetImpl(0);
-  if (!impl || !impl->IsAKindOf("QORBaseUnknown")) return nullptr;
+  if (!impl) return nullptr;
+  // A component of the model is one at once: every platform extension's
+  // creation asks. Anything else is judged by its meta-class chain.
+  if (typeid(*impl) == typeid(QORModelObject)) return static_cast<QORModelObject*>(impl);
+  if (!impl->IsAKindOf("QORBaseUnknown")) return nullptr;
   for (const QORMetaClass* m = impl->GetMetaObject(); m; m = m->GetBase())
     if (m->GetFWname() == std::string_view("QORStandIn") &&
         m->GetTypeOfClass() == QOR_TYPE_IMPLEMENTATION)

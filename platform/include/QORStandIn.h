@@ -46,6 +46,11 @@ struct ShortAssertion {
 };
 QOR_PLATFORM_API const std::vector<ShortAssertion>& ShortAssertions();
 QOR_PLATFORM_API void ClearLogs();
+// Every distinct message and short assertion captured since the process
+// started, in the order first seen; neither ClearLogs nor ResetWorld empties
+// them, so that a test can look at everything its run reported.
+QOR_PLATFORM_API const std::vector<std::string>& MessagesSeen();
+QOR_PLATFORM_API const std::vector<ShortAssertion>& ShortAssertionsSeen();
 // Where the error and fatal logs go. By default each message is captured in
 // ErrorLog() or AbendLog(), which allocates a line per message; a sink set
 // here receives the messages instead and nothing is captured, so that a
@@ -72,17 +77,79 @@ QOR_PLATFORM_API const std::vector<std::string>& FaultTrace();
 QOR_PLATFORM_API int FaultsInjected();
 QOR_PLATFORM_API bool FaultShouldFail(const char* operation);
 
+// ---- Arguments ------------------------------------------------------------
+// While calls are counted (FaultRecord, FaultArm), the operations whose fixed
+// arguments tests pin also record what they received, one line per call in
+// the order made, as ArgumentText writes them: ToCreateBOA (object, second,
+// class meta object, interface identifier, CreateItself), the Tie_ functions
+// (their arguments but out pointers; Tie_Release gives the value its flag
+// held on entry in place of the flag's address, Tie_Destruct the count),
+// QORIPLMDmtDocument::GetFile (the key), QORCSO::Empty and
+// QORCSO::AddElement (the mode), QORCommandHeader::GetHeaderFromList
+// (identifier and mode). Starting to count empties the record.
+QOR_PLATFORM_API std::vector<std::string> ArgumentsOf(const std::string& operation);
+
+// One argument as text: an address ("null" for none), an identifier in its
+// registry form, a text in double quotes, a number in decimal.
+QOR_PLATFORM_API std::string ArgumentOf(const void* pointer);
+QOR_PLATFORM_API std::string ArgumentOf(std::nullptr_t);
+QOR_PLATFORM_API std::string ArgumentOf(const GUID& id);
+QOR_PLATFORM_API std::string ArgumentOf(const char* text);
+QOR_PLATFORM_API std::string ArgumentOf(const std::string& text);
+QOR_PLATFORM_API std::string ArgumentOf(long long number);
+template <class T>
+std::string ArgumentOf(T* pointer) {
+  return ArgumentOf(static_cast<const void*>(pointer));
+}
+template <class R, class... A>
+std::string ArgumentOf(R (*function)(A...)) {
+  return ArgumentOf(reinterpret_cast<const void*>(function));
+}
+// The arguments of one call, separated by ", ".
+template <class... T>
+std::string ArgumentText(const T&... values) {
+  std::string text;
+  ((text += (text.empty() ? "" : ", ") + ArgumentOf(values)), ...);
+  return text;
+}
+
 // ---- Dictionary -----------------------------------------------------------
-// Registrations made with QORFillDictionary, in the order made. The class
-// form fills classMeta, interfaceMeta and create; the identifier form fills
-// classMeta (the interface's meta object) and iid.
+// Registrations made with QORFillDictionary, in the order made, with all
+// they received. The class form fills classMeta, interfaceMeta, create,
+// reserved and mode; the identifier form fills classMeta (the interface's
+// meta object), iid, kind and reserved.
 struct Registration {
   QORMetaClass* classMeta;
   QORMetaClass* interfaceMeta;
   QORCreateFunction create;
   const IID* iid;
+  void* reserved;
+  int mode;
+  CLSID kind;
 };
 QOR_PLATFORM_API const std::vector<Registration>& Registrations();
+// Every AddDictionary call, in the order made, with its twelve values.
+struct DictionaryAddition {
+  const IID* iid;
+  const CLSID* kind;
+  std::string name;
+  std::string function;
+  void* a;
+  QORMetaClass* meta;
+  void* b;
+  void* c;
+  int d, e, f;
+  void* g;
+};
+QOR_PLATFORM_API const std::vector<DictionaryAddition>& DictionaryAdditions();
+
+// ---- Ties -------------------------------------------------------------------
+// The platform's record of a tie class, which Tie_Construct answers as the
+// class's new tie-cache value; null before the class's first tie.
+QOR_PLATFORM_API const void* TieCacheOf(const QORMetaClass* tieMeta);
+// Tie_Release sets its delete flag when the count it leaves equals `count`:
+// 0 after every reset, -1 never.
+QOR_PLATFORM_API void SetTieDeleteFlagAt(int count);
 
 // ---- World --------------------------------------------------------------
 // Services that keep platform-held objects (command headers, settings...)

@@ -56,8 +56,9 @@ QORMetaClass* QORCommandHeader::MetaObject() {
 
 QORMetaClass* QORCommandHeader::GetMetaObject() const { return MetaObject(); }
 
-QORBaseUnknown* QORCommandHeader::GetHeaderFromList(const QORString& id, int) {
+QORBaseUnknown* QORCommandHeader::GetHeaderFromList(const QORString& id, int mode) {
   if (QORStandIn::FaultShouldFail("QORCommandHeader::GetHeaderFromList")) return nullptr;
+  QORStandIn::RecordArguments("QORCommandHeader::GetHeaderFromList", id.str(), mode);
   auto it = KnownHeaders().find(id.str());
   return it == KnownHeaders().end() ? nullptr : it->second.get();
 }

@@ -4,8 +4,10 @@
 
 #include "QORBaseUnknown.h"
 #include "QORDictionary.h"
+#include "QORStandIn.h"
 
 #include <new>
+#include <string>
 #include <utility>
 
 // Ledger access to the private bookkeeping of QORBaseUnknown.
@@ -48,6 +50,14 @@ void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta
                                QORCreateFunction create);
 // Whether platform calls are being counted (names are then worth building).
 bool FaultCounting();
+// Adds a line to the record of ArgumentsOf.
+void RecordArgumentText(const char* operation, std::string text);
+// Records what `operation` received while calls are counted; outside a
+// count it builds nothing.
+template <class... T>
+void RecordArguments(const char* operation, const T&... values) {
+  if (FaultCounting()) RecordArgumentText(operation, ArgumentText(values...));
+}
 // Name of the interface with this identifier, for traces.
 const char* InterfaceNameOf(const IID& iid);
 // The dictionary's creation function for (key, iid), or null.

@@ -166,15 +166,16 @@ HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement&
     return E_UNEXPECTED;
   }
   QORMathPoint2D low, high;
-  QORKEVContext::ReadExtent(object, *view, flags, low, high, kSourceFile);
+  QORKEVContext::ReadExtent(object, *view, flags, low, high, HereIn(kSourceFile));
   TakeOwnExtent(low, high, box);
   const HRESULT related = MergeRelatedBox(object, path, box);
   if ((flags & kViewBoxBackgroundAllowed) && related != S_OK &&
       ApplyBackground(object, *view, path, box) < 0)
     return E_UNEXPECTED;
-  return QORKEVContext::FinishViewBox(object, box, kSourceFile);
+  return QORKEVContext::FinishViewBox(object, box, HereIn(kSourceFile));
 }
 
 HRESULT QORETPSViewDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
-  return QORKEVContext::AnswerViewPlane(QORDfuToolbox::QI_QORITPSView(GetImpl(0)), plane, kSourceFile);
+  QORITPSView* view = QORDfuToolbox::QI_QORITPSView(GetImpl(0));
+  return QORKEVContext::AnswerViewPlane(view, plane, HereIn(kSourceFile));
 }

@@ -99,12 +99,12 @@ HRESULT QORETPSViewViewEditProperties::GetAttributeFlag(unsigned char& value, un
 HRESULT QORETPSViewViewEditProperties::GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
                                                         QORUnicodeString& third, unsigned char& handled) {
   const HRESULT answer = DoGetViewNameForKBX(name, second, third);
-  return QORKEVViewName::Get(GetImpl(0), answer, name, handled, kSourceFile);
+  return QORKEVViewName::Get(GetImpl(0), answer, name, handled, HereIn(kSourceFile));
 }
 
 HRESULT QORETPSViewViewEditProperties::SetViewNameForKBX(const QORUnicodeString& name,
                                                         const QORUnicodeString& second,
                                                         const QORUnicodeString& third) {
   const HRESULT answer = DoSetViewNameForKBX(name, second, third);
-  return QORKEVViewName::Set(GetImpl(0), answer, name, kSourceFile);
+  return QORKEVViewName::Set(GetImpl(0), answer, name, HereIn(kSourceFile));
 }

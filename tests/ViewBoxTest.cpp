@@ -442,6 +442,65 @@ TEST_F(ViewBox, BackgroundOfARotatedPlaneInATurnedScaledDraftingView) {
   EXPECT_TRUE(Reports().empty());
 }
 
+// The drafting view turned by an angle over a background from (1, 2, 0) to
+// (4, 6, 3) on the XY plane, so from (a, b) = (1, 2) to (4, 6) in the plane's
+// frame (b from -6 to -2 when the plane's second direction runs along -Y,
+// which shows the model mirrored). The view sits at (100, 50) at scale 2:
+//   sheet = (100, 50) + 2 * (a cos t - b sin t, a sin t + b cos t).
+// Its box holds all four corners (a, b); the other four of the 3D box add
+// nothing, lying on them along the plane's normal.
+struct TurnCase {
+  const char* name;
+  double degrees;
+  bool mirrored;
+  QOR2DBoundingBox expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const TurnCase& c) { return out << c.name; }
+
+const double kRoot2 = std::sqrt(2.0), kRoot3 = std::sqrt(3.0);
+
+class BackgroundTurn : public ViewBox, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(BackgroundTurn, TheBoxHoldsEveryCornerOfTheBackground) {
+  const TurnCase& c = GetParam();
+  QORStandIn::SetFrameContext("QOR2DLMainWks", "");
+  const QORMathPlane plane(QORMathPoint(), QORMathVector(1, 0, 0), QORMathVector(0, c.mirrored ? -1 : 1, 0));
+  ModelRef view = AnnotationView({0, 0}, {1, 1}, &plane);
+  GiveBackground(view.get(), {1, 2, 0}, {4, 6, 3});
+  QORDrwViewModel& placement = Placement(view.get());
+  placement.x = 100;
+  placement.y = 50;
+  placement.scale = 2;
+  placement.angle = c.degrees * M_PI / 180;
+  QORPathElement path(view.get());
+  QOR2DBoundingBox box;
+  EXPECT_EQ(ComputeBox(view.get(), 0x3, box, path), S_OK);
+  ExpectBoxNear(box, c.expected.GetXMin(), c.expected.GetXMax(), c.expected.GetYMin(), c.expected.GetYMax());
+  EXPECT_TRUE(Reports().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackgroundTurn,
+    ::testing::Values(
+        // Quarter turns and mirrors: the two diagonal corners already span the box.
+        TurnCase{"NoTurn", 0, false, QOR2DBoundingBox(102, 108, 54, 62)},
+        TurnCase{"QuarterTurn", 90, false, QOR2DBoundingBox(88, 96, 52, 58)},    // (100 - 2b, 50 + 2a)
+        TurnCase{"HalfTurn", 180, false, QOR2DBoundingBox(92, 98, 38, 46)},      // (100 - 2a, 50 - 2b)
+        TurnCase{"ThreeQuarterTurn", 270, false, QOR2DBoundingBox(104, 112, 42, 48)},  // (100 + 2b, 50 - 2a)
+        TurnCase{"MirroredQuarterTurn", 90, true, QOR2DBoundingBox(104, 112, 52, 58)},
+        // At 30 degrees: x = 100 + a sqrt3 - b, least at (1, 6), greatest at (4, 2);
+        // y = 50 + a + b sqrt3, least at (1, 2), greatest at (4, 6).
+        TurnCase{"ThirtyDegrees", 30, false,
+                 QOR2DBoundingBox(float(94 + kRoot3), float(98 + 4 * kRoot3), float(51 + 2 * kRoot3),
+                                  float(54 + 6 * kRoot3))},
+        // At 45 degrees: x = 100 + (a - b) sqrt2, y = 50 + (a + b) sqrt2; the
+        // two diagonal corners alone would give x from 100 - 2 sqrt2 to 100 - sqrt2.
+        TurnCase{"FortyFiveDegrees", 45, false,
+                 QOR2DBoundingBox(float(100 - 5 * kRoot2), float(100 + 2 * kRoot2), float(50 + 3 * kRoot2),
+                                  float(50 + 10 * kRoot2))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- extraction view ----------------------------------------------------------
 
 TEST_F(ViewBox, ExtractionViewBoxOfViewsOnTwoRotatedPlanesAndItsPoints) {
@@ -635,8 +694,13 @@ TEST_F(ViewBox, EveryFailedCallOfAnAnnotationViewsBoxIsReportedAndLeavesNothingB
        "QORITPSView::GetContentList", "QORITPSObjectList::GetCount", "QueryInterface(QORIDbsViewTextAccess)",
        "QORIDbsViewTextAccess::HasViewText", "QORITPSView::GetPlane",
        "QORDbuViewBoxTools::Compute3DBackgroundViewBox", "QORDfuToolbox::GetDraftingView",
-       "QueryInterface(QORIView)", "QORDrwCoordConverter::ModifyBaseView", "QORDrwCoordConverter::SpaceToView",
-       "QORDrwCoordConverter::SpaceToView", "QORDbuViewBoxTools::ResetToViewOriginIfEmpty"});
+       "QueryInterface(QORIView)", "QORDrwCoordConverter::ModifyBaseView",
+       // The eight corners of the background's 3D box.
+       "QORDrwCoordConverter::SpaceToView", "QORDrwCoordConverter::SpaceToView",
+       "QORDrwCoordConverter::SpaceToView", "QORDrwCoordConverter::SpaceToView",
+       "QORDrwCoordConverter::SpaceToView", "QORDrwCoordConverter::SpaceToView",
+       "QORDrwCoordConverter::SpaceToView", "QORDrwCoordConverter::SpaceToView",
+       "QORDbuViewBoxTools::ResetToViewOriginIfEmpty"});
 }
 
 TEST_F(ViewBox, EveryFailedCallOfAnExtractionViewsBoxIsReportedAndLeavesNothingBehind) {

@@ -11,7 +11,6 @@
 #include "QOROmxSmartReference.h"
 #include "ReportAssertion.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -89,13 +88,25 @@ bool ShowsOnlyBackground(QORBaseUnknown* object, QORITPSView& view) {
   return hasText != S_FALSE;
 }
 
-// The box of two corners mapped onto the sheet. A view turned on its sheet
-// can map the lowest 3D corner to the highest 2D one, so the corners are
-// ordered; otherwise the box would hold a minimum above its maximum.
-QOR2DBoundingBox BoxOfCorners(const QORMathPoint2D& p0, const QORMathPoint2D& p1) {
-  const float x0 = static_cast<float>(p0.GetX()), x1 = static_cast<float>(p1.GetX());
-  const float y0 = static_cast<float>(p0.GetY()), y1 = static_cast<float>(p1.GetY());
-  return QOR2DBoundingBox(std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1));
+// The box that the background's 3D box covers on the sheet: every corner of
+// it mapped, and the least and greatest value on each axis. A drafting view
+// turned by other than a quarter turn, or projecting onto a plane other than
+// the view's, shows corners outside the box of two diagonal ones.
+QOR2DBoundingBox SheetBoxOfBackground(const QORDrwCoordConverter& converter, const QORMathPoint& origin,
+                                      const QORMathVector& e0, const QORMathVector& e1,
+                                      const QORMathVector& e2) {
+  QOR2DBoundingBox box;
+  for (int corner = 0; corner < 8; ++corner) {
+    // Summed in the order of the edges, so that the far corner is ((origin + e0) + e1) + e2.
+    QORMathPoint point = origin;
+    if (corner & 1) point = point + e0;
+    if (corner & 2) point = point + e1;
+    if (corner & 4) point = point + e2;
+    const QORMathPoint2D onSheet = converter.SpaceToView(point);
+    const float x = static_cast<float>(onSheet.GetX()), y = static_cast<float>(onSheet.GetY());
+    box += QOR2DBoundingBox(x, x, y, y);
+  }
+  return box;
 }
 
 // Replaces the box by the view's 3D background box as the drafting view shows it.
@@ -123,9 +134,7 @@ HRESULT TakeBackgroundBox(QORBaseUnknown* object, QORITPSView& view, QORPathElem
   }
   QORDrwCoordConverter converter;
   converter.ModifyBaseView(QORDfuToolbox::GetDraftingView(object));
-  const QORMathPoint2D p0 = converter.SpaceToView(origin);
-  const QORMathPoint2D p1 = converter.SpaceToView(((origin + e0) + e1) + e2);
-  box = BoxOfCorners(p0, p1);
+  box = SheetBoxOfBackground(converter, origin, e0, e1, e2);
   return S_OK;
 }
 

@@ -388,6 +388,24 @@ TEST_P(ContextValue, IsWrittenOnlyFromTheToleranceOn) {
 INSTANTIATE_TEST_SUITE_P(, ContextValue, ::testing::ValuesIn(kTolerances),
                          [](const auto& info) { return std::string(info.param.title); });
 
+class NonFiniteContextValue : public KEVTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(NonFiniteContextValue, IsRefusedAndNothingIsWritten) {
+  ModelRef view = Make("QORTPSView", "view");
+  view->Data<QOR3DViewContextModel>().value = 1.0;
+  EXPECT_EQ(PropertiesOf(view)->SetContextValue(GetParam()), E_UNEXPECTED);
+  EXPECT_EQ(view->Data<QOR3DViewContextModel>().value, 1.0);
+  EXPECT_TRUE(QORStandIn::Effects().empty());
+  EXPECT_EQ(ReportKinds(), (Lines{"BOOL IS FALSE|"}));
+  ExpectReportsFrom(kAnnotationView);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NonFiniteContextValue,
+                         ::testing::Values(std::nan(""), HUGE_VAL, -HUGE_VAL),
+                         [](const auto& info) {
+                           return std::isnan(info.param) ? "NaN" : info.param > 0 ? "PlusInfinity" : "MinusInfinity";
+                         });
+
 // ---- Fault injection --------------------------------------------------------
 
 class ViewEditPropertiesSweep : public KEVTest, public ::testing::WithParamInterface<ClassRow> {};

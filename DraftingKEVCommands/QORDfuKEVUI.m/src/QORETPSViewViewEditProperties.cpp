@@ -32,6 +32,12 @@ HRESULT QORETPSViewViewEditProperties::GetContextValue(double& value) {
 }
 
 HRESULT QORETPSViewViewEditProperties::SetContextValue(const double& value) {
+  // An infinity or a NaN is no value of the 3D view: stored, it would make
+  // every later tolerance comparison meaningless.
+  if (!std::isfinite(value)) {
+    ReportFalse(kSourceFile);
+    return E_UNEXPECTED;
+  }
   QORIDft3DViewContext_var context(GetImpl(0));
   if (!context) {
     ReportNullHandle(kSourceFile);

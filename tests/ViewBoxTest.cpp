@@ -258,6 +258,50 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ON POINTER |NULL handler"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Views v0 (0, 0)-(1, 1), v1 (2, 3)-(4, 6) and v2 (-3, -2)-(-1, -1); related[i]
+// is the index of view i's related object, -1 for none. The box of v0 is asked for.
+struct LoopCase {
+  const char* name;
+  std::vector<int> related;
+  QOR2DBoundingBox expected;
+  size_t loopReports;
+};
+
+std::ostream& operator<<(std::ostream& out, const LoopCase& c) { return out << c.name; }
+
+class RelatedLoop : public ViewBox, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(RelatedLoop, TheViewAskedAgainFailsAndEveryOtherBoxIsMerged) {
+  const LoopCase& c = GetParam();
+  const QORMathPoint2D extents[][2] = {{{0, 0}, {1, 1}}, {{2, 3}, {4, 6}}, {{-3, -2}, {-1, -1}}};
+  const char* const ids[] = {"v0", "v1", "v2"};
+  std::vector<ModelRef> views;
+  for (size_t i = 0; i < c.related.size(); ++i)
+    views.push_back(AnnotationView(extents[i][0], extents[i][1], nullptr, ids[i]));
+  for (size_t i = 0; i < c.related.size(); ++i)
+    if (c.related[i] >= 0) views[i]->Data<QORKEVViewModel>().related = views[c.related[i]].get();
+  QOR2DBoundingBox box;
+  {
+    QORPathElement path(views[0].get());
+    EXPECT_EQ(ComputeBox(views[0].get(), 0x1, box, path), S_OK);
+  }
+  EXPECT_EQ(box, c.expected) << box;
+  EXPECT_EQ(ReportKinds(), std::vector<std::string>(c.loopReports, "BOOL IS FALSE|"));
+  for (const Report& r : Reports()) EXPECT_EQ(r.file, kViewSource);
+  // The loop's own references would keep its views alive.
+  for (ModelRef& view : views) view->Data<QORKEVViewModel>().related = QORBaseUnknown_var();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RelatedLoop,
+    ::testing::Values(LoopCase{"ItsOwnRelatedObject", {0}, QOR2DBoundingBox(0, 1, 0, 1), 1},
+                      LoopCase{"TwoViews", {1, 0}, QOR2DBoundingBox(0, 4, 0, 6), 1},
+                      LoopCase{"ThreeViews", {1, 2, 0}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
+                      // v0 -> v1 -> v2 -> v1: the loop closes behind the view asked.
+                      LoopCase{"LoopBehindTheViewAsked", {1, 2, 1}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
+                      LoopCase{"ChainWithoutLoop", {1, 2, -1}, QOR2DBoundingBox(-3, 4, -2, 6), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- 3D background fallback -----------------------------------------------------
 
 // An annotation view on the XY plane, shown at scale 1 with its origin at the

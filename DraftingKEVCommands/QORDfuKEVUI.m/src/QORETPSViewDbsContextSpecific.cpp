@@ -18,6 +18,32 @@ constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\Q
 
 using ViewRef = QOROmxSmartReference<QORITPSView>;
 
+// The annotation views whose box is being computed, innermost first. A view
+// asks its related object for its box inside its own, so a loop of related
+// objects comes back to a view on this chain, whose box cannot take in
+// itself. The platform calls the module on its interactive thread only, so
+// one chain, kept in the frames of the calls, serves every call.
+class BoxInProgress {
+ public:
+  explicit BoxInProgress(const QORBaseUnknown* object) : _object(object), _outer(s_innermost) {
+    s_innermost = this;
+  }
+  ~BoxInProgress() { s_innermost = _outer; }
+  BoxInProgress(const BoxInProgress&) = delete;
+  BoxInProgress& operator=(const BoxInProgress&) = delete;
+
+  static bool Includes(const QORBaseUnknown* object) {
+    for (const BoxInProgress* box = s_innermost; box; box = box->_outer)
+      if (box->_object == object) return true;
+    return false;
+  }
+
+ private:
+  const QORBaseUnknown* _object;
+  const BoxInProgress* _outer;
+  static inline const BoxInProgress* s_innermost = nullptr;
+};
+
 // The view's own extent replaces the box, except the unit square that a view
 // without extent reports, which keeps the caller's box (unless the old
 // overall behaviour is asked for).
@@ -169,6 +195,13 @@ HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement&
     return E_UNEXPECTED;
   }
   QORBaseUnknown* object = GetImpl(0);
+  // Asked again, through a loop of related objects, for a box it is
+  // computing: failing drops this box from the merge that asked for it.
+  if (BoxInProgress::Includes(object)) {
+    ReportFalse(kSourceFile);
+    return E_FAIL;
+  }
+  const BoxInProgress inProgress(object);
   const ViewRef view(QORDfuToolbox::QI_QORITPSView(object));
   if (!view) {
     ReportNullHandle(kSourceFile);

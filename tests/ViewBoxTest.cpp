@@ -555,23 +555,35 @@ TEST_F(ViewBox, ExtractionViewBoxOfViewsOnTwoRotatedPlanesAndItsPoints) {
   //   View 2 on the plane through (0, 0, 5) with directions (0.6, 0.8, 0) and
   //   (0, 0, 1), extent (1, 0)-(5, 2): low at (0.6, 0.8, 5) -> (-0.2, 0.4),
   //   high at (3, 4, 7) -> (3, -2).
+  //   View 3 on the plane through (1, 1, 0) with directions (0.6, 0.8, 0) and
+  //   (-0.8, 0.6, 0), turned in the reference plane, extent (0, 0)-(5, 5): low
+  //   (1, 1, 0) -> (0, 0), high (0, 8, 0) -> (7, 1). Its two other corners,
+  //   (4, 5, 0) -> (4, -3) and (-3, 4, 0) -> (3, 4), do not count.
   //   Points, last first: (1, 6, -2) -> (5, 0); a null point; (-1, 0.5, 9) -> (-0.5, 2).
-  // The box: x from -0.5 to 5, y from -2 to 2.
+  // The box: x from -0.5 to 7, y from -2 to 2.
   const QORMathPlane reference(QORMathPoint(1, 1, 0), QORMathVector(0, 1, 0), QORMathVector(-1, 0, 0));
   const QORMathPlane tilted(QORMathPoint(0, 0, 5), QORMathVector(0.6, 0.8, 0), QORMathVector(0, 0, 1));
+  const QORMathPlane turned(QORMathPoint(1, 1, 0), QORMathVector(0.6, 0.8, 0), QORMathVector(-0.8, 0.6, 0));
   ModelRef withoutPlane = AnnotationView({-100, -100}, {100, 100}, nullptr, "without plane");
   ModelRef first = AnnotationView({0, 0}, {2, 1}, &reference, "first");
   ModelRef second = AnnotationView({1, 0}, {5, 2}, &tilted, "second");
-  ModelRef extraction = ExtractionView({nullptr, withoutPlane.get(), first.get(), second.get()},
-                                       {QORMathPoint(-1, 0.5, 9), std::nullopt, QORMathPoint(1, 6, -2)});
+  ModelRef third = AnnotationView({0, 0}, {5, 5}, &turned, "third");
+  ModelRef noView = Make("QORTPSText", "no view");
+  ModelRef extraction =
+      ExtractionView({nullptr, withoutPlane.get(), first.get(), noView.get(), second.get(), third.get()},
+                     {QORMathPoint(-1, 0.5, 9), std::nullopt, QORMathPoint(1, 6, -2)});
   QORPathElement path;
   QOR2DBoundingBox box = kCallerBox;
   EXPECT_EQ(ComputeBox(extraction.get(), 0x1, box, path), S_OK);
-  ExpectBoxNear(box, -0.5f, 5, -2, 2);
-  // The null list entry, the view without plane, the null point.
-  EXPECT_EQ(ReportKinds(), (std::vector<std::string>{"ON POINTER |", "ON POINTER |", "ON POINTER |"}));
+  ExpectBoxNear(box, -0.5f, 7, -2, 2);
+  // The null list entry, the view without plane, the item that is no view, the null point.
+  EXPECT_EQ(ReportKinds(),
+            (std::vector<std::string>{"ON POINTER |", "ON POINTER |", "ON POINTER |", "ON POINTER |"}));
   for (const Report& r : Reports()) EXPECT_EQ(r.file, kExtractionSource);
 }
+
+// Every bit of the flags but the three that mean something.
+constexpr int kMeaninglessFlags = ~(0x1 | 0x2 | 0x10);
 
 TEST_F(ViewBox, ExtractionViewTakesUnitSquaresAndHidesEachViewsText) {
   const QORMathPlane xy;
@@ -583,7 +595,7 @@ TEST_F(ViewBox, ExtractionViewTakesUnitSquaresAndHidesEachViewsText) {
   EXPECT_EQ(ComputeBox(extraction.get(), 0x11, box, path), S_OK);
   EXPECT_EQ(box, QOR2DBoundingBox(-0.5f, 0.5f, -0.5f, 1));
   EXPECT_TRUE(text.shown);
-  EXPECT_EQ(ComputeBox(extraction.get(), 0x1, box, path), S_OK);
+  EXPECT_EQ(ComputeBox(extraction.get(), 0x1 | kMeaninglessFlags, box, path), S_OK);
   EXPECT_EQ(box, QOR2DBoundingBox(-0.5f, 4, -0.5f, 4));
   EXPECT_TRUE(Reports().empty());
 }
@@ -601,7 +613,7 @@ TEST_F(ViewBox, ExtractionViewWhoseViewsHaveNoPlaneGoesToTheViewOrigin) {
   EXPECT_EQ(ReportKinds(), (std::vector<std::string>{"ON POINTER |", "ON POINTER |"}));
 }
 
-enum class Lacking { Interface, ViewList, Points, OnePoint, Views, Count };
+enum class Lacking { Interface, ViewList, Points, OnePoint, ViewListAndOnePoint, Views, Count };
 
 struct PreconditionCase {
   const char* name;
@@ -619,12 +631,12 @@ TEST_P(ExtractionPrecondition, IsReportedAndLeavesTheBoxAndFreesThePoints) {
   ModelRef view = AnnotationView({0, 0}, {1, 1}, &xy);
   std::vector<std::optional<QORMathPoint>> points{QORMathPoint(1, 2, 3), QORMathPoint(4, 5, 6)};
   if (c.lacking == Lacking::Points) points.clear();
-  if (c.lacking == Lacking::OnePoint) points.resize(1);
+  if (c.lacking == Lacking::OnePoint || c.lacking == Lacking::ViewListAndOnePoint) points.resize(1);
   ModelRef extraction = ExtractionView(c.lacking == Lacking::Views ? std::vector<QORBaseUnknown*>{}
                                                                    : std::vector<QORBaseUnknown*>{view.get()},
                                        points);
   QORTPSExtractionViewModel& data = extraction->Data<QORTPSExtractionViewModel>();
-  data.hasViewList = c.lacking != Lacking::ViewList;
+  data.hasViewList = c.lacking != Lacking::ViewList && c.lacking != Lacking::ViewListAndOnePoint;
   if (c.lacking == Lacking::Count) data.viewCountResult = E_FAIL;
   if (c.lacking == Lacking::Interface) extraction->Withhold(IID_QORITPSExtractionView);
   QORPathElement path;
@@ -641,6 +653,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PreconditionCase{"NoViewList", Lacking::ViewList, "ON POINTER |"},
                       PreconditionCase{"NoExtractionPoint", Lacking::Points, "BOOL IS FALSE|"},
                       PreconditionCase{"OneExtractionPoint", Lacking::OnePoint, "BOOL IS FALSE|"},
+                      // The view list is looked at first.
+                      PreconditionCase{"NoViewListAndOnePoint", Lacking::ViewListAndOnePoint, "ON POINTER |"},
                       PreconditionCase{"NoView", Lacking::Views, "BOOL IS FALSE|"},
                       // The count's answer is not read: a failed count stays 0.
                       PreconditionCase{"CountFails", Lacking::Count, "BOOL IS FALSE|"}),

@@ -452,6 +452,10 @@ TEST_P(ViewEditPropertiesSweep, Renaming) {
     const bool written = !QORStandIn::Effects().empty();
     EXPECT_EQ(hr == S_OK, written) << std::hex << hr;
     ExpectFailureReported(hr);
+  }, [](const SweepStep& step) {
+    if (step.operation == "QORIAlias::SetAliasName") {
+      EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
+    }
   });
   EXPECT_EQ(calls, (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
                           "QORBaseUnknown::operator new",
@@ -498,6 +502,10 @@ TEST_F(ViewEditProperties, SweepWritingTheContextValue) {
     }
     EXPECT_EQ(hr == S_OK, !QORStandIn::Effects().empty()) << std::hex << hr;
     ExpectFailureReported(hr);
+  }, [](const SweepStep& step) {
+    if (step.operation == "QORIDft3DViewContext::SetContextDouble") {
+      EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
+    }
   });
   EXPECT_EQ(calls, (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
                           "QORBaseUnknown::operator new", "QueryInterface(QORIDft3DViewContext)",

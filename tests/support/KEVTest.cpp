@@ -26,11 +26,13 @@ std::vector<Report> Reports() {
   return ParseReports(lines);
 }
 
-std::vector<std::string> ReportKinds() {
+std::vector<std::string> KindsOf(const std::vector<Report>& reports) {
   std::vector<std::string> kinds;
-  for (const Report& r : Reports()) kinds.push_back(r.kind + "|" + r.detail);
+  for (const Report& r : reports) kinds.push_back(r.kind + "|" + r.detail);
   return kinds;
 }
+
+std::vector<std::string> ReportKinds() { return KindsOf(Reports()); }
 
 namespace {
 // A constant, not a string object: other sources' statics use it while they start.

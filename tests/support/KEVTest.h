@@ -35,7 +35,9 @@ std::vector<Report> ParseReports(const std::vector<std::string>& lines);
 // Every report made since the logs were last cleared: the error log outside
 // development stage, the fatal log in it.
 std::vector<Report> Reports();
-// The kinds and details of Reports(), as "kind|detail" strings, for compact expectations.
+// The kinds and details of reports, as "kind|detail" strings, for compact expectations.
+std::vector<std::string> KindsOf(const std::vector<Report>& reports);
+// Those of Reports().
 std::vector<std::string> ReportKinds();
 // The report that the module's source file for `className` makes, as its file field ends.
 std::string SourceFileOf(const std::string& className);

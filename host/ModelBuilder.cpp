@@ -56,8 +56,10 @@ const char* const kLateTypes[] = {"QORTPSView", "QORTPSExtractionView", "QORTPSS
 const char* const kModuleVariables[] = {"OldKEVOverall", "QOR_KEV_EltInView"};
 
 // Resolves the ids that model data names, and keeps the relations along which
-// the module calls itself again (a view asking its related object for its
-// box): a cycle of those would never end.
+// the module hands a question on without a guard (a text asking its view): a
+// cycle of those would never end. A view asking its related object for its
+// box is not one of them: the module ends a loop of related objects itself,
+// and what it answers for one is worth showing.
 class References {
  public:
   explicit References(const std::map<std::string, QORBaseUnknown*>& objects) : _objects(objects) {}
@@ -217,10 +219,11 @@ void FillDraftingView(const Node& n, QORDrwViewModel& m, References&, const std:
   if (n.Has("projection")) m.projection = ScenePlane(n["projection"]);
 }
 
-// The related object's box is asked for inside the view's own.
-void FillKEVView(const Node& n, QORKEVViewModel& m, References& r, const std::string& id) {
+// The related object's box is asked for inside the view's own; a loop of
+// related objects is the module's to end.
+void FillKEVView(const Node& n, QORKEVViewModel& m, References& r, const std::string&) {
   n.AllowOnly({"related"});
-  if (n.Has("related")) m.related = r.Related(id, n["related"]);
+  if (n.Has("related")) m.related = r.Object(n["related"]);
 }
 
 // A text hands its questions on to its view.

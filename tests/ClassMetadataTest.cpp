@@ -20,7 +20,9 @@
 #include "QORETPSViewViewEditProperties.h"
 #include "QORETPSViewViewsOfComponent.h"
 #include "QORI3DMTooltipItemLink.h"
+#include "QORKEVInterfaces.h"
 #include "QORMetaClass.h"
+#include "QORStandInChecks.h"
 
 #include <cstring>
 
@@ -108,8 +110,47 @@ TEST_P(ClassMetadata, CreateItselfMakesDistinctExtensionsAndNoTooltipItem) {
   second->Release();
 }
 
+// The class's registration row for the interface it implements itself.
+const QORStandIn::Registration* OwnRowOf(const QORMetaClass* meta) {
+  for (const QORStandIn::Registration& r : QORStandIn::Registrations())
+    if (r.classMeta == meta && r.interfaceMeta && r.interfaceMeta != QORI3DMTooltipItemLink::MetaObject()) return &r;
+  return nullptr;
+}
+
+TEST_P(ClassMetadata, ItsCreationFunctionHandsToCreateBOAWhatItReceived) {
+  const ClassFacts& c = GetParam();
+  const QORStandIn::Registration* row = OwnRowOf(c.metaObject());
+  ASSERT_TRUE(row);
+  ModelRef object = Make(c.lateType, "object");
+  ModelRef second = Make("QORTPSView", "second");
+  QORStandIn::FaultRecord();
+  Owned<IUnknown> made(row->create(object, second));
+  QORStandIn::FaultDisarm();
+  EXPECT_EQ(QORStandIn::ArgumentsOf("ToCreateBOA"),
+            std::vector<std::string>{QORStandIn::ArgumentText(object.get(), second.get(), c.metaObject(),
+                                                              row->interfaceMeta->GetClassId(), c.createItself)});
+  if (c.typeOfClass == QOR_TYPE_IMPLEMENTATION) {
+    EXPECT_EQ(made.get(), nullptr) << "the platform never makes a tooltip item";
+  } else {
+    ASSERT_TRUE(made.get());
+    EXPECT_EQ(static_cast<QORBaseUnknown*>(made.get())->GetImpl(0), object.get());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Classes, ClassMetadata, ::testing::ValuesIn(kClasses),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class InterfaceMetaObjects : public KEVTest {};
+
+TEST_F(InterfaceMetaObjects, AreTheOnesMadeAtLoadWhenAskedAgain) {
+  QORMetaClass* (*const asked[])() = {&QORKEVInterfaces::QORITPSViewMeta,
+                                      &QORKEVInterfaces::QORITPSExtractionViewMeta,
+                                      &QORKEVInterfaces::QORIKEVSetMeta};
+  const auto& registrations = QORStandIn::Registrations();
+  ASSERT_EQ(registrations.size(), 22u);
+  for (size_t i = 0; i < std::size(asked); ++i) EXPECT_EQ(asked[i](), registrations[19 + i].classMeta);
+  EXPECT_EQ(QORStandIn::DictionaryAdditions().size(), 3u) << "filed once each";
+}
 
 class TooltipClassId : public KEVTest {};
 

@@ -122,6 +122,9 @@ TEST_F(DmtDocTooltip, OpenLinkUnderFaultsReportsOnceAndLeavesNothing) {
                        "QORFrmEditor::GetCurrentEditor", "QORIPLMDmtDocument::GetFile",
                        "QORIPLMDmtFile::GetFilePath", "QORIPLMDmtFile::ResolveFilePath",
                        kOpened}));
+  // The sweep's last run went the whole way: the document's file is asked for with the empty key.
+  EXPECT_EQ(QORStandIn::ArgumentsOf("QORIPLMDmtDocument::GetFile"),
+            std::vector<std::string>{QORStandIn::ArgumentText(std::string())});
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ TEST_F(Frame, SweepWriting) {
     if (FAILED(hr) && hr != E_NOINTERFACE) {
       EXPECT_FALSE(Reports().empty());
     }
+  }, [](const SweepStep& step) {
+    if (step.operation == "QORIProperty::SetPropertyValue") {
+      EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
+    }
   });
   EXPECT_EQ(calls, (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
                           "QORBaseUnknown::operator new", "QueryInterface(QORIProperty)",

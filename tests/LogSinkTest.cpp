@@ -18,6 +18,8 @@ void Keep(LogKind kind, const char* message) { g_received.emplace_back(kind, mes
 
 class LogSink : public KEVTest {
  protected:
+  // The messages here are the test's own, not the module's reports.
+  bool ReportsComeFromTheModule() const override { return false; }
   void SetUp() override {
     KEVTest::SetUp();
     g_received.clear();

@@ -163,7 +163,8 @@ TEST_F(PLMDocTooltip, HandsBackNothingOpenedOnceItIsDone) {
 }
 
 // A "3DPart" and what its parent query gives: a parent id, "null" for a
-// null result, or an id followed by "-" for a parent without identificator.
+// null result, an id followed by "-" for a parent without identificator, or
+// by "!" for one whose identificator comes with a failure code.
 struct ParentCase {
   const char* name;
   std::vector<std::string> parents;
@@ -181,6 +182,8 @@ const ParentCase kParents[] = {
     {"FirstResultNull", {"null", "B"}, "P1,B", {"ON POINTER |"}},
     {"SecondResultNull", {"A", "null"}, "P1,A", {"ON POINTER |"}},
     {"FirstWithoutIdentificator", {"A-", "B"}, "P1,B", {"BOOL IS FALSE|"}},
+    // What the failed call handed out is released all the same.
+    {"FirstIdentificatorWithAFailure", {"A!", "B"}, "P1,B", {"BOOL IS FALSE|"}},
     {"NeitherUsable", {"null", "B-"}, "P1", {"ON POINTER |", "BOOL IS FALSE|"}},
 };
 
@@ -196,9 +199,10 @@ TEST_P(PLMDocTooltipParents, OpensThePartWithItsTwoUsableParentsInResultOrder) {
       part->Data<QORPLMComponentModel>().parents.emplace_back(nullptr);
       continue;
     }
-    const bool withoutId = p.back() == '-';
-    parents.push_back(Part(withoutId ? p.substr(0, p.size() - 1).c_str() : p.c_str()));
+    const bool withoutId = p.back() == '-', failing = p.back() == '!';
+    parents.push_back(Part(withoutId || failing ? p.substr(0, p.size() - 1).c_str() : p.c_str()));
     parents.back()->Data<QORPLMComponentModel>().hasIdentificator = !withoutId;
+    parents.back()->Data<QORPLMComponentModel>().identificatorAnswersFailure = failing;
     part->Data<QORPLMComponentModel>().parents.emplace_back(parents.back().get());
   }
   PLMItem item = ItemFor(part);

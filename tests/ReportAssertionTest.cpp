@@ -7,7 +7,11 @@
 
 namespace {
 
-using kevtest::KEVTest;
+// Reports these tests make themselves, naming made-up files.
+class ReportTest : public kevtest::KEVTest {
+ protected:
+  bool ReportsComeFromTheModule() const override { return false; }
+};
 
 struct FormatCase {
   const char* name;
@@ -20,7 +24,7 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
-class ReportAssertionFormat : public KEVTest, public ::testing::WithParamInterface<FormatCase> {};
+class ReportAssertionFormat : public ReportTest, public ::testing::WithParamInterface<FormatCase> {};
 
 const std::string kLongPath = std::string(100, 'a') + std::string(40, 'b');
 
@@ -52,7 +56,7 @@ TEST_P(ReportAssertionFormat, WritesOneExactLineToTheErrorLog) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReportAssertionFormat, ::testing::ValuesIn(kFormatCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ReportAssertionStage : public KEVTest {};
+class ReportAssertionStage : public ReportTest {};
 
 TEST_F(ReportAssertionStage, DevelopmentStagePrintsAndLogsFatalInsteadOfError) {
   QORStandIn::SetDevelopmentStage(true);

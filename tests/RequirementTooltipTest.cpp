@@ -192,6 +192,12 @@ TEST_F(RequirementTooltip, OpenLinkUnderFaultsReportsOnceAndLeavesNothing) {
                                              "QORFrmEditor::GetCSO", "QORBaseUnknown::operator new",
                                              "QORCommandHeader::GetHeaderFromList", kMade,
                                              "QORSysDynamicCast", kStarted}));
+  // What the sweep's last run, which went the whole way, passed besides.
+  using QORStandIn::ArgumentsOf, QORStandIn::ArgumentText;
+  EXPECT_EQ(ArgumentsOf("QORCSO::Empty"), std::vector<std::string>{ArgumentText(1)});
+  EXPECT_EQ(ArgumentsOf("QORCSO::AddElement"), std::vector<std::string>{ArgumentText(1)});
+  EXPECT_EQ(ArgumentsOf("QORCommandHeader::GetHeaderFromList"),
+            std::vector<std::string>{ArgumentText(std::string(kHeader), 0)});
 }
 
 }  // namespace

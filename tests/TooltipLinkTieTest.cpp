@@ -4,12 +4,13 @@
 #include "FaultSweep.h"
 #include "TooltipTest.h"
 
-#include "QOR3DMTooltipItemDmtDoc.h"
-#include "QOR3DMTooltipItemPLMDoc.h"
-#include "QOR3DMTooltipItemRequirement.h"
+#include "QORDfuKEVUICreation.h"
 #include "QORI3DMTooltipItemLink.h"
 #include "QORPLMModel.h"
 #include "QORStandInChecks.h"
+#include "TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc.h"
+#include "TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc.h"
+#include "TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement.h"
 
 namespace {
 
@@ -18,11 +19,15 @@ using namespace kevtest;
 using ItemRef = Owned<QORBaseUnknown>;
 
 // An item of one tooltip class, made from a component of the late type its
-// link fits, or from nothing.
+// link fits, or from nothing; the tie's creation function and meta object,
+// and the item class's CreateItself.
 struct TooltipKind {
   const char* name;
   const char* lateType;
   ItemRef (*make)(const char* title, QORBaseUnknown* linked, const char* link, const char* comment);
+  IUnknown* (*createTie)(QORBaseUnknown* first, QORBaseUnknown* second);
+  QORMetaClass* (*tieMeta)();
+  QORBaseUnknown* (*createItself)();
 };
 
 template <class Item, class Linked>
@@ -32,11 +37,28 @@ ItemRef MakeItem(const char* title, QORBaseUnknown* linked, const char* link, co
 }
 
 const TooltipKind kKinds[] = {
-    {"QOR3DMTooltipItemDmtDoc", kQORPLMDocument, &MakeItem<QOR3DMTooltipItemDmtDoc, QORIPLMDmtDocument>},
-    {"QOR3DMTooltipItemPLMDoc", kQORPLMPart, &MakeItem<QOR3DMTooltipItemPLMDoc, QORIPLMComponent>},
-    {"QOR3DMTooltipItemRequirement", kQORPLMRequirement,
-     &MakeItem<QOR3DMTooltipItemRequirement, QORIPLMComponent>},
+    {"QOR3DMTooltipItemDmtDoc", kQORPLMDocument, &MakeItem<QOR3DMTooltipItemDmtDoc, QORIPLMDmtDocument>,
+     &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc,
+     &TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc::TieMetaObject, &QOR3DMTooltipItemDmtDoc::CreateItself},
+    {"QOR3DMTooltipItemPLMDoc", kQORPLMPart, &MakeItem<QOR3DMTooltipItemPLMDoc, QORIPLMComponent>,
+     &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc,
+     &TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc::TieMetaObject, &QOR3DMTooltipItemPLMDoc::CreateItself},
+    {"QOR3DMTooltipItemRequirement", kQORPLMRequirement, &MakeItem<QOR3DMTooltipItemRequirement, QORIPLMComponent>,
+     &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement,
+     &TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement::TieMetaObject,
+     &QOR3DMTooltipItemRequirement::CreateItself},
 };
+
+// The tie's own values, which the platform's Tie_ functions fill and read.
+struct TieValues : QORBaseUnknown {
+  static QORBaseUnknown** Implementation(QORBaseUnknown* tie) { return &(tie->*&TieValues::_impl); }
+  static QORBaseUnknown** Second(QORBaseUnknown* tie) { return &(tie->*&TieValues::_second); }
+  static int32_t* Count(QORBaseUnknown* tie) { return &(tie->*&TieValues::_refCount); }
+};
+
+using Lines = std::vector<std::string>;
+using QORStandIn::ArgumentsOf;
+using QORStandIn::ArgumentText;
 
 void PrintTo(const TooltipKind& k, std::ostream* out) { *out << k.name; }
 
@@ -141,6 +163,62 @@ TEST_P(TooltipLinkTie, ReleaseAnswersTheCountAndDestroysTheTieOnlyAtTheLast) {
   EXPECT_NE(QORStandIn::AuditTable().find("QORI3DMTooltipItemLink: 1 alive"), std::string::npos);
   EXPECT_EQ(link->Release(), 0u);
   EXPECT_EQ(QORStandIn::AuditTable().find("QORI3DMTooltipItemLink"), std::string::npos);
+}
+
+TEST_P(TooltipLinkTie, HandsTheTieFunctionsTheValuesOfItsCreationAndItsOwn) {
+  const TooltipKind& kind = GetParam();
+  ItemRef item = Item();
+  ModelRef second = Make("QORTPSView", "second");
+  QORMetaClass* tieMeta = kind.tieMeta();
+  const void* cache = QORStandIn::TieCacheOf(tieMeta);  // what the class's last tie left, if any
+  QORStandIn::FaultRecord();
+  auto* tie = static_cast<QORI3DMTooltipItemLink*>(kind.createTie(item, second));
+  ASSERT_TRUE(tie);
+  void* self = nullptr;
+  EXPECT_EQ(tie->QueryInterface(IID_QORI3DMTooltipItemLink, &self), S_OK);
+  static_cast<QORBaseUnknown*>(self)->Release();
+  QORBaseUnknown** impl = TieValues::Implementation(tie);
+  int32_t* count = TieValues::Count(tie);
+  EXPECT_EQ(tie->Release(), 0u);
+  QORStandIn::FaultDisarm();
+
+  QORMetaClass* itemMeta = item->GetMetaObject();
+  EXPECT_EQ(ArgumentsOf("Tie_Link"), (Lines{ArgumentText(item.get(), second.get(), IID_QORI3DMTooltipItemLink)}));
+  EXPECT_EQ(ArgumentsOf("Tie_Construct"),
+            (Lines{ArgumentText(tie, tieMeta, impl, 1, item.get(), itemMeta->GetClassId(), 1, cache,
+                                kind.createItself, second.get(), TieValues::Second(tie))}));
+  EXPECT_EQ(ArgumentsOf("Tie_Query"),
+            (Lines{ArgumentText(tie, item.get(), second.get(), tieMeta, 1, IID_QORI3DMTooltipItemLink)}));
+  EXPECT_EQ(ArgumentsOf("Tie_AddRef"), (Lines{ArgumentText(item.get(), QOR_TYPE_TIE, count)}));
+  // The flag each release clears first, then the tie's values.
+  const std::string released = ArgumentText(0, impl, second.get(), QOR_TYPE_TIE, count);
+  EXPECT_EQ(ArgumentsOf("Tie_Release"), (Lines{released, released}));
+  EXPECT_EQ(ArgumentsOf("Tie_Destruct"), (Lines{ArgumentText(tie, impl, QOR_TYPE_TIE, 0)}));
+}
+
+// Whether a release destroys the tie is the delete flag's to say, not the count's.
+TEST_P(TooltipLinkTie, ReleaseDestroysTheTieWhenTheFlagIsSetWhateverTheCount) {
+  struct FlagCase {
+    const char* name;
+    int flagAt;        // the count at which the platform sets the flag
+    ULONG releasedTo;  // the count the release leaves
+    bool destroyed;
+  };
+  for (const FlagCase& c : {FlagCase{"FlagAboveZero", 1, 1, true}, FlagCase{"NoFlagAtZero", -1, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    ItemRef item = Item();
+    auto* tie = static_cast<QORI3DMTooltipItemLink*>(GetParam().createTie(item, nullptr));
+    ASSERT_TRUE(tie);
+    if (c.releasedTo > 0) tie->AddRef();
+    QORStandIn::SetTieDeleteFlagAt(c.flagAt);
+    EXPECT_EQ(tie->Release(), c.releasedTo);
+    QORStandIn::SetTieDeleteFlagAt(0);
+    const bool alive = QORStandIn::AuditTable().find("QORI3DMTooltipItemLink") != std::string::npos;
+    EXPECT_EQ(alive, !c.destroyed);
+    // Whatever happened, the tie goes before the next case.
+    if (alive && c.releasedTo == 0) delete static_cast<QORBaseUnknown*>(tie);
+    if (alive && c.releasedTo > 0) tie->Release();
+  }
 }
 
 TEST_P(TooltipLinkTie, TiesOfOneClassShareTheirMetaObject) {

@@ -264,6 +264,50 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ON POINTER |NULL handler"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Views v0 (0, 0)-(1, 1), v1 (2, 3)-(4, 6) and v2 (-3, -2)-(-1, -1); related[i]
+// is the index of view i's related object, -1 for none. The box of v0 is asked for.
+struct LoopCase {
+  const char* name;
+  std::vector<int> related;
+  QOR2DBoundingBox expected;
+  size_t loopReports;
+};
+
+std::ostream& operator<<(std::ostream& out, const LoopCase& c) { return out << c.name; }
+
+class RelatedLoop : public ViewBox, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(RelatedLoop, TheViewAskedAgainFailsAndEveryOtherBoxIsMerged) {
+  const LoopCase& c = GetParam();
+  const QORMathPoint2D extents[][2] = {{{0, 0}, {1, 1}}, {{2, 3}, {4, 6}}, {{-3, -2}, {-1, -1}}};
+  const char* const ids[] = {"v0", "v1", "v2"};
+  std::vector<ModelRef> views;
+  for (size_t i = 0; i < c.related.size(); ++i)
+    views.push_back(AnnotationView(extents[i][0], extents[i][1], nullptr, ids[i]));
+  for (size_t i = 0; i < c.related.size(); ++i)
+    if (c.related[i] >= 0) views[i]->Data<QORKEVViewModel>().related = views[c.related[i]].get();
+  QOR2DBoundingBox box;
+  {
+    QORPathElement path(views[0].get());
+    EXPECT_EQ(ComputeBox(views[0].get(), 0x1, box, path), S_OK);
+  }
+  EXPECT_EQ(box, c.expected) << box;
+  EXPECT_EQ(ReportKinds(), std::vector<std::string>(c.loopReports, "BOOL IS FALSE|"));
+  for (const Report& r : Reports()) EXPECT_EQ(r.file, kViewSource);
+  // The loop's own references would keep its views alive.
+  for (ModelRef& view : views) view->Data<QORKEVViewModel>().related = QORBaseUnknown_var();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RelatedLoop,
+    ::testing::Values(LoopCase{"ItsOwnRelatedObject", {0}, QOR2DBoundingBox(0, 1, 0, 1), 1},
+                      LoopCase{"TwoViews", {1, 0}, QOR2DBoundingBox(0, 4, 0, 6), 1},
+                      LoopCase{"ThreeViews", {1, 2, 0}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
+                      // v0 -> v1 -> v2 -> v1: the loop closes behind the view asked.
+                      LoopCase{"LoopBehindTheViewAsked", {1, 2, 1}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
+                      LoopCase{"ChainWithoutLoop", {1, 2, -1}, QOR2DBoundingBox(-3, 4, -2, 6), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- 3D background fallback -----------------------------------------------------
 
 // An annotation view on the XY plane, shown at scale 1 with its origin at the
@@ -448,6 +492,65 @@ TEST_F(ViewBox, BackgroundOfARotatedPlaneInATurnedScaledDraftingView) {
   EXPECT_TRUE(Reports().empty());
 }
 
+// The drafting view turned by an angle over a background from (1, 2, 0) to
+// (4, 6, 3) on the XY plane, so from (a, b) = (1, 2) to (4, 6) in the plane's
+// frame (b from -6 to -2 when the plane's second direction runs along -Y,
+// which shows the model mirrored). The view sits at (100, 50) at scale 2:
+//   sheet = (100, 50) + 2 * (a cos t - b sin t, a sin t + b cos t).
+// Its box holds all four corners (a, b); the other four of the 3D box add
+// nothing, lying on them along the plane's normal.
+struct TurnCase {
+  const char* name;
+  double degrees;
+  bool mirrored;
+  QOR2DBoundingBox expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const TurnCase& c) { return out << c.name; }
+
+const double kRoot2 = std::sqrt(2.0), kRoot3 = std::sqrt(3.0);
+
+class BackgroundTurn : public ViewBox, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(BackgroundTurn, TheBoxHoldsEveryCornerOfTheBackground) {
+  const TurnCase& c = GetParam();
+  QORStandIn::SetFrameContext("QOR2DLMainWks", "");
+  const QORMathPlane plane(QORMathPoint(), QORMathVector(1, 0, 0), QORMathVector(0, c.mirrored ? -1 : 1, 0));
+  ModelRef view = AnnotationView({0, 0}, {1, 1}, &plane);
+  GiveBackground(view.get(), {1, 2, 0}, {4, 6, 3});
+  QORDrwViewModel& placement = Placement(view.get());
+  placement.x = 100;
+  placement.y = 50;
+  placement.scale = 2;
+  placement.angle = c.degrees * M_PI / 180;
+  QORPathElement path(view.get());
+  QOR2DBoundingBox box;
+  EXPECT_EQ(ComputeBox(view.get(), 0x3, box, path), S_OK);
+  ExpectBoxNear(box, c.expected.GetXMin(), c.expected.GetXMax(), c.expected.GetYMin(), c.expected.GetYMax());
+  EXPECT_TRUE(Reports().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackgroundTurn,
+    ::testing::Values(
+        // Quarter turns and mirrors: the two diagonal corners already span the box.
+        TurnCase{"NoTurn", 0, false, QOR2DBoundingBox(102, 108, 54, 62)},
+        TurnCase{"QuarterTurn", 90, false, QOR2DBoundingBox(88, 96, 52, 58)},    // (100 - 2b, 50 + 2a)
+        TurnCase{"HalfTurn", 180, false, QOR2DBoundingBox(92, 98, 38, 46)},      // (100 - 2a, 50 - 2b)
+        TurnCase{"ThreeQuarterTurn", 270, false, QOR2DBoundingBox(104, 112, 42, 48)},  // (100 + 2b, 50 - 2a)
+        TurnCase{"MirroredQuarterTurn", 90, true, QOR2DBoundingBox(104, 112, 52, 58)},
+        // At 30 degrees: x = 100 + a sqrt3 - b, least at (1, 6), greatest at (4, 2);
+        // y = 50 + a + b sqrt3, least at (1, 2), greatest at (4, 6).
+        TurnCase{"ThirtyDegrees", 30, false,
+                 QOR2DBoundingBox(float(94 + kRoot3), float(98 + 4 * kRoot3), float(51 + 2 * kRoot3),
+                                  float(54 + 6 * kRoot3))},
+        // At 45 degrees: x = 100 + (a - b) sqrt2, y = 50 + (a + b) sqrt2; the
+        // two diagonal corners alone would give x from 100 - 2 sqrt2 to 100 - sqrt2.
+        TurnCase{"FortyFiveDegrees", 45, false,
+                 QOR2DBoundingBox(float(100 - 5 * kRoot2), float(100 + 2 * kRoot2), float(50 + 3 * kRoot2),
+                                  float(50 + 10 * kRoot2))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- extraction view ----------------------------------------------------------
 
 TEST_F(ViewBox, ExtractionViewBoxOfViewsOnTwoRotatedPlanesAndItsPoints) {
@@ -458,23 +561,35 @@ TEST_F(ViewBox, ExtractionViewBoxOfViewsOnTwoRotatedPlanesAndItsPoints) {
   //   View 2 on the plane through (0, 0, 5) with directions (0.6, 0.8, 0) and
   //   (0, 0, 1), extent (1, 0)-(5, 2): low at (0.6, 0.8, 5) -> (-0.2, 0.4),
   //   high at (3, 4, 7) -> (3, -2).
+  //   View 3 on the plane through (1, 1, 0) with directions (0.6, 0.8, 0) and
+  //   (-0.8, 0.6, 0), turned in the reference plane, extent (0, 0)-(5, 5): low
+  //   (1, 1, 0) -> (0, 0), high (0, 8, 0) -> (7, 1). Its two other corners,
+  //   (4, 5, 0) -> (4, -3) and (-3, 4, 0) -> (3, 4), do not count.
   //   Points, last first: (1, 6, -2) -> (5, 0); a null point; (-1, 0.5, 9) -> (-0.5, 2).
-  // The box: x from -0.5 to 5, y from -2 to 2.
+  // The box: x from -0.5 to 7, y from -2 to 2.
   const QORMathPlane reference(QORMathPoint(1, 1, 0), QORMathVector(0, 1, 0), QORMathVector(-1, 0, 0));
   const QORMathPlane tilted(QORMathPoint(0, 0, 5), QORMathVector(0.6, 0.8, 0), QORMathVector(0, 0, 1));
+  const QORMathPlane turned(QORMathPoint(1, 1, 0), QORMathVector(0.6, 0.8, 0), QORMathVector(-0.8, 0.6, 0));
   ModelRef withoutPlane = AnnotationView({-100, -100}, {100, 100}, nullptr, "without plane");
   ModelRef first = AnnotationView({0, 0}, {2, 1}, &reference, "first");
   ModelRef second = AnnotationView({1, 0}, {5, 2}, &tilted, "second");
-  ModelRef extraction = ExtractionView({nullptr, withoutPlane.get(), first.get(), second.get()},
-                                       {QORMathPoint(-1, 0.5, 9), std::nullopt, QORMathPoint(1, 6, -2)});
+  ModelRef third = AnnotationView({0, 0}, {5, 5}, &turned, "third");
+  ModelRef noView = Make("QORTPSText", "no view");
+  ModelRef extraction =
+      ExtractionView({nullptr, withoutPlane.get(), first.get(), noView.get(), second.get(), third.get()},
+                     {QORMathPoint(-1, 0.5, 9), std::nullopt, QORMathPoint(1, 6, -2)});
   QORPathElement path;
   QOR2DBoundingBox box = kCallerBox;
   EXPECT_EQ(ComputeBox(extraction.get(), 0x1, box, path), S_OK);
-  ExpectBoxNear(box, -0.5f, 5, -2, 2);
-  // The null list entry, the view without plane, the null point.
-  EXPECT_EQ(ReportKinds(), (std::vector<std::string>{"ON POINTER |", "ON POINTER |", "ON POINTER |"}));
+  ExpectBoxNear(box, -0.5f, 7, -2, 2);
+  // The null list entry, the view without plane, the item that is no view, the null point.
+  EXPECT_EQ(ReportKinds(),
+            (std::vector<std::string>{"ON POINTER |", "ON POINTER |", "ON POINTER |", "ON POINTER |"}));
   for (const Report& r : Reports()) EXPECT_EQ(r.file, kExtractionSource);
 }
+
+// Every bit of the flags but the three that mean something.
+constexpr int kMeaninglessFlags = ~(0x1 | 0x2 | 0x10);
 
 TEST_F(ViewBox, ExtractionViewTakesUnitSquaresAndHidesEachViewsText) {
   const QORMathPlane xy;
@@ -486,7 +601,7 @@ TEST_F(ViewBox, ExtractionViewTakesUnitSquaresAndHidesEachViewsText) {
   EXPECT_EQ(ComputeBox(extraction.get(), 0x11, box, path), S_OK);
   EXPECT_EQ(box, QOR2DBoundingBox(-0.5f, 0.5f, -0.5f, 1));
   EXPECT_TRUE(text.shown);
-  EXPECT_EQ(ComputeBox(extraction.get(), 0x1, box, path), S_OK);
+  EXPECT_EQ(ComputeBox(extraction.get(), 0x1 | kMeaninglessFlags, box, path), S_OK);
   EXPECT_EQ(box, QOR2DBoundingBox(-0.5f, 4, -0.5f, 4));
   EXPECT_TRUE(Reports().empty());
 }
@@ -504,7 +619,7 @@ TEST_F(ViewBox, ExtractionViewWhoseViewsHaveNoPlaneGoesToTheViewOrigin) {
   EXPECT_EQ(ReportKinds(), (std::vector<std::string>{"ON POINTER |", "ON POINTER |"}));
 }
 
-enum class Lacking { Interface, ViewList, Points, OnePoint, Views, Count };
+enum class Lacking { Interface, ViewList, Points, OnePoint, ViewListAndOnePoint, Views, Count };
 
 struct PreconditionCase {
   const char* name;
@@ -522,12 +637,12 @@ TEST_P(ExtractionPrecondition, IsReportedAndLeavesTheBoxAndFreesThePoints) {
   ModelRef view = AnnotationView({0, 0}, {1, 1}, &xy);
   std::vector<std::optional<QORMathPoint>> points{QORMathPoint(1, 2, 3), QORMathPoint(4, 5, 6)};
   if (c.lacking == Lacking::Points) points.clear();
-  if (c.lacking == Lacking::OnePoint) points.resize(1);
+  if (c.lacking == Lacking::OnePoint || c.lacking == Lacking::ViewListAndOnePoint) points.resize(1);
   ModelRef extraction = ExtractionView(c.lacking == Lacking::Views ? std::vector<QORBaseUnknown*>{}
                                                                    : std::vector<QORBaseUnknown*>{view.get()},
                                        points);
   QORTPSExtractionViewModel& data = extraction->Data<QORTPSExtractionViewModel>();
-  data.hasViewList = c.lacking != Lacking::ViewList;
+  data.hasViewList = c.lacking != Lacking::ViewList && c.lacking != Lacking::ViewListAndOnePoint;
   if (c.lacking == Lacking::Count) data.viewCountResult = E_FAIL;
   if (c.lacking == Lacking::Interface) extraction->Withhold(IID_QORITPSExtractionView);
   QORPathElement path;
@@ -544,6 +659,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PreconditionCase{"NoViewList", Lacking::ViewList, "ON POINTER |"},
                       PreconditionCase{"NoExtractionPoint", Lacking::Points, "BOOL IS FALSE|"},
                       PreconditionCase{"OneExtractionPoint", Lacking::OnePoint, "BOOL IS FALSE|"},
+                      // The view list is looked at first.
+                      PreconditionCase{"NoViewListAndOnePoint", Lacking::ViewListAndOnePoint, "ON POINTER |"},
                       PreconditionCase{"NoView", Lacking::Views, "BOOL IS FALSE|"},
                       // The count's answer is not read: a failed count stays 0.
                       PreconditionCase{"CountFails", Lacking::Count, "BOOL IS FALSE|"}),
@@ -641,8 +758,13 @@ TEST_F(ViewBox, EveryFailedCallOfAnAnnotationViewsBoxIsReportedAndLeavesNothingB
        "QORITPSView::GetContentList", "QORITPSObjectList::GetCount", "QueryInterface(QORIDbsViewTextAccess)",
        "QORIDbsViewTextAccess::HasViewText", "QORITPSView::GetPlane",
        "QORDbuViewBoxTools::Compute3DBackgroundViewBox", "QORDfuToolbox::GetDraftingView",
-       "QueryInterface(QORIView)", "QORDrwCoordConverter::ModifyBaseView", "QORDrwCoordConverter::SpaceToView",
-       "QORDrwCoordConverter::SpaceToView", "QORDbuViewBoxTools::ResetToViewOriginIfEmpty"});
+       "QueryInterface(QORIView)", "QORDrwCoordConverter::ModifyBaseView",
+       // The eight corners of the background's 3D box.
+       "QORDrwCoordConverter::SpaceToView", "QORDrwCoordConverter::SpaceToView",
+       "QORDrwCoordConverter::SpaceToView", "QORDrwCoordConverter::SpaceToView",
+       "QORDrwCoordConverter::SpaceToView", "QORDrwCoordConverter::SpaceToView",
+       "QORDrwCoordConverter::SpaceToView", "QORDrwCoordConverter::SpaceToView",
+       "QORDbuViewBoxTools::ResetToViewOriginIfEmpty"});
 }
 
 TEST_F(ViewBox, EveryFailedCallOfAnExtractionViewsBoxIsReportedAndLeavesNothingBehind) {

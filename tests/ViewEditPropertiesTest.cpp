@@ -393,6 +393,24 @@ TEST_P(ContextValue, IsWrittenOnlyFromTheToleranceOn) {
 INSTANTIATE_TEST_SUITE_P(, ContextValue, ::testing::ValuesIn(kTolerances),
                          [](const auto& info) { return std::string(info.param.title); });
 
+class NonFiniteContextValue : public KEVTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(NonFiniteContextValue, IsRefusedAndNothingIsWritten) {
+  ModelRef view = Make("QORTPSView", "view");
+  view->Data<QOR3DViewContextModel>().value = 1.0;
+  EXPECT_EQ(PropertiesOf(view)->SetContextValue(GetParam()), E_UNEXPECTED);
+  EXPECT_EQ(view->Data<QOR3DViewContextModel>().value, 1.0);
+  EXPECT_TRUE(QORStandIn::Effects().empty());
+  EXPECT_EQ(ReportKinds(), (Lines{"BOOL IS FALSE|"}));
+  ExpectReportsFrom(kAnnotationView);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NonFiniteContextValue,
+                         ::testing::Values(std::nan(""), HUGE_VAL, -HUGE_VAL),
+                         [](const auto& info) {
+                           return std::isnan(info.param) ? "NaN" : info.param > 0 ? "PlusInfinity" : "MinusInfinity";
+                         });
+
 // ---- Fault injection --------------------------------------------------------
 
 class ViewEditPropertiesSweep : public KEVTest, public ::testing::WithParamInterface<ClassRow> {};
@@ -439,6 +457,10 @@ TEST_P(ViewEditPropertiesSweep, Renaming) {
     const bool written = !QORStandIn::Effects().empty();
     EXPECT_EQ(hr == S_OK, written) << std::hex << hr;
     ExpectFailureReported(hr);
+  }, [](const SweepStep& step) {
+    if (step.operation == "QORIAlias::SetAliasName") {
+      EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
+    }
   });
   EXPECT_EQ(calls, (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
                           "QORBaseUnknown::operator new",
@@ -485,6 +507,10 @@ TEST_F(ViewEditProperties, SweepWritingTheContextValue) {
     }
     EXPECT_EQ(hr == S_OK, !QORStandIn::Effects().empty()) << std::hex << hr;
     ExpectFailureReported(hr);
+  }, [](const SweepStep& step) {
+    if (step.operation == "QORIDft3DViewContext::SetContextDouble") {
+      EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
+    }
   });
   EXPECT_EQ(calls, (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
                           "QORBaseUnknown::operator new", "QueryInterface(QORIDft3DViewContext)",

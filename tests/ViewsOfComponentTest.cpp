@@ -383,7 +383,8 @@ TEST_P(ViewsSweep, ExtractionViewMarkupViewsSurviveEveryFailedCall) {
           EXPECT_EQ(step.result, E_UNEXPECTED);
         }
       });
-  // The walk reaches the list and each of its three items.
+  // The walk reaches the list, reads its count once, and reaches each of its three items.
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSObjectList::GetCount"), walks ? 1 : 0);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSObjectList::GetItem"), walks ? 3 : 0);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSExtractionView::GetViewList"), walks ? 1 : 0);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "QueryInterface(QORITPSExtractionView)"), walks ? 1 : 0);

@@ -2,7 +2,9 @@
 //
 // KEVTest starts each test in a clean stand-in world with the quarantine on,
 // and fails the test when anything is left alive at its end (object,
-// reference, plane or point), printing the ledger's per-class table.
+// reference, plane or point), printing the ledger's per-class table, or when
+// a report made during the test, fault sweeps included, does not point at
+// its check in the module's sources.
 #ifndef KEVTest_h
 #define KEVTest_h
 
@@ -33,7 +35,9 @@ std::vector<Report> ParseReports(const std::vector<std::string>& lines);
 // Every report made since the logs were last cleared: the error log outside
 // development stage, the fatal log in it.
 std::vector<Report> Reports();
-// The kinds and details of Reports(), as "kind|detail" strings, for compact expectations.
+// The kinds and details of reports, as "kind|detail" strings, for compact expectations.
+std::vector<std::string> KindsOf(const std::vector<Report>& reports);
+// Those of Reports().
 std::vector<std::string> ReportKinds();
 // The report that the module's source file for `className` makes, as its file field ends.
 std::string SourceFileOf(const std::string& className);
@@ -71,10 +75,22 @@ ModelRef Make(const char* lateType, const char* id = "");
 // The component's reference count as the ledger sees it.
 int RefsOf(const QORBaseUnknown* object);
 
+// Why the report's file and line name no check of the module: empty when
+// the file is one of the module's sources and that line makes a report or
+// hands a shared step its report site (HereIn).
+std::string SiteProblem(const std::string& file, int line);
+
 class KEVTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Whether every report made during the test is the module's own, and so
+  // must point at its check; the tests of the report itself make their own.
+  virtual bool ReportsComeFromTheModule() const { return true; }
+
+ private:
+  size_t _messagesBefore = 0;
+  size_t _shortAssertionsBefore = 0;
 };
 
 }  // namespace kevtest

@@ -8,9 +8,11 @@ class QORETPSExtractionViewContextualMenuInfos : public QORKEVViewMenuInfos<QORE
  public:
   static constexpr const char* kClassName = "QORETPSExtractionViewContextualMenuInfos";
   static constexpr const char* kLateType = "QORTPSExtractionView";
-  static const char kSourceFile[];
 
   HRESULT AllowAddViewText() override;
+  HRESULT AllowDisplayView() override;
+  HRESULT AllowCaptureDisplayArea() override;
+  HRESULT AllowRemoveDisplayArea() override;
 };
 
 #endif

@@ -8,7 +8,8 @@ class QORETPSExtractionViewViewsOfComponent : public QORKEVViewsOfComponentForwa
  public:
   static constexpr const char* kClassName = "QORETPSExtractionViewViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSExtractionView";
-  static const char kSourceFile[];
+
+  HRESULT HandOn(Operation operation, QORListValQORBaseUnknown_var& views);
 };
 
 #endif

@@ -8,7 +8,8 @@ class QORETPSSetViewsOfComponent : public QORKEVViewsOfComponentForwarder<QORETP
  public:
   static constexpr const char* kClassName = "QORETPSSetViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSSet";
-  static const char kSourceFile[];
+
+  HRESULT HandOn(Operation operation, QORListValQORBaseUnknown_var& views);
 };
 
 #endif

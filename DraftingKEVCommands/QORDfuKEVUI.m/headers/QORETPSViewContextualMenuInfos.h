@@ -8,9 +8,11 @@ class QORETPSViewContextualMenuInfos : public QORKEVViewMenuInfos<QORETPSViewCon
  public:
   static constexpr const char* kClassName = "QORETPSViewContextualMenuInfos";
   static constexpr const char* kLateType = "QORTPSView";
-  static const char kSourceFile[];
 
   HRESULT AllowAddViewText() override;
+  HRESULT AllowDisplayView() override;
+  HRESULT AllowCaptureDisplayArea() override;
+  HRESULT AllowRemoveDisplayArea() override;
 };
 
 #endif

@@ -8,7 +8,8 @@ class QORETPSViewViewsOfComponent : public QORKEVViewsOfComponentForwarder<QORET
  public:
   static constexpr const char* kClassName = "QORETPSViewViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSView";
-  static const char kSourceFile[];
+
+  HRESULT HandOn(Operation operation, QORListValQORBaseUnknown_var& views);
 };
 
 #endif

@@ -1,12 +1,13 @@
 // What the module's three QORIDbsContextSpecific extensions share: the
 // answers that are the same for every annotation object, and the steps of
 // the plane and view-box computations that views and extraction views share.
-// Each helper reports in the source file of the class that calls it.
+// Each helper reports at the site its caller hands it (ReportAssertion.h).
 #ifndef QORKEVContextSpecific_h
 #define QORKEVContextSpecific_h
 
 #include "QORIDbsContextSpecific.h"
 #include "QORITPSView.h"
+#include "ReportAssertion.h"
 
 // Bits of ComputeViewBox's flags.
 constexpr int kViewBoxRequested = 0x1;
@@ -25,15 +26,15 @@ namespace QORKEVContext {
 
 // Copies the plane of `view` (a reference adopted and released here; null
 // when there is no view) into `plane`, and frees the plane received.
-HRESULT AnswerViewPlane(QORITPSView* view, QORMathPlane& plane, const char* sourceFile);
+HRESULT AnswerViewPlane(QORITPSView* view, QORMathPlane& plane, const ReportSite& site);
 
 // The view's 2D extent, read with its view text hidden when the flags ask for it.
 void ReadExtent(QORBaseUnknown* textOwner, QORITPSView& view, int flags, QORMathPoint2D& low,
-                QORMathPoint2D& high, const char* sourceFile);
+                QORMathPoint2D& high, const ReportSite& site);
 
 // The last step of every view box: an empty box goes to the view's origin.
 // S_FALSE when it did, S_OK when the box had content.
-HRESULT FinishViewBox(QORBaseUnknown* object, QOR2DBoundingBox& box, const char* sourceFile);
+HRESULT FinishViewBox(QORBaseUnknown* object, QOR2DBoundingBox& box, const ReportSite& site);
 
 }  // namespace QORKEVContext
 

@@ -1,8 +1,9 @@
 // Contextual-menu answers shared by annotation views and extraction views.
 //
-// Derived supplies kClassName, kLateType and kSourceFile (the file its
-// reports name), and its own AllowAddViewText; everything else the two
-// classes answer alike. Entries not overridden here keep the adapter's answer.
+// Derived supplies kClassName and kLateType, its own AllowAddViewText, and
+// the entries that check what they need, each asking the shared answer here
+// with its own report site; everything else the two classes answer alike.
+// Entries not overridden here keep the adapter's answer.
 #ifndef QORKEVViewMenuInfos_h
 #define QORKEVViewMenuInfos_h
 
@@ -27,60 +28,61 @@ class QORKEVViewMenuInfos
   }
 
   HRESULT AllowRootUpgrade() override { return E_NOTIMPL; }
-
-  HRESULT AllowDisplayView() override {
-    QORIDftCheckableObject_var checkable(this->GetImpl(0));
-    if (!checkable) {
-      ReportNullHandle(Derived::kSourceFile);
-      return E_UNEXPECTED;
-    }
-    return S_OK;
-  }
-
-  HRESULT AllowCaptureDisplayArea() override {
-    QORIDftReframeAreaDefinition_var area(this->GetImpl(0));
-    if (!area) {
-      ReportNullHandle(Derived::kSourceFile);
-      return E_UNEXPECTED;
-    }
-    return S_OK;
-  }
-
   HRESULT AllowEditDisplayArea() override { return E_NOTIMPL; }
 
-  // A display area can be removed once it can be read.
-  HRESULT AllowRemoveDisplayArea() override {
+ protected:
+  // The shared answers; `site` is where the class asks for them.
+
+  HRESULT DisplayViewAnswer(const ReportSite& site) {
+    QORIDftCheckableObject_var checkable(this->GetImpl(0));
+    if (!checkable) {
+      ReportNullHandle(site);
+      return E_UNEXPECTED;
+    }
+    return S_OK;
+  }
+
+  HRESULT CaptureDisplayAreaAnswer(const ReportSite& site) {
     QORIDftReframeAreaDefinition_var area(this->GetImpl(0));
     if (!area) {
-      ReportNullHandle(Derived::kSourceFile);
+      ReportNullHandle(site);
+      return E_UNEXPECTED;
+    }
+    return S_OK;
+  }
+
+  // A display area can be removed once it can be read.
+  HRESULT RemoveDisplayAreaAnswer(const ReportSite& site) {
+    QORIDftReframeAreaDefinition_var area(this->GetImpl(0));
+    if (!area) {
+      ReportNullHandle(site);
       return E_UNEXPECTED;
     }
     QORMathPoint2D centre(0, 0);
     double width = 0, height = 0;
     const HRESULT hr = area->GetAreaDefinition(centre, width, height);
     if (hr < 0) {
-      ReportFalse(Derived::kSourceFile);
+      ReportFalse(site);
       return E_UNEXPECTED;
     }
     return hr;
   }
 
- protected:
   bool HasViewName() const {
     QORIViewNameOwner_var owner(this->GetImpl(0));
     return owner.get() != nullptr;
   }
 
   // A named view may take a view text while it has none.
-  HRESULT AllowAddViewTextOfNamedView() {
+  HRESULT AllowAddViewTextOfNamedView(const ReportSite& site) {
     QORIDbsViewTextAccess_var access(this->GetImpl(0));
     if (!access) {
-      ReportNullHandle(Derived::kSourceFile);
+      ReportNullHandle(site);
       return E_UNEXPECTED;
     }
     const HRESULT hr = access->HasViewText();
     if (hr < 0) {
-      ReportFalse(Derived::kSourceFile);
+      ReportFalse(site);
       return E_UNEXPECTED;
     }
     return hr == S_OK ? S_FALSE : S_OK;

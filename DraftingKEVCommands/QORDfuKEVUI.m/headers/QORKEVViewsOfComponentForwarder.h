@@ -2,8 +2,9 @@
 // operation hands the caller's list to the same operation of the object's
 // QORI3DMViewsOfComponent, so both interfaces name the same views.
 //
-// Derived supplies kClassName, kLateType and kSourceFile (the file its
-// reports name); the body is the same for every annotation late type.
+// Derived supplies kClassName, kLateType and HandOn, which calls Forward
+// with its own report site; the body is the same for every annotation late
+// type.
 #ifndef QORKEVViewsOfComponentForwarder_h
 #define QORKEVViewsOfComponentForwarder_h
 
@@ -17,33 +18,38 @@ class QORKEVViewsOfComponentForwarder
     : public QORKEVExtension<Derived, QORIDbsViewsOfComponent> {
  public:
   HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) override {
-    return Forward(&QORI3DMViewsOfComponent::GetAllViews, views);
+    return Self().HandOn(&QORI3DMViewsOfComponent::GetAllViews, views);
   }
   // The drafting side's option has no counterpart in 3D markup.
   HRESULT GetSubViews(QORListValQORBaseUnknown_var& views, int) override {
-    return Forward(&QORI3DMViewsOfComponent::GetSubViews, views);
+    return Self().HandOn(&QORI3DMViewsOfComponent::GetSubViews, views);
   }
   HRESULT GetMainView(QORListValQORBaseUnknown_var& views) override {
-    return Forward(&QORI3DMViewsOfComponent::GetMainView, views);
+    return Self().HandOn(&QORI3DMViewsOfComponent::GetMainView, views);
   }
   HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) override {
-    return Forward(&QORI3DMViewsOfComponent::GetOwningView, views);
+    return Self().HandOn(&QORI3DMViewsOfComponent::GetOwningView, views);
   }
   HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views, int) override {
-    return Forward(&QORI3DMViewsOfComponent::GetAdditionalViews, views);
+    return Self().HandOn(&QORI3DMViewsOfComponent::GetAdditionalViews, views);
   }
 
- private:
+ protected:
   using Operation = HRESULT (QORI3DMViewsOfComponent::*)(QORListValQORBaseUnknown_var&);
 
-  HRESULT Forward(Operation operation, QORListValQORBaseUnknown_var& views) {
+  // Without markup views of its own the object names none; `site` is where
+  // the class handed the operation on.
+  HRESULT Forward(Operation operation, QORListValQORBaseUnknown_var& views, const ReportSite& site) {
     QORI3DMViewsOfComponent_var markup(this->GetImpl(0));
     if (!markup) {
-      ReportNullHandle(Derived::kSourceFile);
+      ReportNullHandle(site);
       return E_UNEXPECTED;
     }
     return (markup.get()->*operation)(views);
   }
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
 };
 
 #endif

@@ -16,4 +16,18 @@ inline void ReportFalse(const char* file, int line = __builtin_LINE()) {
   ReportAssertion("BOOL IS FALSE", "", file, line);
 }
 
+// Where the reports of a step shared by several classes point: the source of
+// the class that takes the step, at the line where it hands the step over.
+// Each class keeps its own file in its reports, and whoever opens that file
+// at the line finds the call that led to the check.
+struct ReportSite {
+  const char* file;
+  int line;
+};
+inline ReportSite HereIn(const char* file, int line = __builtin_LINE()) { return {file, line}; }
+
+inline void ReportNullPointer(const ReportSite& site) { ReportNullPointer(site.file, site.line); }
+inline void ReportNullHandle(const ReportSite& site) { ReportNullHandle(site.file, site.line); }
+inline void ReportFalse(const ReportSite& site) { ReportFalse(site.file, site.line); }
+
 #endif

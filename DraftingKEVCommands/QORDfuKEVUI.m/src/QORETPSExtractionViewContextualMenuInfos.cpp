@@ -2,7 +2,9 @@
 
 #include "QORDfuKEVUICreation.h"
 
-const char QORETPSExtractionViewContextualMenuInfos::kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewContextualMenuInfos";
+namespace {
+constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewContextualMenuInfos";
+}  // namespace
 
 IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSExtractionViewContextualMenuInfos(QORBaseUnknown* object,
     QORBaseUnknown* second) {
@@ -13,5 +15,9 @@ IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSExtractionViewContextualMenu
 // and its view text decide.
 HRESULT QORETPSExtractionViewContextualMenuInfos::AllowAddViewText() {
   if (!HasViewName()) return E_NOTIMPL;
-  return AllowAddViewTextOfNamedView();
+  return AllowAddViewTextOfNamedView(HereIn(kSourceFile));
 }
+
+HRESULT QORETPSExtractionViewContextualMenuInfos::AllowDisplayView() { return DisplayViewAnswer(HereIn(kSourceFile)); }
+HRESULT QORETPSExtractionViewContextualMenuInfos::AllowCaptureDisplayArea() { return CaptureDisplayAreaAnswer(HereIn(kSourceFile)); }
+HRESULT QORETPSExtractionViewContextualMenuInfos::AllowRemoveDisplayArea() { return RemoveDisplayAreaAnswer(HereIn(kSourceFile)); }

@@ -45,7 +45,7 @@ void AddViewCorners(QORITPSObjectList& views, unsigned int index, int flags, Pla
     return;
   }
   QORMathPoint2D low, high;
-  QORKEVContext::ReadExtent(view.get(), *view, flags, low, high, kSourceFile);
+  QORKEVContext::ReadExtent(view.get(), *view, flags, low, high, HereIn(kSourceFile));
   QORMathPlane* received = nullptr;
   view->GetPlane(received);
   const PlaneRef plane(received);
@@ -137,10 +137,10 @@ HRESULT QORETPSExtractionViewDbsContextSpecific::ComputeViewBox(int flags, QORPa
   reference.reset();
 
   box = QORDbuViewBoxTools::ComputeBoundingBoxFromPoints(corners);
-  return QORKEVContext::FinishViewBox(object, box, kSourceFile);
+  return QORKEVContext::FinishViewBox(object, box, HereIn(kSourceFile));
 }
 
 HRESULT QORETPSExtractionViewDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
-  return QORKEVContext::AnswerViewPlane(QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0)), plane,
-                                        kSourceFile);
+  QORITPSView* first = QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0));
+  return QORKEVContext::AnswerViewPlane(first, plane, HereIn(kSourceFile));
 }

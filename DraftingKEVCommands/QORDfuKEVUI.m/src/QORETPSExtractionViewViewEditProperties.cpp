@@ -2,6 +2,7 @@
 
 #include "QORDfuKEVUICreation.h"
 #include "QORKEVViewName.h"
+#include "ReportAssertion.h"
 
 namespace {
 constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewViewEditProperties";
@@ -25,12 +26,12 @@ HRESULT QORETPSExtractionViewViewEditProperties::GetAttributeFlag(unsigned char&
 HRESULT QORETPSExtractionViewViewEditProperties::GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
                                                                   QORUnicodeString& third, unsigned char& handled) {
   const HRESULT answer = DoGetViewNameForKBX(name, second, third);
-  return QORKEVViewName::Get(GetImpl(0), answer, name, handled, kSourceFile);
+  return QORKEVViewName::Get(GetImpl(0), answer, name, handled, HereIn(kSourceFile));
 }
 
 HRESULT QORETPSExtractionViewViewEditProperties::SetViewNameForKBX(const QORUnicodeString& name,
                                                                   const QORUnicodeString& second,
                                                                   const QORUnicodeString& third) {
   const HRESULT answer = DoSetViewNameForKBX(name, second, third);
-  return QORKEVViewName::Set(GetImpl(0), answer, name, kSourceFile);
+  return QORKEVViewName::Set(GetImpl(0), answer, name, HereIn(kSourceFile));
 }

@@ -3,7 +3,9 @@
 #include "QORDfuKEVUICreation.h"
 #include "QORKEVMasterView.h"
 
-const char QORETPSViewContextualMenuInfos::kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewContextualMenuInfos";
+namespace {
+constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewContextualMenuInfos";
+}  // namespace
 
 IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSViewContextualMenuInfos(QORBaseUnknown* object,
     QORBaseUnknown* second) {
@@ -29,5 +31,9 @@ HRESULT QORETPSViewContextualMenuInfos::AllowAddViewText() {
     master->Release();
     return E_NOTIMPL;
   }
-  return AllowAddViewTextOfNamedView();
+  return AllowAddViewTextOfNamedView(HereIn(kSourceFile));
 }
+
+HRESULT QORETPSViewContextualMenuInfos::AllowDisplayView() { return DisplayViewAnswer(HereIn(kSourceFile)); }
+HRESULT QORETPSViewContextualMenuInfos::AllowCaptureDisplayArea() { return CaptureDisplayAreaAnswer(HereIn(kSourceFile)); }
+HRESULT QORETPSViewContextualMenuInfos::AllowRemoveDisplayArea() { return RemoveDisplayAreaAnswer(HereIn(kSourceFile)); }

@@ -11,13 +11,38 @@
 #include "QOROmxSmartReference.h"
 #include "ReportAssertion.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
 constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewDbsContextSpecific";
 
 using ViewRef = QOROmxSmartReference<QORITPSView>;
+
+// The annotation views whose box is being computed, innermost first. A view
+// asks its related object for its box inside its own, so a loop of related
+// objects comes back to a view on this chain, whose box cannot take in
+// itself. The platform calls the module on its interactive thread only, so
+// one chain, kept in the frames of the calls, serves every call.
+class BoxInProgress {
+ public:
+  explicit BoxInProgress(const QORBaseUnknown* object) : _object(object), _outer(s_innermost) {
+    s_innermost = this;
+  }
+  ~BoxInProgress() { s_innermost = _outer; }
+  BoxInProgress(const BoxInProgress&) = delete;
+  BoxInProgress& operator=(const BoxInProgress&) = delete;
+
+  static bool Includes(const QORBaseUnknown* object) {
+    for (const BoxInProgress* box = s_innermost; box; box = box->_outer)
+      if (box->_object == object) return true;
+    return false;
+  }
+
+ private:
+  const QORBaseUnknown* _object;
+  const BoxInProgress* _outer;
+  static inline const BoxInProgress* s_innermost = nullptr;
+};
 
 // The view's own extent replaces the box, except the unit square that a view
 // without extent reports, which keeps the caller's box (unless the old
@@ -89,13 +114,25 @@ bool ShowsOnlyBackground(QORBaseUnknown* object, QORITPSView& view) {
   return hasText != S_FALSE;
 }
 
-// The box of two corners mapped onto the sheet. A view turned on its sheet
-// can map the lowest 3D corner to the highest 2D one, so the corners are
-// ordered; otherwise the box would hold a minimum above its maximum.
-QOR2DBoundingBox BoxOfCorners(const QORMathPoint2D& p0, const QORMathPoint2D& p1) {
-  const float x0 = static_cast<float>(p0.GetX()), x1 = static_cast<float>(p1.GetX());
-  const float y0 = static_cast<float>(p0.GetY()), y1 = static_cast<float>(p1.GetY());
-  return QOR2DBoundingBox(std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1));
+// The box that the background's 3D box covers on the sheet: every corner of
+// it mapped, and the least and greatest value on each axis. A drafting view
+// turned by other than a quarter turn, or projecting onto a plane other than
+// the view's, shows corners outside the box of two diagonal ones.
+QOR2DBoundingBox SheetBoxOfBackground(const QORDrwCoordConverter& converter, const QORMathPoint& origin,
+                                      const QORMathVector& e0, const QORMathVector& e1,
+                                      const QORMathVector& e2) {
+  QOR2DBoundingBox box;
+  for (int corner = 0; corner < 8; ++corner) {
+    // Summed in the order of the edges, so that the far corner is ((origin + e0) + e1) + e2.
+    QORMathPoint point = origin;
+    if (corner & 1) point = point + e0;
+    if (corner & 2) point = point + e1;
+    if (corner & 4) point = point + e2;
+    const QORMathPoint2D onSheet = converter.SpaceToView(point);
+    const float x = static_cast<float>(onSheet.GetX()), y = static_cast<float>(onSheet.GetY());
+    box += QOR2DBoundingBox(x, x, y, y);
+  }
+  return box;
 }
 
 // Replaces the box by the view's 3D background box as the drafting view shows it.
@@ -123,9 +160,7 @@ HRESULT TakeBackgroundBox(QORBaseUnknown* object, QORITPSView& view, QORPathElem
   }
   QORDrwCoordConverter converter;
   converter.ModifyBaseView(QORDfuToolbox::GetDraftingView(object));
-  const QORMathPoint2D p0 = converter.SpaceToView(origin);
-  const QORMathPoint2D p1 = converter.SpaceToView(((origin + e0) + e1) + e2);
-  box = BoxOfCorners(p0, p1);
+  box = SheetBoxOfBackground(converter, origin, e0, e1, e2);
   return S_OK;
 }
 
@@ -160,21 +195,29 @@ HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement&
     return E_UNEXPECTED;
   }
   QORBaseUnknown* object = GetImpl(0);
+  // Asked again, through a loop of related objects, for a box it is
+  // computing: failing drops this box from the merge that asked for it.
+  if (BoxInProgress::Includes(object)) {
+    ReportFalse(kSourceFile);
+    return E_FAIL;
+  }
+  const BoxInProgress inProgress(object);
   const ViewRef view(QORDfuToolbox::QI_QORITPSView(object));
   if (!view) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
   }
   QORMathPoint2D low, high;
-  QORKEVContext::ReadExtent(object, *view, flags, low, high, kSourceFile);
+  QORKEVContext::ReadExtent(object, *view, flags, low, high, HereIn(kSourceFile));
   TakeOwnExtent(low, high, box);
   const HRESULT related = MergeRelatedBox(object, path, box);
   if ((flags & kViewBoxBackgroundAllowed) && related != S_OK &&
       ApplyBackground(object, *view, path, box) < 0)
     return E_UNEXPECTED;
-  return QORKEVContext::FinishViewBox(object, box, kSourceFile);
+  return QORKEVContext::FinishViewBox(object, box, HereIn(kSourceFile));
 }
 
 HRESULT QORETPSViewDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
-  return QORKEVContext::AnswerViewPlane(QORDfuToolbox::QI_QORITPSView(GetImpl(0)), plane, kSourceFile);
+  QORITPSView* view = QORDfuToolbox::QI_QORITPSView(GetImpl(0));
+  return QORKEVContext::AnswerViewPlane(view, plane, HereIn(kSourceFile));
 }

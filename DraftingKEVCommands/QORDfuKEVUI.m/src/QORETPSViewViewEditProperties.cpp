@@ -32,6 +32,12 @@ HRESULT QORETPSViewViewEditProperties::GetContextValue(double& value) {
 }
 
 HRESULT QORETPSViewViewEditProperties::SetContextValue(const double& value) {
+  // An infinity or a NaN is no value of the 3D view: stored, it would make
+  // every later tolerance comparison meaningless.
+  if (!std::isfinite(value)) {
+    ReportFalse(kSourceFile);
+    return E_UNEXPECTED;
+  }
   QORIDft3DViewContext_var context(GetImpl(0));
   if (!context) {
     ReportNullHandle(kSourceFile);
@@ -99,12 +105,12 @@ HRESULT QORETPSViewViewEditProperties::GetAttributeFlag(unsigned char& value, un
 HRESULT QORETPSViewViewEditProperties::GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
                                                         QORUnicodeString& third, unsigned char& handled) {
   const HRESULT answer = DoGetViewNameForKBX(name, second, third);
-  return QORKEVViewName::Get(GetImpl(0), answer, name, handled, kSourceFile);
+  return QORKEVViewName::Get(GetImpl(0), answer, name, handled, HereIn(kSourceFile));
 }
 
 HRESULT QORETPSViewViewEditProperties::SetViewNameForKBX(const QORUnicodeString& name,
                                                         const QORUnicodeString& second,
                                                         const QORUnicodeString& third) {
   const HRESULT answer = DoSetViewNameForKBX(name, second, third);
-  return QORKEVViewName::Set(GetImpl(0), answer, name, kSourceFile);
+  return QORKEVViewName::Set(GetImpl(0), answer, name, HereIn(kSourceFile));
 }

@@ -13,10 +13,10 @@ QORBaseUnknown_var QORKEVContextSpecific::GetContextObject() { return {}; }
 
 namespace QORKEVContext {
 
-HRESULT AnswerViewPlane(QORITPSView* adopted, QORMathPlane& plane, const char* sourceFile) {
+HRESULT AnswerViewPlane(QORITPSView* adopted, QORMathPlane& plane, const ReportSite& site) {
   QOROmxSmartReference<QORITPSView> view(adopted);
   if (!view) {
-    ReportNullPointer(sourceFile);
+    ReportNullPointer(site);
     return E_UNEXPECTED;
   }
   QORMathPlane* received = nullptr;
@@ -24,7 +24,7 @@ HRESULT AnswerViewPlane(QORITPSView* adopted, QORMathPlane& plane, const char* s
   const std::unique_ptr<QORMathPlane> owned(received);
   view.Reset();
   if (!owned) {
-    ReportNullPointer(sourceFile);
+    ReportNullPointer(site);
     return E_UNEXPECTED;
   }
   plane = *owned;
@@ -32,20 +32,20 @@ HRESULT AnswerViewPlane(QORITPSView* adopted, QORMathPlane& plane, const char* s
 }
 
 void ReadExtent(QORBaseUnknown* textOwner, QORITPSView& view, int flags, QORMathPoint2D& low,
-                QORMathPoint2D& high, const char* sourceFile) {
+                QORMathPoint2D& high, const ReportSite& site) {
   // Hiding answers 0 only when it hid a shown text, which must then come back.
   const bool hidden =
       (flags & kViewBoxHideViewText) && QORDbuViewBoxTools::HideViewText(textOwner) == 0;
   low.SetCoord(0, 0);
   high.SetCoord(0, 0);
-  if (view.GetBoxCorners(low, high) != 0) ReportFalse(sourceFile);
-  if (hidden && QORDbuViewBoxTools::ShowViewText(textOwner) != 0) ReportFalse(sourceFile);
+  if (view.GetBoxCorners(low, high) != 0) ReportFalse(site);
+  if (hidden && QORDbuViewBoxTools::ShowViewText(textOwner) != 0) ReportFalse(site);
 }
 
-HRESULT FinishViewBox(QORBaseUnknown* object, QOR2DBoundingBox& box, const char* sourceFile) {
+HRESULT FinishViewBox(QORBaseUnknown* object, QOR2DBoundingBox& box, const ReportSite& site) {
   const HRESULT reset = QORDbuViewBoxTools::ResetToViewOriginIfEmpty(object, 0, box);
   if (reset < 0) {
-    ReportFalse(sourceFile);
+    ReportFalse(site);
     return E_UNEXPECTED;
   }
   return reset == 0 ? S_FALSE : S_OK;

@@ -11,10 +11,10 @@ namespace {
 // Rewrites `name` by the naming rules of the object's place in the edited
 // document. Without a way to build that place, or without an editor, the
 // name stays as typed: a rename must not be lost for want of a context.
-void CorrectName(QORBaseUnknown* object, QORUnicodeString& name, const char* sourceFile) {
+void CorrectName(QORBaseUnknown* object, QORUnicodeString& name, const ReportSite& site) {
   QORIBuildPath_var buildPath(object);
   if (!buildPath) {
-    ReportNullHandle(sourceFile);
+    ReportNullHandle(site);
     return;
   }
   QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
@@ -24,7 +24,7 @@ void CorrectName(QORBaseUnknown* object, QORUnicodeString& name, const char* sou
   buildPath->BuildObjectPath(&context, &path);
   const HRESULT corrected = QORDbuNamingToolbox::RetrieveCorrectedName(path, name);
   if (path) path->Release();
-  if (FAILED(corrected)) ReportFalse(sourceFile);
+  if (FAILED(corrected)) ReportFalse(site);
 }
 
 }  // namespace
@@ -32,16 +32,16 @@ void CorrectName(QORBaseUnknown* object, QORUnicodeString& name, const char* sou
 namespace QORKEVViewName {
 
 HRESULT Get(QORBaseUnknown* object, HRESULT adapterAnswer, QORUnicodeString& name,
-            unsigned char& handled, const char* sourceFile) {
+            unsigned char& handled, const ReportSite& site) {
   if (adapterAnswer != E_NOTIMPL) {
     handled = 1;
-    if (adapterAnswer != S_OK) ReportFalse(sourceFile);
+    if (adapterAnswer != S_OK) ReportFalse(site);
     return adapterAnswer;
   }
   handled = 0;
   QORIAlias_var alias(object);
   if (!alias) {
-    ReportNullHandle(sourceFile);
+    ReportNullHandle(site);
     return E_UNEXPECTED;
   }
   name = alias->GetAliasName();
@@ -49,23 +49,23 @@ HRESULT Get(QORBaseUnknown* object, HRESULT adapterAnswer, QORUnicodeString& nam
 }
 
 HRESULT Set(QORBaseUnknown* object, HRESULT adapterAnswer, const QORUnicodeString& name,
-            const char* sourceFile) {
+            const ReportSite& site) {
   if (adapterAnswer != E_NOTIMPL) {
-    if (FAILED(adapterAnswer)) ReportFalse(sourceFile);
+    if (FAILED(adapterAnswer)) ReportFalse(site);
     return adapterAnswer;
   }
   QORIAlias_var alias(object);
   if (!alias) {
-    ReportNullHandle(sourceFile);
+    ReportNullHandle(site);
     return E_UNEXPECTED;
   }
   const QORUnicodeString current = alias->GetAliasName();
   if (name == current || name.GetLengthInChar() == 0) return S_FALSE;
   QORUnicodeString working = name;
-  CorrectName(object, working, sourceFile);
+  CorrectName(object, working, site);
   // The dialog takes S_OK for a renamed view: a name that was not stored is an error.
   if (FAILED(alias->SetAliasName(working))) {
-    ReportFalse(sourceFile);
+    ReportFalse(site);
     return E_UNEXPECTED;
   }
   return S_OK;

@@ -44,6 +44,42 @@ QOR_PLATFORM_API int FaultCallCount();
 QOR_PLATFORM_API const std::vector<std::string>& FaultTrace();
 QOR_PLATFORM_API int FaultsInjected();
 
+// ---- Arguments ------------------------------------------------------------
+// While calls are counted (FaultRecord, FaultArm), the operations whose fixed
+// arguments tests pin also record what they received, one line per call in
+// the order made, as ArgumentText writes them: ToCreateBOA (object, second,
+// class meta object, interface identifier, CreateItself), the Tie_ functions
+// (their arguments but out pointers; Tie_Release gives the value its flag
+// held on entry in place of the flag's address, Tie_Destruct the count),
+// QORIPLMDmtDocument::GetFile (the key), QORCSO::Empty and
+// QORCSO::AddElement (the mode), QORCommandHeader::GetHeaderFromList
+// (identifier and mode). Starting to count empties the record.
+QOR_PLATFORM_API std::vector<std::string> ArgumentsOf(const std::string& operation);
+
+// One argument as text: an address ("null" for none), an identifier in its
+// registry form, a text in double quotes, a number in decimal.
+QOR_PLATFORM_API std::string ArgumentOf(const void* pointer);
+QOR_PLATFORM_API std::string ArgumentOf(std::nullptr_t);
+QOR_PLATFORM_API std::string ArgumentOf(const GUID& id);
+QOR_PLATFORM_API std::string ArgumentOf(const char* text);
+QOR_PLATFORM_API std::string ArgumentOf(const std::string& text);
+QOR_PLATFORM_API std::string ArgumentOf(long long number);
+template <class T>
+std::string ArgumentOf(T* pointer) {
+  return ArgumentOf(static_cast<const void*>(pointer));
+}
+template <class R, class... A>
+std::string ArgumentOf(R (*function)(A...)) {
+  return ArgumentOf(reinterpret_cast<const void*>(function));
+}
+// The arguments of one call, separated by ", ".
+template <class... T>
+std::string ArgumentText(const T&... values) {
+  std::string text;
+  ((text += (text.empty() ? "" : ", ") + ArgumentOf(values)), ...);
+  return text;
+}
+
 }  // namespace QORStandIn
 
 #endif

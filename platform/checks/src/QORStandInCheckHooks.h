@@ -6,6 +6,8 @@
 
 #include "QORPlatformTypes.h"
 
+#include <string>
+
 class QORBaseUnknown;
 
 namespace QORStandInChecks {
@@ -33,6 +35,8 @@ void Free(void* p);
 // whether calls are being counted at all (names are then worth building).
 bool ShouldFail(const char* operation);
 bool Counting();
+// Adds a line to the record of what the operations with pinned arguments received.
+void RecordArgumentText(const char* operation, std::string text);
 
 }  // namespace QORStandInChecks
 

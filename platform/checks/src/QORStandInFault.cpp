@@ -1,10 +1,14 @@
 // Fault injection: counts the platform calls made while armed and fails the
-// chosen one (transient) or it and every later one (persistent).
+// chosen one (transient) or it and every later one (persistent). While it
+// counts it also keeps what the operations with pinned arguments received.
 #include "QORStandInCheckHooks.h"
 #include "QORStandInChecks.h"
 
 #include <string>
 #include <vector>
+
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -19,6 +23,7 @@ struct FaultState {
   int calls = 0;
   int injected = 0;
   std::vector<std::string> trace;
+  std::vector<std::pair<std::string, std::string>> arguments;  // operation, what it received
 };
 
 FaultState& State() {
@@ -34,6 +39,7 @@ void Start(int target, QORStandIn::FaultMode mode) {
   s.calls = 0;
   s.injected = 0;
   s.trace.clear();
+  s.arguments.clear();
 }
 
 // Out of line, so that the gate's answer outside a sweep saves no registers.
@@ -59,6 +65,34 @@ int FaultCallCount() { return State().calls; }
 const std::vector<std::string>& FaultTrace() { return State().trace; }
 int FaultsInjected() { return State().injected; }
 
+std::vector<std::string> ArgumentsOf(const std::string& operation) {
+  std::vector<std::string> lines;
+  for (const auto& [name, text] : State().arguments)
+    if (name == operation) lines.push_back(text);
+  return lines;
+}
+
+std::string ArgumentOf(const void* pointer) {
+  if (!pointer) return "null";
+  char text[32];
+  std::snprintf(text, sizeof text, "%p", pointer);
+  return text;
+}
+
+std::string ArgumentOf(std::nullptr_t) { return "null"; }
+
+std::string ArgumentOf(const GUID& id) {
+  char text[40];
+  std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", id.Data1,
+                id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3], id.Data4[4],
+                id.Data4[5], id.Data4[6], id.Data4[7]);
+  return text;
+}
+
+std::string ArgumentOf(const char* text) { return text ? ArgumentOf(std::string(text)) : "null"; }
+std::string ArgumentOf(const std::string& text) { return '"' + text + '"'; }
+std::string ArgumentOf(long long number) { return std::to_string(number); }
+
 }  // namespace QORStandIn
 
 namespace QORStandInChecks {
@@ -66,5 +100,9 @@ namespace QORStandInChecks {
 bool Counting() { return g_counting; }
 
 bool ShouldFail(const char* operation) { return g_counting && CountCall(operation); }
+
+void RecordArgumentText(const char* operation, std::string text) {
+  State().arguments.emplace_back(operation, std::move(text));
+}
 
 }  // namespace QORStandInChecks

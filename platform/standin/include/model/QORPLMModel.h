@@ -22,6 +22,8 @@ struct QOR_PLATFORM_API QORPLMComponentModel : QORModelData {
   static constexpr const char* kSlot = "QORIPLMComponent";
   // Whether GetIdentificator gives one; it identifies the component by its id.
   bool hasIdentificator = true;
+  // GetIdentificator answers a failure even when it hands one out.
+  bool identificatorAnswersFailure = false;
   // Instance attribute values by name, such as "V_usage"; a missing name has no value.
   std::map<std::string, std::string> attributes;
   // What the parent query gives for the component, in order: a parent

@@ -119,9 +119,10 @@ void QORBaseUnknown::SetImpl(QORBaseUnknown* impl, int) {
   if (QORBaseUnknown* old = std::exchange(_impl, impl)) old->Release();
 }
 
-IUnknown* ToCreateBOA(QORBaseUnknown* object, QORBaseUnknown*, QORMetaClass* classMeta,
+IUnknown* ToCreateBOA(QORBaseUnknown* object, QORBaseUnknown* second, QORMetaClass* classMeta,
                       const IID& iid, QORCreateItselfFunction createItself) {
   if (QORStandInGate::Fails("ToCreateBOA")) return nullptr;
+  QORStandInGate::RecordArguments("ToCreateBOA", object, second, classMeta, iid, createItself);
   if (!object || !classMeta || !createItself || !QORStandIn::Implements(classMeta, iid))
     return nullptr;
   QORBaseUnknown* extension = createItself();

@@ -22,6 +22,7 @@ struct Dictionary {
   std::unordered_map<std::string, KeyEntry> keys;
   std::unordered_map<IID, QORMetaClass*, QORStandIn::IidHash> interfaces;
   std::vector<QORStandIn::Registration> registrations;
+  std::vector<QORStandIn::DictionaryAddition> additions;
 };
 
 Dictionary& TheDictionary() {
@@ -57,21 +58,26 @@ QORMetaClass* FindInterfaceMeta(const IID& iid) {
 }
 
 const std::vector<Registration>& Registrations() { return TheDictionary().registrations; }
+const std::vector<DictionaryAddition>& DictionaryAdditions() { return TheDictionary().additions; }
 
 }  // namespace QORStandIn
 
 QORFillDictionary::QORFillDictionary(QORMetaClass* classMeta, QORMetaClass* interfaceMeta,
-                                     QORCreateFunction create, void*, int) {
+                                     QORCreateFunction create, void* reserved, int mode) {
   File(classMeta, interfaceMeta, create);
-  TheDictionary().registrations.push_back({classMeta, interfaceMeta, create, nullptr});
+  TheDictionary().registrations.push_back(
+      {classMeta, interfaceMeta, create, nullptr, reserved, mode, CLSID{}});
 }
 
-QORFillDictionary::QORFillDictionary(const IID& iid, const CLSID&, QORMetaClass* meta, void*) {
+QORFillDictionary::QORFillDictionary(const IID& iid, const CLSID& kind, QORMetaClass* meta,
+                                     void* reserved) {
   if (meta) TheDictionary().interfaces.emplace(iid, meta);
-  TheDictionary().registrations.push_back({meta, nullptr, nullptr, &iid});
+  TheDictionary().registrations.push_back({meta, nullptr, nullptr, &iid, reserved, 0, kind});
 }
 
-void AddDictionary(const IID* iid, const CLSID*, const char*, const char*, void*,
-                   QORMetaClass* meta, void*, void*, int, int, int, void*) {
+void AddDictionary(const IID* iid, const CLSID* kind, const char* name, const char* function,
+                   void* a, QORMetaClass* meta, void* b, void* c, int d, int e, int f, void* g) {
   if (iid && meta) TheDictionary().interfaces.emplace(*iid, meta);
+  TheDictionary().additions.push_back(
+      {iid, kind, name ? name : "", function ? function : "", a, meta, b, c, d, e, f, g});
 }

@@ -11,6 +11,7 @@
 
 #if QOR_STANDIN_CHECKS
 #include "QORStandInCheckHooks.h"
+#include "QORStandInChecks.h"
 #endif
 
 class QORBaseUnknown;
@@ -32,6 +33,17 @@ inline bool Counting() {
   return QORStandInChecks::Counting();
 #else
   return false;
+#endif
+}
+
+// Records what `operation` received while calls are counted; outside a
+// count, and without the checks, it builds nothing.
+template <class... T>
+inline void RecordArguments([[maybe_unused]] const char* operation,
+                            [[maybe_unused]] const T&... values) {
+#if QOR_STANDIN_CHECKS
+  if (QORStandInChecks::Counting())
+    QORStandInChecks::RecordArgumentText(operation, QORStandIn::ArgumentText(values...));
 #endif
 }
 

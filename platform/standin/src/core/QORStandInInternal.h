@@ -7,6 +7,7 @@
 #include "QORStandInGate.h"
 
 #include <new>
+#include <string>
 #include <utility>
 
 // Stops the program with a message naming what was misused: the platform's

@@ -4,6 +4,9 @@
 #include "QORStandIn.h"
 
 #include <cstdio>
+#include <set>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,6 +17,11 @@ struct Logs {
   std::vector<std::string> error;
   std::vector<std::string> abend;
   std::vector<QORStandIn::ShortAssertion> shortAssertions;
+  // What was ever captured, each once: a repeated report costs a look-up, no allocation.
+  std::set<std::string, std::less<>> distinctMessages;
+  std::vector<std::string> messagesSeen;
+  std::set<std::pair<std::string, int>> distinctShortAssertions;
+  std::vector<QORStandIn::ShortAssertion> shortAssertionsSeen;
 };
 
 Logs& TheLogs() {
@@ -28,10 +36,16 @@ std::vector<void (*)()>& ResetHooks() {
 
 void Log(QORStandIn::LogKind kind, std::vector<std::string>& capture, const char* message) {
   if (!message) message = "";
-  if (TheLogs().sink)
-    TheLogs().sink(kind, message);
-  else
-    capture.emplace_back(message);
+  Logs& logs = TheLogs();
+  if (logs.sink) {
+    logs.sink(kind, message);
+    return;
+  }
+  capture.emplace_back(message);
+  if (logs.distinctMessages.find(std::string_view(message)) == logs.distinctMessages.end()) {
+    logs.distinctMessages.emplace(message);
+    logs.messagesSeen.emplace_back(message);
+  }
 }
 
 }  // namespace
@@ -45,7 +59,10 @@ void QORSysLogAbend(const char* message) {
 }
 
 extern "C" void __OmyAssertionFailed(const char* file, int line) {
-  TheLogs().shortAssertions.push_back({file ? file : "", line});
+  Logs& logs = TheLogs();
+  logs.shortAssertions.push_back({file ? file : "", line});
+  if (logs.distinctShortAssertions.emplace(logs.shortAssertions.back().file, line).second)
+    logs.shortAssertionsSeen.push_back(logs.shortAssertions.back());
   if (TheLogs().developmentStage) std::printf("Assertion failed: %s(%d)\n", file ? file : "", line);
 }
 
@@ -56,6 +73,8 @@ void SetLogSink(LogSink sink) { TheLogs().sink = sink; }
 const std::vector<std::string>& ErrorLog() { return TheLogs().error; }
 const std::vector<std::string>& AbendLog() { return TheLogs().abend; }
 const std::vector<ShortAssertion>& ShortAssertions() { return TheLogs().shortAssertions; }
+const std::vector<std::string>& MessagesSeen() { return TheLogs().messagesSeen; }
+const std::vector<ShortAssertion>& ShortAssertionsSeen() { return TheLogs().shortAssertionsSeen; }
 
 void ClearLogs() {
   TheLogs().error.clear();

@@ -19,9 +19,13 @@ struct TieWorld {
   // Which tie serves which item for which interface; not owning.
   std::map<std::pair<const QORBaseUnknown*, const QORMetaClass*>, QORBaseUnknown*> serving;
   std::map<const QORMetaClass*, TieClassRecord> classes;  // never shrinks, like meta objects
+  int deleteFlagAt = 0;  // the count at which Tie_Release sets its flag
 
   static TieWorld& Get() {
-    static TieWorld* world = new TieWorld;
+    static TieWorld* world = [] {
+      QORStandIn::OnReset([] { Get().deleteFlagAt = 0; });
+      return new TieWorld;
+    }();
     return *world;
   }
 
@@ -35,16 +39,20 @@ struct TieWorld {
 
 }  // namespace
 
-IUnknown* Tie_Link(QORBaseUnknown* first, QORBaseUnknown*, const IID& iid) {
+IUnknown* Tie_Link(QORBaseUnknown* first, QORBaseUnknown* second, const IID& iid) {
   if (QORStandInGate::Fails("Tie_Link")) return nullptr;
+  QORStandInGate::RecordArguments("Tie_Link", first, second, iid);
   QORBaseUnknown* tie = first ? TieWorld::Get().Find(first, iid) : nullptr;
   if (tie) tie->AddRef();
   return tie;
 }
 
 void* Tie_Construct(QORBaseUnknown* tie, QORMetaClass* tieMeta, QORBaseUnknown** implementation,
-                    int, QORBaseUnknown* first, const CLSID&, int, void*, QORCreateItselfFunction,
-                    QORBaseUnknown* second, QORBaseUnknown** secondValue) {
+                    int mode, QORBaseUnknown* first, const CLSID& classId, int typeOfClass,
+                    void* cache, QORCreateItselfFunction createItself, QORBaseUnknown* second,
+                    QORBaseUnknown** secondValue) {
+  QORStandInGate::RecordArguments("Tie_Construct", tie, tieMeta, implementation, mode, first, classId,
+                              typeOfClass, cache, createItself, second, secondValue);
   TieWorld& world = TieWorld::Get();
   TieClassRecord& record = world.classes[tieMeta];
   record.tieMeta = tieMeta;
@@ -57,8 +65,9 @@ void* Tie_Construct(QORBaseUnknown* tie, QORMetaClass* tieMeta, QORBaseUnknown**
   return &record;
 }
 
-HRESULT Tie_Query(QORBaseUnknown* tie, QORBaseUnknown* implementation, QORBaseUnknown*,
-                  QORMetaClass* tieMeta, int, const IID& iid, void** out) {
+HRESULT Tie_Query(QORBaseUnknown* tie, QORBaseUnknown* implementation, QORBaseUnknown* second,
+                  QORMetaClass* tieMeta, int mode, const IID& iid, void** out) {
+  QORStandInGate::RecordArguments("Tie_Query", tie, implementation, second, tieMeta, mode, iid);
   if (!out) return E_FAIL;
   *out = nullptr;
   if (QORStandInGate::Fails("Tie_Query")) return E_NOINTERFACE;
@@ -71,20 +80,38 @@ HRESULT Tie_Query(QORBaseUnknown* tie, QORBaseUnknown* implementation, QORBaseUn
   return implementation ? implementation->QueryInterface(iid, out) : E_NOINTERFACE;
 }
 
-ULONG Tie_AddRef(QORBaseUnknown*, int, int32_t* refCount) {
+ULONG Tie_AddRef(QORBaseUnknown* implementation, int typeOfClass, int32_t* refCount) {
+  QORStandInGate::RecordArguments("Tie_AddRef", implementation, typeOfClass, refCount);
   if (*refCount <= 0) QORStandInFatal("AddRef on a tie already destroyed", "tie");
   return static_cast<ULONG>(++*refCount);
 }
 
-ULONG Tie_Release(int* deleteFlag, QORBaseUnknown**, QORBaseUnknown*, int, int32_t* refCount) {
+ULONG Tie_Release(int* deleteFlag, QORBaseUnknown** implementation, QORBaseUnknown* second,
+                  int typeOfClass, int32_t* refCount) {
+  QORStandInGate::RecordArguments("Tie_Release", deleteFlag ? *deleteFlag : -1, implementation, second,
+                              typeOfClass, refCount);
   if (*refCount <= 0) QORStandInFatal("released below zero", "tie");
-  if (--*refCount == 0 && deleteFlag) *deleteFlag = 1;
+  if (--*refCount == TieWorld::Get().deleteFlagAt && deleteFlag) *deleteFlag = 1;
   return static_cast<ULONG>(*refCount);
 }
 
-void Tie_Destruct(QORBaseUnknown* tie, QORBaseUnknown** implementation, int, int32_t) {
+void Tie_Destruct(QORBaseUnknown* tie, QORBaseUnknown** implementation, int typeOfClass,
+                  int32_t refCount) {
+  QORStandInGate::RecordArguments("Tie_Destruct", tie, implementation, typeOfClass, refCount);
   TieWorld& world = TieWorld::Get();
   for (auto it = world.serving.begin(); it != world.serving.end();)
     it = it->second == tie ? world.serving.erase(it) : std::next(it);
   if (implementation && *implementation) std::exchange(*implementation, nullptr)->Release();
 }
+
+namespace QORStandIn {
+
+const void* TieCacheOf(const QORMetaClass* tieMeta) {
+  const auto& classes = TieWorld::Get().classes;
+  const auto it = classes.find(tieMeta);
+  return it == classes.end() ? nullptr : &it->second;
+}
+
+void SetTieDeleteFlagAt(int count) { TieWorld::Get().deleteFlagAt = count; }
+
+}  // namespace QORStandIn

@@ -49,11 +49,14 @@ class QORStandInIdentificator
   std::string _text;
 };
 
-// A new identificator of the component, or null when the repository gives it none.
-QORIAdpPLMIdentificator* IdentificatorOf(QORBaseUnknown* object) {
+// Puts a new identificator of the component in *id, or null when the
+// repository gives it none; answers what GetIdentificator answers.
+HRESULT IdentificatorOf(QORBaseUnknown* object, QORIAdpPLMIdentificator** id) {
   QORModelObject* component = QORModelOf(object);
-  if (!component || !component->Data<QORPLMComponentModel>().hasIdentificator) return nullptr;
-  return QORStandInNewObject<QORStandInIdentificator>(component);
+  if (!component) return E_FAIL;
+  const QORPLMComponentModel& data = component->Data<QORPLMComponentModel>();
+  if (data.hasIdentificator) *id = QORStandInNewObject<QORStandInIdentificator>(component);
+  return *id && !data.identificatorAnswersFailure ? S_OK : E_FAIL;
 }
 
 std::string TextOf(const QORIAdpPLMIdentificator* id) {
@@ -75,8 +78,7 @@ class QORStandInPLMComponent
     if (!id) return E_FAIL;
     *id = nullptr;
     if (QORStandInGate::Fails("QORIPLMComponent::GetIdentificator")) return E_FAIL;
-    *id = IdentificatorOf(&Model());
-    return *id ? S_OK : E_FAIL;
+    return IdentificatorOf(&Model(), id);
   }
 };
 
@@ -158,8 +160,7 @@ HRESULT QORAdpQueryResult::GetIdentificator(QORIAdpPLMIdentificator** id) {
   if (!id) return E_FAIL;
   *id = nullptr;
   if (QORStandInGate::Fails("QORAdpQueryResult::GetIdentificator")) return E_FAIL;
-  *id = IdentificatorOf(_found);
-  return *id ? S_OK : E_FAIL;
+  return IdentificatorOf(_found, id);
 }
 
 HRESULT QORAdpProtectedQueryServices::GetParentsWithInstancesFromRepRef(

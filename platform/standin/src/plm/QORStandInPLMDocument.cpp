@@ -40,7 +40,8 @@ class QORStandInDmtDocument
  public:
   static constexpr const char* kClassName = "QORStandInDmtDocument";
 
-  HRESULT GetFile(QORIPLMDmtFile** file, const QORUnicodeString&) override {
+  HRESULT GetFile(QORIPLMDmtFile** file, const QORUnicodeString& key) override {
+    QORStandInGate::RecordArguments("QORIPLMDmtDocument::GetFile", key.ConvertToUTF8());
     if (!file) return E_FAIL;
     *file = nullptr;
     if (QORStandInGate::Fails("QORIPLMDmtDocument::GetFile")) return E_FAIL;

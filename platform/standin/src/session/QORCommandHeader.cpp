@@ -57,8 +57,9 @@ QORMetaClass* QORCommandHeader::MetaObject() {
 
 QORMetaClass* QORCommandHeader::GetMetaObject() const { return MetaObject(); }
 
-QORBaseUnknown* QORCommandHeader::GetHeaderFromList(const QORString& id, int) {
+QORBaseUnknown* QORCommandHeader::GetHeaderFromList(const QORString& id, int mode) {
   if (QORStandInGate::Fails("QORCommandHeader::GetHeaderFromList")) return nullptr;
+  QORStandInGate::RecordArguments("QORCommandHeader::GetHeaderFromList", id.str(), mode);
   auto it = KnownHeaders().find(id.str());
   return it == KnownHeaders().end() ? nullptr : it->second.get();
 }

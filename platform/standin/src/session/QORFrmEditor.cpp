@@ -35,12 +35,14 @@ struct QORFrmEditorWorld {
   static QORCSO& Selection() { return Get().editor._cso; }
 };
 
-void QORCSO::Empty(int) {
+void QORCSO::Empty(int mode) {
+  QORStandInGate::RecordArguments("QORCSO::Empty", mode);
   for (QORPathElement* e : _elements) e->Release();
   _elements.clear();
 }
 
-void QORCSO::AddElement(QORPathElement* element, int) {
+void QORCSO::AddElement(QORPathElement* element, int mode) {
+  QORStandInGate::RecordArguments("QORCSO::AddElement", mode);
   if (!element) return;
   element->AddRef();
   _elements.push_back(element);

@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "Trace.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -54,6 +56,7 @@ Json RequestJson(const RequestResult& r) {
   line["assertions"] = r.assertions;
   line["effects"] = r.effects;
   line["printed"] = r.printed;
+  if (!r.trace.is_null()) line["trace"] = r.trace;
   return line;
 }
 
@@ -83,6 +86,8 @@ std::string Table(const RunResult& run) {
     for (const auto& [kind, value] : r.effects.items())
       for (const std::string& line : EffectLines(kind, value)) text += "    effect: " + line + "\n";
     for (const std::string& line : r.printed) text += "    printed: " + line + "\n";
+    if (!r.trace.is_null())
+      for (const std::string& line : TraceLines(r.trace)) text += "    trace: " + line + "\n";
   }
   return text;
 }

@@ -155,7 +155,7 @@ std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
   return view ? world.IdOf(view.get()) : "";
 }
 
-RequestResult Carry(const RequestSpec& request, int index, const World& world) {
+RequestResult Carry(const RequestSpec& request, int index, const World& world, RequestHooks* hooks) {
   RequestResult r;
   r.index = index;
   r.object = request.object;
@@ -164,7 +164,9 @@ RequestResult Carry(const RequestSpec& request, int index, const World& world) {
   const std::vector<Json> before = Snapshots(world);
   {
     StdoutCapture capture;
+    if (hooks) hooks->Before(index);
     r.answer = CarryOut(*request.row, world.Find(request.object), request.args, world);
+    if (hooks) hooks->After(r);
     r.printed = capture.Lines();
   }
   r.draftingView = DraftingViewOf(world.Find(request.object), world);
@@ -176,7 +178,7 @@ RequestResult Carry(const RequestSpec& request, int index, const World& world) {
 
 }  // namespace
 
-RunResult RunScene(const Scene& scene, bool developmentStage) {
+RunResult RunScene(const Scene& scene, bool developmentStage, RequestHooks* hooks) {
   RunResult result;
   {
     std::optional<World> built;
@@ -190,7 +192,7 @@ RunResult RunScene(const Scene& scene, bool developmentStage) {
     QORStandIn::ClearLogs();
     int index = 0;
     for (const RequestSpec& request : scene.requests)
-      result.requests.push_back(Carry(request, ++index, world));
+      result.requests.push_back(Carry(request, ++index, world, hooks));
   }
   result.leftAlive = LeftAlive();
   return result;

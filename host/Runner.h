@@ -19,6 +19,7 @@ struct RequestResult {
   std::vector<std::string> assertions;  // each line as logged, without its newline
   std::vector<std::string> printed;     // lines the module wrote on standard output
   Json effects = Json::object();        // what the stand-in recorded, by kind
+  Json trace;                           // the platform calls it made, when traced; else null
 };
 
 struct RunResult {
@@ -32,8 +33,17 @@ struct RunResult {
   std::string leftAlive;
 };
 
+// Told just before and just after each request's operation, around the
+// module's call alone, so that what they count is the request's own.
+class RequestHooks {
+ public:
+  virtual ~RequestHooks() = default;
+  virtual void Before(int index) = 0;
+  virtual void After(RequestResult& result) = 0;
+};
+
 // Throws SceneError when the scene's model data is bad; nothing runs then.
-RunResult RunScene(const Scene& scene, bool developmentStage);
+RunResult RunScene(const Scene& scene, bool developmentStage, RequestHooks* hooks = nullptr);
 
 // Builds the scene's world and lets it go again, running nothing.
 void CheckScene(const Scene& scene);

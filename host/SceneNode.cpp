@@ -40,7 +40,9 @@ std::string CodeName(int32_t code) {
   return text;
 }
 
-void Node::Fail(const std::string& message) const { throw SceneError(_path, message); }
+void Node::Fail(const std::string& message) const {
+  throw SceneError(_path.empty() ? "top level" : _path, message);
+}
 
 void Node::Require(bool ok, const char* what) const {
   if (!ok) Fail(std::string("expected ") + what + ", found " + (_value == &kMissing ? "nothing" : _value->type_name()));

@@ -3,7 +3,7 @@
 # packages already there.
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang
-          libclang-rt-14-dev binutils pkg-config)
+          libclang-rt-14-dev binutils pkg-config libcli11-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,34 @@
+#include "SceneFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace kevhost::cli {
+namespace {
+
+std::string ReadText(const std::string& source) {
+  if (source.empty()) return kDefaultScene;
+  if (source == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  std::ifstream in(source, std::ios::binary);
+  if (!in) throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
+  return text;
+}
+
+}  // namespace
+
+std::string SceneName(const std::string& source) {
+  return source.empty() ? "default scene" : source == "-" ? "<stdin>" : source;
+}
+
+Scene LoadNamedScene(const std::string& source) { return LoadScene(ReadText(source)); }
+
+std::string FaultText(const std::string& source, const SceneError& fault) {
+  return SceneName(source) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") + fault.what();
+}
+
+}  // namespace kevhost::cli

@@ -1,0 +1,26 @@
+// Scenes as the command line names them: a path, "-" for standard input, or
+// nothing for the default scene.
+#ifndef SceneFiles_h
+#define SceneFiles_h
+
+#include "SceneError.h"
+#include "SceneLoader.h"
+
+#include <string>
+
+namespace kevhost::cli {
+
+// The name a scene goes by in messages and output.
+std::string SceneName(const std::string& source);
+
+// The scene, loaded; a SceneError without place when its text cannot be
+// read, with the place of its first fault when it is bad. The text is let go
+// before this returns: only the document and what the loader made of it stay.
+Scene LoadNamedScene(const std::string& source);
+
+// The fault as kevhost says it: "SCENE: PLACE: WHAT", or "SCENE: WHAT".
+std::string FaultText(const std::string& source, const SceneError& fault);
+
+}  // namespace kevhost::cli
+
+#endif

@@ -41,6 +41,8 @@ std::unique_ptr<Command> MakeRunCommand();
 std::unique_ptr<Command> MakeCheckCommand();
 std::unique_ptr<Command> MakeRenderCommand();
 std::unique_ptr<Command> MakeRegistrationsCommand();
+std::unique_ptr<Command> MakeSweepCommand();
+std::unique_ptr<Command> MakeReportCommand();
 
 // "kevhost: MESSAGE" on standard error.
 void Say(const std::string& message);
@@ -48,6 +50,15 @@ void Say(const std::string& message);
 int UsageError(const std::string& message);
 // The status of several runs: trouble of the host's own before bad input.
 int Worse(int a, int b);
+
+// Says that this build of the stand-in has no checks, which `what` needs; answers kTrouble.
+int NoChecks(const std::string& what);
+
+// Reads a whole file; says why not and answers false when it cannot.
+bool ReadFile(const std::string& path, std::string& text);
+// Writes beside the target and renames, so that the file appears whole or
+// not at all; answers false and sets `error` when it cannot.
+bool WriteWhole(const std::string& path, const std::string& text, std::string& error);
 
 // Loads the module the context names; says why not and answers false when it cannot.
 bool LoadTheModule(const Context& context);

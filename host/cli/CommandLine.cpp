@@ -32,6 +32,7 @@ const CommandRow kCommands[] = {
     {"check", "check scenes and say what is wrong, running nothing", &MakeCheckCommand},
     {"render", "run a scene and draw its sheet as an SVG picture", &MakeRenderCommand},
     {"registrations", "list the module's load-time registrations, in order", &MakeRegistrationsCommand},
+    {"sweep", "fail each platform call of each request in turn and sort the runs by outcome", &MakeSweepCommand},
 };
 
 std::string HelpOf(const CLI::App& app, const std::string& command) {

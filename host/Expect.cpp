@@ -1,6 +1,6 @@
 #include "Expect.h"
 
-#include "SceneText.h"
+#include <nlohmann/json.hpp>
 
 #include <regex>
 #include <sstream>
@@ -8,6 +8,9 @@
 
 namespace kevhost {
 namespace {
+
+// Members compare in any order.
+using Json = nlohmann::json;
 
 std::vector<Json> ReadLines(const std::string& text, const std::string& name) {
   std::vector<Json> values;

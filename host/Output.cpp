@@ -8,8 +8,14 @@
 namespace kevhost {
 namespace {
 
-// Text the module handed back need not be valid UTF-8; the output stays valid.
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Pad(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::string ResultText(const RequestResult& r) {
   return r.answer.code ? CodeName(*r.answer.code) : "-";
@@ -18,7 +24,7 @@ std::string ResultText(const RequestResult& r) {
 std::string OutText(const Json& out) {
   if (out.is_null()) return "(no such interface)";
   std::string text;
-  for (const auto& [key, value] : out.items()) text += (text.empty() ? "" : "  ") + key + "=" + Dump(value);
+  for (const auto& [key, value] : out.items()) text += (text.empty() ? "" : "  ") + key + "=" + JsonText(value);
   return text;
 }
 
@@ -31,18 +37,11 @@ std::vector<std::string> EffectLines(const std::string& kind, const Json& value)
     else if (kind == "actions" && e.is_object())
       lines.push_back(e.value("operation", "") + " " + e.value("detail", ""));
     else
-      lines.push_back(kind + " " + Dump(e));
+      lines.push_back(kind + " " + JsonText(e));
   }
-  if (kind == "selection") lines = {"selection now " + Dump(value)};
+  if (kind == "selection") lines = {"selection now " + JsonText(value)};
   return lines;
 }
-
-std::string Pad(std::string text, size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
-
-}  // namespace
 
 Json RequestJson(const RequestResult& r) {
   Json line = Json::object();
@@ -62,7 +61,7 @@ Json RequestJson(const RequestResult& r) {
 
 std::string JsonLines(const RunResult& run) {
   std::string text;
-  for (const RequestResult& r : run.requests) text += Dump(RequestJson(r)) + "\n";
+  for (const RequestResult& r : run.requests) text += JsonText(RequestJson(r)) + "\n";
   return text;
 }
 

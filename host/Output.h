@@ -5,6 +5,7 @@
 #include "Runner.h"
 
 #include <string>
+#include <vector>
 
 namespace kevhost {
 
@@ -12,6 +13,16 @@ std::string JsonLines(const RunResult& run);
 std::string Table(const RunResult& run);
 // One request as the JSON Lines give it.
 Json RequestJson(const RequestResult& r);
+
+// A value on one line. Text the module handed back need not be valid
+// UTF-8; the output stays valid.
+std::string JsonText(const Json& value);
+
+// Pieces of the table: the result code's name ("-" for a value), the out
+// values as name=value pairs, and one line per effect of a kind.
+std::string ResultText(const RequestResult& r);
+std::string OutText(const Json& out);
+std::vector<std::string> EffectLines(const std::string& kind, const Json& value);
 
 }  // namespace kevhost
 

@@ -28,6 +28,7 @@ const OutcomeRow kOutcomeRows[kOutcomes] = {
     {Outcome::Leak, "leak", true, true},
     {Outcome::NotReached, "not-reached", true, false},
     {Outcome::Review, "review", true, false},
+    {Outcome::ReviewReported, "review-reported", true, false},
     {Outcome::Later, "later", true, false},
     {Outcome::Reported, "reported", false, false},
     {Outcome::Unreported, "unreported", false, false},
@@ -107,8 +108,9 @@ Outcome Classify(const Json& faultedRequest, const std::vector<int>& differs, in
   if (differs.empty()) return Outcome::Unchanged;
   if (differs.front() != request) return Outcome::Later;
   const Json& hresult = faultedRequest["hresult"];
-  if (hresult.is_null() || hresult.get<int64_t>() >= 0) return Outcome::Review;
-  return faultedRequest["assertions"].empty() ? Outcome::Unreported : Outcome::Reported;
+  const bool reported = !faultedRequest["assertions"].empty();
+  if (hresult.is_null() || hresult.get<int64_t>() >= 0) return reported ? Outcome::ReviewReported : Outcome::Review;
+  return reported ? Outcome::Reported : Outcome::Unreported;
 }
 
 // The record of a faulted run, as --json gives it.
@@ -190,8 +192,6 @@ std::string PadLeft(const std::string& text, size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
 std::string RequestName(const RequestSweep& r) { return r.object + " " + r.interface + "." + r.operation; }
 
 std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
@@ -234,11 +234,11 @@ std::string LookText(const FaultedRun& run, const RequestSweep& request) {
                      run.failed + "), " + r["mode"].get<std::string>() + ": " + OutcomeName(run.outcome) + "\n";
   if (!r["result"].is_null() || !r["out"].is_null())
     text += "    answer: " + (r["result"].is_null() ? std::string("-") : r["result"].get<std::string>()) +
-            "  out=" + Dump(r["out"]) + "\n";
+            "  out=" + JsonText(r["out"]) + "\n";
   if (r["assertions"].is_array())
     for (const Json& line : r["assertions"]) text += "    report: " + line.get<std::string>() + "\n";
-  if (r["effects"].is_object() && !r["effects"].empty()) text += "    effects: " + Dump(r["effects"]) + "\n";
-  if (!r["differs"].empty()) text += "    output differs from the unfaulted run in requests " + Dump(r["differs"]) + "\n";
+  if (r["effects"].is_object() && !r["effects"].empty()) text += "    effects: " + JsonText(r["effects"]) + "\n";
+  if (!r["differs"].empty()) text += "    output differs from the unfaulted run in requests " + JsonText(r["differs"]) + "\n";
   if (r["alive"].is_array() && !r["alive"].empty()) {
     text += "    left alive:\n";
     for (const Json& row : r["alive"])
@@ -304,7 +304,7 @@ std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
 
 std::string SweepJsonLines(const SweepResult& sweep) {
   std::string text;
-  for (const FaultedRun& run : sweep.runs) text += Dump(run.record) + "\n";
+  for (const FaultedRun& run : sweep.runs) text += JsonText(run.record) + "\n";
   return text;
 }
 

@@ -19,7 +19,9 @@ enum class Outcome {
   Hang,        // the run did not finish in time and was stopped
   Leak,        // objects or geometry values were left alive once the world was let go
   NotReached,  // the failed call was never made: the run took another way than the unfaulted one
-  Review,      // the request answered success (or a value) although a call failed, and the output differs
+  Review,          // the request answered success (or a value) although a call failed, its
+                   // output differs, and it reported nothing: maybe a failure reported as success
+  ReviewReported,  // the same, but it reported the failure and carried on
   Later,       // the request itself answered as unfaulted, but a later request's output differs
   Reported,    // the request answered a failure and reported it
   Unreported,  // the request answered a failure and reported nothing

@@ -33,6 +33,7 @@ const CommandRow kCommands[] = {
     {"render", "run a scene and draw its sheet as an SVG picture", &MakeRenderCommand},
     {"registrations", "list the module's load-time registrations, in order", &MakeRegistrationsCommand},
     {"sweep", "fail each platform call of each request in turn and sort the runs by outcome", &MakeSweepCommand},
+    {"report", "run a scene and write one self-contained HTML page of it", &MakeReportCommand},
 };
 
 std::string HelpOf(const CLI::App& app, const std::string& command) {

@@ -65,10 +65,16 @@ std::string Heading(int number, const Json& line) {
 std::string Differences(const Json& expected, const Json& actual) {
   std::string text;
   for (const Json& op : Json::diff(expected, actual)) {
-    const std::string path = op["path"].get<std::string>();
+    std::string path = op["path"].get<std::string>();
+    const std::string kind = op["op"].get<std::string>();
+    // The patch appends to an array at "/-"; the place is the array's next element.
+    const bool appended = path.size() >= 2 && path.compare(path.size() - 2, 2, "/-") == 0;
+    if (appended) {
+      path.pop_back();
+      path += std::to_string(expected.at(Json::json_pointer(path.substr(0, path.size() - 1))).size());
+    }
     const Json::json_pointer at(path);
     const std::string place = "  " + (path.empty() ? std::string("/") : path) + ": ";
-    const std::string kind = op["op"].get<std::string>();
     if (kind == "add") text += place + "not expected, got " + Dump(op["value"]) + "\n";
     else if (kind == "remove") text += place + "expected " + Dump(expected.at(at)) + ", missing\n";
     else text += place + "expected " + Dump(expected.at(at)) + ", got " + Dump(op["value"]) + "\n";

@@ -198,7 +198,7 @@ std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
   size_t calls = 0;
   for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
   char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.1f", sweep.seconds);
+  std::snprintf(seconds, sizeof seconds, "%.2f", sweep.seconds);
   return "sweep of " + sceneName + ": " + std::to_string(sweep.requests.size()) + " requests, " +
          std::to_string(calls) + " platform calls, " + std::to_string(sweep.runs.size()) + " runs in " + seconds +
          " s\n";

@@ -44,14 +44,14 @@ std::vector<std::string> TracedCalls(const Json& trace) {
 
 std::vector<std::string> TraceLines(const Json& trace) {
   const Json& calls = trace["calls"];
-  std::vector<std::string> lines = {std::to_string(calls.size()) + " platform calls; alive before " +
+  std::vector<std::string> lines = {"platform calls: " + std::to_string(calls.size()) + "; alive before " +
                                     std::to_string(trace["aliveBefore"].get<int>()) + ", after " +
                                     std::to_string(trace["aliveAfter"].get<int>())};
   int number = 0;
   for (const Json& call : calls) {
     std::string line = std::to_string(++number) + ". ";
     line += call.contains("interface")
-                ? call["interface"].get<std::string>() + " " + call["operation"].get<std::string>()
+                ? call["interface"].get<std::string>() + "." + call["operation"].get<std::string>()
                 : call["call"].get<std::string>();
     lines.push_back(line);
   }

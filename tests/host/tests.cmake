@@ -1,17 +1,31 @@
-# End-to-end tests of kevhost: scenes whose --json output is compared with
-# expected files, and bad scenes that must be refused cleanly.
+# End-to-end tests of kevhost: scenes whose JSON Lines are compared with
+# expected files and whose every platform call is failed in turn, and bad
+# scenes that must be refused cleanly.
 set(QOR_HOST_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-add_executable(jsonl_equal ${QOR_HOST_TEST_DIR}/JsonLinesEqual.cpp)
-find_package(nlohmann_json 3 REQUIRED)
-target_link_libraries(jsonl_equal PRIVATE nlohmann_json::nlohmann_json)
+# Each scene's extra kevhost arguments, from its .args file.
+function(qor_scene_args scene out)
+  string(REGEX REPLACE "\\.json$" ".args" file ${scene})
+  set(args "")
+  if(EXISTS ${file})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(READ ${file} text)
+    separate_arguments(args UNIX_COMMAND "${text}")
+  endif()
+  set(${out} ${args} PARENT_SCOPE)
+endfunction()
 
+# The sweep of a scene must find no leak and no crash.
+add_test(NAME host_sweep_default COMMAND kevhost sweep)
 file(GLOB QOR_HOST_SCENES CONFIGURE_DEPENDS ${QOR_HOST_TEST_DIR}/scenes/*.json)
 foreach(scene ${QOR_HOST_SCENES})
   get_filename_component(name ${scene} NAME_WE)
   add_test(NAME host_scene_${name}
-           COMMAND ${QOR_HOST_TEST_DIR}/run-scene.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:jsonl_equal>
+           COMMAND ${QOR_HOST_TEST_DIR}/run-scene.sh $<TARGET_FILE:kevhost>
                    ${scene} ${QOR_HOST_TEST_DIR}/scenes/${name}.expected)
+  qor_scene_args(${scene} args)
+  list(REMOVE_ITEM args --trace)
+  add_test(NAME host_sweep_${name} COMMAND kevhost sweep ${scene} ${args})
 endforeach()
 
 file(GLOB QOR_HOST_BAD_SCENES CONFIGURE_DEPENDS ${QOR_HOST_TEST_DIR}/bad/*.json)
@@ -27,4 +41,15 @@ add_test(NAME host_default_scene COMMAND kevhost run)
 add_test(NAME host_render_default
          COMMAND sh -c "rm -f \"$2\" && \"$1\" render \"$3\" -o \"$2\" && grep -q '</svg>' \"$2\""
                  render $<TARGET_FILE:kevhost> ${CMAKE_CURRENT_BINARY_DIR}/default-scene.svg
+                 ${CMAKE_SOURCE_DIR}/host/scenes/default.json)
+
+# --expect says which requests differ and how, and fails.
+add_test(NAME host_expect_shows_differences
+         COMMAND ${QOR_HOST_TEST_DIR}/expect-differences.sh $<TARGET_FILE:kevhost>
+                 ${QOR_HOST_TEST_DIR}/scenes/views.json ${QOR_HOST_TEST_DIR}/expect/views-altered.expected
+                 ${QOR_HOST_TEST_DIR}/expect/views-altered.diff)
+
+# The report page in a real browser: picture, tables, and a box linked with its row.
+add_test(NAME host_report_in_browser
+         COMMAND ${QOR_HOST_TEST_DIR}/report-in-browser.sh $<TARGET_FILE:kevhost>
                  ${CMAKE_SOURCE_DIR}/host/scenes/default.json)

@@ -53,3 +53,16 @@ add_test(NAME host_expect_shows_differences
 add_test(NAME host_report_in_browser
          COMMAND ${QOR_HOST_TEST_DIR}/report-in-browser.sh $<TARGET_FILE:kevhost>
                  ${CMAKE_SOURCE_DIR}/host/scenes/default.json)
+
+# The module with a leak and a crash on two failure paths of one class
+# (tests/host/faulty/): the sweep must find both.
+file(GLOB QOR_FAULTY_MODULE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/src/*.cpp)
+list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES
+     ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/src/QORETPSViewDbsMasterViewObject.cpp)
+add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES}
+            ${QOR_HOST_TEST_DIR}/faulty/QORETPSViewDbsMasterViewObject.cpp)
+target_include_directories(QORDfuKEVUI_faulty PRIVATE ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers)
+target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORContracts QORPlatform)
+add_test(NAME host_sweep_finds_leak_and_crash
+         COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI_faulty>
+                 ${QOR_HOST_TEST_DIR}/faulty/master.json)

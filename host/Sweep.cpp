@@ -258,6 +258,18 @@ std::string LookText(const FaultedRun& run, const RequestSweep& request) {
   return text;
 }
 
+// The last line: how many runs fail the sweep, by outcome, or that none does.
+std::string Verdict(const SweepResult& sweep) {
+  std::string failing;
+  for (const OutcomeRow& row : kOutcomeRows) {
+    if (!row.failsSweep) continue;
+    int count = 0;
+    for (const FaultedRun& run : sweep.runs) count += run.outcome == row.outcome;
+    if (count) failing += std::string(failing.empty() ? "" : ", ") + std::to_string(count) + " " + row.name;
+  }
+  return failing.empty() ? "no leak, no crash, no hang\n" : "FAILED: " + failing + "\n";
+}
+
 }  // namespace
 
 const char* OutcomeName(Outcome outcome) { return RowOf(outcome).name; }
@@ -293,13 +305,15 @@ SweepResult SweepScene(const Scene& scene, const SweepOptions& options) {
 
 std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
   std::string text = Figures(sweep, sceneName) + CountsTable(sweep);
+  // The most serious first: outcomes are declared in that order.
   std::string looks;
-  for (const FaultedRun& run : sweep.runs)
-    if (NeedsLook(run.outcome))
-      for (const RequestSweep& request : sweep.requests)
-        if (request.index == run.request) looks += LookText(run, request);
-  text += looks.empty() ? "no run needs a look\n" : "runs that need a look:\n" + looks;
-  return text;
+  for (const OutcomeRow& row : kOutcomeRows)
+    for (const FaultedRun& run : sweep.runs)
+      if (row.needsLook && run.outcome == row.outcome)
+        for (const RequestSweep& request : sweep.requests)
+          if (request.index == run.request) looks += LookText(run, request);
+  text += looks.empty() ? "no run needs a look\n" : "runs that need a look, the most serious first:\n" + looks;
+  return text + Verdict(sweep);
 }
 
 std::string SweepJsonLines(const SweepResult& sweep) {

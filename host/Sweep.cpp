@@ -69,7 +69,17 @@ class FaultHooks : public RequestHooks {
 
 #else
 
+// Without the checks nothing counts calls or fails them; the command line
+// refuses to sweep before any of this runs.
 Json AliveJson() { return Json::array(); }
+
+class FaultHooks : public RequestHooks {
+ public:
+  FaultHooks(int, int, bool) {}
+  void Before(int) override {}
+  void After(RequestResult&) override {}
+  int Injected() const { return 0; }
+};
 
 #endif
 
@@ -92,7 +102,7 @@ Json RunRecord(const Scene& scene, bool developmentStage, RequestHooks& hooks) {
 bool Troubled(const Isolated& child, Outcome& outcome) {
   if (child.timedOut) outcome = Outcome::Hang;
   else if (!child.delivered) outcome = Outcome::Crash;
-  else if (!child.record["alive"].empty()) outcome = Outcome::Leak;
+  else if (child.record.contains("alive") && !child.record["alive"].empty()) outcome = Outcome::Leak;
   else return false;
   return true;
 }
@@ -142,12 +152,16 @@ Json Unfaulted(const Scene& scene, const SweepOptions& options) {
         return RunRecord(scene, options.developmentStage, hooks);
       },
       options.timeoutSeconds);
-  Outcome outcome{};
-  if (Troubled(child, outcome))
-    throw std::runtime_error("the unfaulted run itself ended in a " + std::string(OutcomeName(outcome)) +
-                             (child.errors.empty() ? "" : ":\n" + child.errors));
-  if (child.record.contains("sceneError"))
+  if (child.delivered && child.record.contains("sceneError"))
     throw SceneError(child.record["sceneError"]["place"], child.record["sceneError"]["message"]);
+  Outcome outcome{};
+  if (Troubled(child, outcome)) {
+    std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(outcome));
+    if (outcome == Outcome::Leak)
+      for (const Json& row : child.record["alive"])
+        why += "\n  " + row["class"].get<std::string>() + ": " + std::to_string(row["objects"].get<int>()) + " alive";
+    throw std::runtime_error(why + (child.errors.empty() ? "" : "\n" + child.errors));
+  }
   return child.record["requests"];
 }
 
@@ -160,14 +174,10 @@ FaultedRun RunFaulted(const Scene& scene, const SweepOptions& options, const Jso
   run.failed = request.calls[static_cast<size_t>(call - 1)];
   const Isolated child = RunIsolated(
       [&] {
-#if QOR_STANDIN_CHECKS
         FaultHooks hooks(run.request, call, persistent);
         Json record = RunRecord(scene, options.developmentStage, hooks);
         record["injected"] = hooks.Injected();
         return record;
-#else
-        return Json::object();
-#endif
       },
       options.timeoutSeconds);
   std::vector<int> differs;

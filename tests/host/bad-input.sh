@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Feeds a bad scene to kevhost's run, check and render, each reading it from
+# Feeds a bad scene to kevhost's run, check, render, sweep and report, each reading it from
 # standard input, and checks that each exits with status 2, writes nothing on
 # standard output, writes no picture, and says on standard error exactly the
 # expected message.
@@ -9,7 +9,8 @@ kevhost=$1 scene=$2 message="kevhost: <stdin>: $(cat "$3")"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-for command in "run -" "run - --json" "check -" "render - -o $work/picture.svg"; do
+for command in "run -" "run - --json" "check -" "render - -o $work/picture.svg" "sweep -" \
+               "report - -o $work/picture.svg"; do
   # shellcheck disable=SC2086
   "$kevhost" $command <"$scene" >"$work/out" 2>"$work/err"
   status=$?

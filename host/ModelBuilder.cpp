@@ -407,8 +407,11 @@ void World::BuildTooltips(const Scene& scene) {
   for (const TooltipSpec& spec : scene.tooltips) {
     QORBaseUnknown* link = spec.link.empty() ? nullptr : _byId.at(spec.link);
     std::string error;
-    QORBaseUnknown* item = MakeTooltipItem(spec, link, error);
+    QORBaseUnknown* item = nullptr;
+    Reports reports = CaptureReports([&] { item = MakeTooltipItem(spec, link, error); });
     if (!item) throw SceneError(spec.path, error);
+    if (!reports.assertions.empty() || !reports.printed.empty())
+      _construction.push_back({spec.id, spec.kind, std::move(reports)});
     _items.emplace_back(spec.id, nullptr);
     _items.back().second = item;
     item->Release();

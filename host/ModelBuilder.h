@@ -8,6 +8,7 @@
 #include "QORMath.h"
 #include "QORModel.h"
 #include "QORVar.h"
+#include "Reports.h"
 #include "SceneLoader.h"
 
 #include <map>
@@ -32,6 +33,8 @@ class World {
   QORBaseUnknown* Find(const std::string& id) const;
   // The scene id of an object the module handed out, or "?" for one the scene did not make.
   std::string IdOf(QORBaseUnknown* object) const;
+  // What the tooltip items' constructors reported, for each item that reported anything.
+  const std::vector<ConstructionReports>& Construction() const { return _construction; }
 
  private:
   void Teardown();
@@ -47,6 +50,7 @@ class World {
   // The host's own environment, given back when the world goes.
   std::vector<std::pair<std::string, std::string>> _savedVariables;
   std::vector<std::string> _touchedVariables;
+  std::vector<ConstructionReports> _construction;
 };
 
 }  // namespace kevhost

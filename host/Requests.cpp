@@ -1,6 +1,7 @@
 #include "Requests.h"
 
 #include "ModelBuilder.h"
+#include "SceneLoader.h"
 
 #include "QORI3DMTooltipItem.h"
 #include "QORI3DMTooltipItemLink.h"
@@ -364,9 +365,10 @@ void CheckRequestArgs(const RequestRow& row, const Node& args,
   }
 }
 
-Answer CarryOut(const RequestRow& row, QORBaseUnknown* object, const Node& args, const World& world) {
+Answer CarryOut(const RequestSpec& request, const World& world) {
   Answer answer;
-  row.call(object, Args(args, world), answer);
+  const Node args(request.args, request.path + ".args");
+  request.row->call(world.Find(request.object), Args(args, world), answer);
   return answer;
 }
 

@@ -3,6 +3,7 @@
 #ifndef Runner_h
 #define Runner_h
 
+#include "Reports.h"
 #include "Requests.h"
 #include "SceneLoader.h"
 
@@ -16,16 +17,12 @@ struct RequestResult {
   std::string object, interface, operation;
   std::string draftingView;  // id of the drafting view that shows the object, if any
   Answer answer;
-  std::vector<std::string> assertions;  // each line as logged, without its newline
-  std::vector<std::string> printed;     // lines the module wrote on standard output
-  Json effects = Json::object();        // what the stand-in recorded, by kind
+  Reports reports;
+  Json effects = Json::object();  // what the stand-in recorded, by kind
 };
 
 struct RunResult {
-  // What the module reported while the world was built (a tooltip item
-  // refusing its link), before any request.
-  std::vector<std::string> construction;
-  std::vector<std::string> constructionPrinted;
+  std::vector<ConstructionReports> construction;  // before any request, in scene order
   std::vector<RequestResult> requests;
   // The ledger's table of what was still alive once the world was let go;
   // empty when everything was given back.
@@ -33,7 +30,8 @@ struct RunResult {
 };
 
 // Throws SceneError when the scene's model data is bad; nothing runs then.
-RunResult RunScene(const Scene& scene, bool developmentStage);
+// The scene's document is let go once the world is built.
+RunResult RunScene(Scene& scene, bool developmentStage);
 
 // Builds the scene's world and lets it go again, running nothing.
 void CheckScene(const Scene& scene);

@@ -134,10 +134,10 @@ class Loader {
     if (!HasRequestInterface(interface)) n["interface"].Fail("unknown interface \"" + interface + "\"");
     const RequestRow* row = FindRequestRow(interface, operation);
     if (!row) n["operation"].Fail("unknown operation \"" + operation + "\" of " + interface);
-    static const Json kNoArgs = Json::object();
-    Node args = n.Has("args") ? n["args"] : Node(kNoArgs, n.Path() + ".args");
-    CheckRequestArgs(*row, args, [this](const std::string& id) { return _objects.count(id) > 0; });
-    return {object, row, args, n.Path()};
+    Json args = n.Has("args") ? n["args"].Value() : Json::object();
+    CheckRequestArgs(*row, Node(args, n.Path() + ".args"),
+                     [this](const std::string& id) { return _objects.count(id) > 0; });
+    return {object, row, std::move(args), n.Path()};
   }
 
   std::string NewId(const Node& n) {
@@ -158,6 +158,11 @@ class Loader {
 };
 
 }  // namespace
+
+void Scene::ReleaseDocument() {
+  for (ObjectSpec& o : objects) o.data.reset();
+  document.reset();
+}
 
 Scene LoadScene(std::string_view text) {
   Scene scene;

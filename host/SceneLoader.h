@@ -40,7 +40,7 @@ struct TooltipSpec {
 struct RequestSpec {
   std::string object;
   const RequestRow* row;
-  Node args;
+  Json args;  // a copy: the requests outlive the document
   std::string path;
 };
 
@@ -58,7 +58,10 @@ struct EnvironmentSpec {
 };
 
 struct Scene {
-  std::unique_ptr<Json> document;  // the values the specs' nodes point into
+  // The values the objects' data nodes point into, until the world is built from them.
+  std::unique_ptr<Json> document;
+  void ReleaseDocument();
+
   EnvironmentSpec environment;
   double sheetSize[2] = {420, 297};
   std::vector<ObjectSpec> objects;

@@ -25,16 +25,11 @@ constexpr NamedCode kCodes[] = {
     {"E_UNEXPECTED", static_cast<int32_t>(0x8000FFFFu)},
 };
 
-// The names the output uses; the two others are accepted in scenes only.
-bool OutputName(const NamedCode& c) {
-  return c.code != static_cast<int32_t>(0x80004002u) && c.code != static_cast<int32_t>(0x8007000Eu);
-}
-
 }  // namespace
 
 std::string CodeName(int32_t code) {
   for (const NamedCode& c : kCodes)
-    if (c.code == code && OutputName(c)) return c.name;
+    if (c.code == code) return c.name;
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
   return text;

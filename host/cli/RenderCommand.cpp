@@ -45,7 +45,7 @@ class RenderCommand : public Command {
   int Run(Context& context) override {
     if (!LoadTheModule(context)) return kTrouble;
     try {
-      const Scene scene = LoadNamedScene(_scene);
+      Scene scene = LoadNamedScene(_scene);
       const RunResult run = RunScene(scene, _developmentStage);
       int status = kOk;
       if (!run.leftAlive.empty()) {

@@ -15,32 +15,42 @@ namespace {
 class RunCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scene", _scenes, "the scene to run, - for standard input (default: the built-in scene)")
-        ->type_name("SCENE")
-        ->expected(0, 1);
-    command.add_flag("--json", _json, "print JSON Lines, one object per request");
+    command.add_option("scenes", _scenes, "the scenes to run, in order; - for standard input (default: the built-in scene)")
+        ->type_name("SCENE");
+    command.add_flag("--json", _json, "print JSON Lines: a record per request, per tooltip item that reported, and a summary per scene");
     command.add_flag("--dev-stage", _developmentStage, "run in the platform's development stage");
   }
 
   int Run(Context& context) override {
+    if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
+      return UsageError("standard input (-) can be read only once");
     if (!LoadTheModule(context)) return kTrouble;
-    const std::string source = _scenes.empty() ? "" : _scenes.front();
+    if (_scenes.empty()) _scenes.push_back("");
+    int status = kOk;
+    for (const std::string& source : _scenes) {
+      status = Worse(status, RunOne(source, context.out));
+      if (context.out.Failed()) break;  // the rest would be lost too
+    }
+    return status;
+  }
+
+ private:
+  // A bad scene gets its message and no output; the scenes after it still run.
+  int RunOne(const std::string& source, StandardOutput& out) const {
+    const std::string name = SceneName(source);
     try {
-      const RunResult run = RunScene(LoadNamedScene(source), _developmentStage);
-      int status = kOk;
-      if (!run.leftAlive.empty()) {
-        Say(SceneName(source) + ": the module left objects alive after the scene:\n" + run.leftAlive);
-        status = kTrouble;
-      }
-      context.out.Write(_json ? JsonLines(run) : Table(run));
-      return status;
+      Scene scene = LoadNamedScene(source);
+      const RunResult run = RunScene(scene, _developmentStage);
+      out.Write(_json ? JsonLines(run, name) : Table(run, name));
+      if (run.leftAlive.empty()) return kOk;
+      Say(name + ": the module left objects alive after the scene:\n" + run.leftAlive);
+      return kTrouble;
     } catch (const SceneError& fault) {
       Say(FaultText(source, fault));
       return kBadInput;
     }
   }
 
- private:
   std::vector<std::string> _scenes;
   bool _json = false, _developmentStage = false;
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs kevhost on a scene with --json and compares the output with the
+# Runs kevhost on a scene with --json, from the scene's folder so that the
+# records name it as written there, and compares the output with the
 # expected JSON Lines. Extra kevhost arguments come from SCENE's .args file.
 # Usage: run-scene.sh KEVHOST JSONL_EQUAL SCENE EXPECTED
 set -euo pipefail
@@ -8,5 +9,5 @@ args=()
 [ -f "${scene%.json}.args" ] && read -r -a args <"${scene%.json}.args"
 actual=$(mktemp)
 trap 'rm -f "$actual"' EXIT
-"$kevhost" run "$scene" --json "${args[@]}" >"$actual"
+(cd "$(dirname "$scene")" && "$kevhost" run "$(basename "$scene")" --json "${args[@]}") >"$actual"
 "$compare" "$expected" "$actual"

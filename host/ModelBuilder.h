@@ -11,11 +11,17 @@
 #include "Reports.h"
 #include "SceneLoader.h"
 
+#include <deque>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 namespace kevhost {
+
+// The world's objects and tooltip items by id.
+using ObjectIndex = std::unordered_map<std::string_view, QORBaseUnknown*>;
 
 bool IsLateType(const std::string& name);
 // A plane written as {"origin": [x, y, z], "u": [...], "v": [...]}.
@@ -40,13 +46,15 @@ class World {
   void Teardown();
   void BuildObjects(const Scene& scene);
   void BuildTooltips(const Scene& scene);
+  void Keep(const std::string& id, QORBaseUnknown* made);
   void ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage);
   void ApplyEditor(const EnvironmentSpec& env);
   void SetVariables(const std::map<std::string, std::string>& variables);
   void RestoreVariables();
 
-  std::vector<std::pair<std::string, QORBaseUnknown_var>> _items;  // in scene order
-  std::map<std::string, QORBaseUnknown*> _byId;
+  // In scene order; a deque, so that the ids stay where _byId sees them.
+  std::deque<std::pair<std::string, QORBaseUnknown_var>> _items;
+  ObjectIndex _byId;
   // The host's own environment, given back when the world goes.
   std::vector<std::pair<std::string, std::string>> _savedVariables;
   std::vector<std::string> _touchedVariables;

@@ -20,8 +20,11 @@ class Loader {
     root.AllowOnly({"environment", "sheet", "objects", "tooltips", "requests"});
     if (root.Has("environment")) Environment(root["environment"]);
     if (root.Has("sheet")) Sheet(root["sheet"]);
-    if (root.Has("objects"))
-      for (const Node& n : root["objects"].Elements()) _scene.objects.push_back(Object(n));
+    if (root.Has("objects")) {
+      const std::vector<Node> objects = root["objects"].Elements();
+      _scene.objects.reserve(objects.size());
+      for (const Node& n : objects) _scene.objects.push_back(Object(n));
+    }
     if (root.Has("tooltips"))
       for (const Node& n : root["tooltips"].Elements()) _scene.tooltips.push_back(Tooltip(n));
     CheckReferences();
@@ -101,7 +104,7 @@ class Loader {
         n["frame"].Fail("a frame is [xmin, xmax, ymin, ymax] with each minimum below its maximum");
       o.frame = std::array<double, 4>{f[0], f[1], f[2], f[3]};
     }
-    if (n.Has("data")) o.data = n["data"];
+    if (n.Has("data")) o.data = &n["data"].Value();
     _objects.insert(o.id);
     return o;
   }
@@ -160,13 +163,14 @@ class Loader {
 }  // namespace
 
 void Scene::ReleaseDocument() {
-  for (ObjectSpec& o : objects) o.data.reset();
+  for (ObjectSpec& o : objects) o.data = nullptr;
   document.reset();
 }
 
-Scene LoadScene(std::string_view text) {
+Scene LoadScene(std::string text) {
   Scene scene;
   scene.document = std::make_unique<Json>(ParseSceneText(text));
+  std::string().swap(text);
   const Node root(*scene.document, "");
   if (!root.Value().is_object()) throw SceneError("line 1, column 1", "a scene is a JSON object");
   Loader(scene).Load(root);

@@ -22,7 +22,7 @@ struct ObjectSpec {
   std::string id;
   std::string lateType;
   std::vector<std::string> lacks;  // interfaces the object is denied
-  std::optional<Node> data;        // model data, slot by slot
+  const Json* data = nullptr;      // model data, slot by slot, in the scene's document
   // Where a drafting view's frame lies on the sheet, for the picture:
   // xmin, xmax, ymin, ymax; none when not given.
   std::optional<std::array<double, 4>> frame;
@@ -70,7 +70,9 @@ struct Scene {
 };
 
 // The scene in `text`, or a SceneError naming the place of the first fault.
-Scene LoadScene(std::string_view text);
+// The text is let go as soon as it is parsed, before the loader makes
+// anything of the document.
+Scene LoadScene(std::string text);
 
 // The scene that `kevhost run` runs when it is given none.
 extern const char* const kDefaultScene;

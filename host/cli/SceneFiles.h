@@ -14,8 +14,7 @@ namespace kevhost::cli {
 std::string SceneName(const std::string& source);
 
 // The scene, loaded; a SceneError without place when its text cannot be
-// read, with the place of its first fault when it is bad. The text is let go
-// before this returns: only the document and what the loader made of it stay.
+// read, with the place of its first fault when it is bad.
 Scene LoadNamedScene(const std::string& source);
 
 // The fault as kevhost says it: "SCENE: PLACE: WHAT", or "SCENE: WHAT".

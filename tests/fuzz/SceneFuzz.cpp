@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)loaded;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    kevhost::Scene scene = kevhost::LoadScene(text);
+    kevhost::Scene scene = kevhost::LoadScene(std::string(text));
     // Both stages, chosen by the input so that a finding replays the same way.
     const kevhost::RunResult run = kevhost::RunScene(scene, size % 2 == 1);
     if (!run.leftAlive.empty()) {

@@ -67,7 +67,7 @@ class References {
     if (n.IsNull()) return nullptr;
     const std::string id = n.Name();
     const auto it = _objects.find(id);
-    if (it == _objects.end()) n.Fail("no object \"" + id + "\" in the scene");
+    if (it == _objects.end()) n.Fail("no object " + Quoted(id) + " in the scene");
     return it->second;
   }
   std::vector<QORBaseUnknown_var> Objects(const Node& n) const {
@@ -390,10 +390,10 @@ void World::BuildObjects(const Scene& scene) {
     auto& object = static_cast<QORModelObject&>(*_byId.at(spec.id));
     for (const auto& [slot, data] : Node(*spec.data, spec.path + ".data").Members()) {
       const SlotRow* row = FindSlotRow(slot);
-      if (!row) data.Fail("unknown model data \"" + slot + "\"");
+      if (!row) data.Fail("unknown model data " + Quoted(slot));
       if (std::find_if(row->lateTypes.begin(), row->lateTypes.end(),
                        [&](const char* t) { return spec.lateType == t; }) == row->lateTypes.end())
-        data.Fail("objects of late type " + spec.lateType + " hold no \"" + slot + "\" data");
+        data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(slot) + " data");
       row->fill(data, object, references);
     }
   }

@@ -1,6 +1,7 @@
 #include "Requests.h"
 
 #include "ModelBuilder.h"
+#include "SceneError.h"
 #include "SceneLoader.h"
 
 #include "QORI3DMTooltipItem.h"
@@ -319,7 +320,7 @@ const std::vector<RequestRow>& Rows() {
 
 void CheckArg(ArgKind kind, const Node& n, const std::function<bool(const std::string&)>& isObject) {
   const auto object = [&](const Node& id) {
-    if (!isObject(id.Name())) id.Fail("no object \"" + id.String() + "\" in the scene");
+    if (!isObject(id.Name())) id.Fail("no object " + Quoted(id.String()) + " in the scene");
   };
   switch (kind) {
     case ArgKind::Int: n.Int(); break;
@@ -360,7 +361,7 @@ void CheckRequestArgs(const RequestRow& row, const Node& args,
     const ArgSpec* spec = nullptr;
     for (const ArgSpec& a : row.args)
       if (name == a.name) spec = &a;
-    if (!spec) value.Fail("unknown argument \"" + name + "\" of " + row.operation);
+    if (!spec) value.Fail("unknown argument " + Quoted(name) + " of " + row.operation);
     CheckArg(spec->kind, value, isObject);
   }
 }

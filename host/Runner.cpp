@@ -1,12 +1,15 @@
 #include "Runner.h"
 
 #include "ModelBuilder.h"
+#include "SceneError.h"
 
 #include "QORDfuToolbox.h"
 #include "QORFrmEditor.h"
 #include "QORStandIn.h"
 #include "QORStandInEffects.h"
 #include "QORStandInSession.h"
+
+#include <cmath>
 
 #if QOR_STANDIN_CHECKS
 #include "QORStandInChecks.h"
@@ -99,6 +102,36 @@ RunResult RunScene(Scene& scene, bool developmentStage) {
   }
   result.leftAlive = LeftAlive();
   return result;
+}
+
+namespace {
+
+// The place of the first non-finite number in `value` ("box[0]"), or empty.
+std::string NonFinitePlace(const Json& value, const std::string& place) {
+  if (value.is_number_float() && !std::isfinite(value.get<double>())) return place.empty() ? "out" : place;
+  if (value.is_array())
+    for (size_t i = 0; i < value.size(); ++i) {
+      std::string found = NonFinitePlace(value[i], place + "[" + std::to_string(i) + "]");
+      if (!found.empty()) return found;
+    }
+  if (value.is_object())
+    for (const auto& [key, member] : value.items()) {
+      std::string found = NonFinitePlace(member, place + "." + key);
+      if (!found.empty()) return found;
+    }
+  return {};
+}
+
+}  // namespace
+
+void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
+  for (size_t i = 0; i < run.requests.size(); ++i) {
+    const std::string place = NonFinitePlace(run.requests[i].answer.out, "out");
+    if (!place.empty())
+      throw SceneError(scene.requests[i].path, "the answer's " + place +
+                                                   " is not finite: the scene's numbers go beyond what the "
+                                                   "platform computes with");
+  }
 }
 
 void CheckScene(const Scene& scene) { World world(scene, false); }

@@ -33,6 +33,11 @@ struct RunResult {
 // The scene's document is let go once the world is built.
 RunResult RunScene(Scene& scene, bool developmentStage);
 
+// Every number of the answers is finite, or a SceneError names the first
+// request whose answer holds one that is not: the scene's numbers went
+// beyond what the platform computes with, and no output could show them.
+void CheckAnswersFinite(const Scene& scene, const RunResult& run);
+
 // Builds the scene's world and lets it go again, running nothing.
 void CheckScene(const Scene& scene);
 

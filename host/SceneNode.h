@@ -41,6 +41,7 @@ class Node {
   // A result code: its name ("S_OK", "E_FAIL"...) or its value.
   int32_t Code() const;
   std::vector<double> Numbers(size_t count) const;
+  std::vector<double> Floats(size_t count) const;  // each within single precision
 
   [[noreturn]] void Fail(const std::string& message) const;
 

@@ -23,6 +23,16 @@ std::string LineColumn(std::string_view text, size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// The parser's message quotes the token it last read ("last read: '...'"),
+// which may be as long as the text.
+std::string WithTokenCut(const std::string& message) {
+  const std::string lead = "last read: '";
+  const size_t start = message.find(lead), end = message.rfind('\'');
+  if (start == std::string::npos || end < start + lead.size()) return message;
+  const size_t from = start + lead.size();
+  return message.substr(0, from) + Cut(message.substr(from, end - from)) + message.substr(end);
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // What the parser would accept but a scene must not hold: nesting deeper than
@@ -119,7 +129,7 @@ class StructureScan {
       return;  // a malformed key is the parser's to report
     }
     if (!_frames.back().keys.insert(key).second)
-      throw SceneError(LineColumn(_text, start), "key \"" + key + "\" given twice in one object");
+      throw SceneError(LineColumn(_text, start), "key " + Quoted(key) + " given twice in one object");
   }
 
   std::string_view _text;
@@ -216,7 +226,7 @@ Json ParseSceneText(std::string_view text) {
     const std::string what = e.what();
     const size_t colon = what.find(": ");
     throw SceneError(LineColumn(text, e.byte ? e.byte - 1 : 0),
-                     "malformed JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+                     "malformed JSON: " + WithTokenCut(colon == std::string::npos ? what : what.substr(colon + 2)));
   } catch (const Json::out_of_range& e) {
     // A number beyond double range (1e999): the parser names the text, not its place.
     const std::string what = e.what();

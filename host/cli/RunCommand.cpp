@@ -39,12 +39,9 @@ class RunCommand : public Command {
   int RunOne(const std::string& source, StandardOutput& out) const {
     const std::string name = SceneName(source);
     try {
-      Scene scene = LoadNamedScene(source);
-      const RunResult run = RunScene(scene, _developmentStage);
-      out.Write(_json ? JsonLines(run, name) : Table(run, name));
-      if (run.leftAlive.empty()) return kOk;
-      Say(name + ": the module left objects alive after the scene:\n" + run.leftAlive);
-      return kTrouble;
+      const SceneRun r = RunNamedScene(source, _developmentStage);
+      out.Write(_json ? JsonLines(r.run, name) : Table(r.run, name));
+      return r.status;
     } catch (const SceneError& fault) {
       Say(FaultText(source, fault));
       return kBadInput;

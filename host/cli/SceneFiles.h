@@ -4,6 +4,7 @@
 #define SceneFiles_h
 
 #include "SceneError.h"
+#include "Runner.h"
 #include "SceneLoader.h"
 
 #include <string>
@@ -16,6 +17,17 @@ std::string SceneName(const std::string& source);
 // The scene, loaded; a SceneError without place when its text cannot be
 // read, with the place of its first fault when it is bad.
 Scene LoadNamedScene(const std::string& source);
+
+// A scene run from the command line: the scene, what its requests got back,
+// and kTrouble when the module left objects alive (said on standard error).
+struct SceneRun {
+  Scene scene;
+  RunResult run;
+  int status;
+};
+// Throws SceneError for a bad scene, and for answers no output can hold
+// (a number that is not finite).
+SceneRun RunNamedScene(const std::string& source, bool developmentStage);
 
 // The fault as kevhost says it: "SCENE: PLACE: WHAT", or "SCENE: WHAT".
 std::string FaultText(const std::string& source, const SceneError& fault);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -54,11 +56,27 @@ std::string Text(const Json& line, const char* key) {
   return line.contains(key) && line[key].is_string() ? line[key].get<std::string>() : "?";
 }
 
+// "request 3 (view QORIDbsContextSpecific.GetViewPlane)"; records of other kinds by their line.
 std::string Heading(int number, const Json& line) {
-  std::string heading = "request " + std::to_string(number);
-  if (line.is_object())
-    heading += " (" + Text(line, "object") + " " + Text(line, "interface") + "." + Text(line, "operation") + ")";
-  return heading;
+  if (line.is_object() && line.value("record", "") == "request")
+    return "request " + std::to_string(line.value("request", 0)) + " (" + Text(line, "object") + " " +
+           Text(line, "interface") + "." + Text(line, "operation") + ")";
+  return "line " + std::to_string(number) + " (" + (line.is_object() ? Text(line, "record") : "?") + ")";
+}
+
+// What pairs an expected record with the run's: its kind, its scene and its
+// request or item, and how many records of that key came before it; so that
+// a record missing or added puts no other out of step.
+std::vector<std::string> Keys(const std::vector<Json>& records) {
+  std::vector<std::string> keys;
+  std::map<std::string, int> seen;
+  for (const Json& r : records) {
+    std::string key = r.is_object() ? Dump(Json::array({r.value("record", Json()), r.value("scene", Json()),
+                                                        r.value("request", Json()), r.value("item", Json())}))
+                                    : Dump(r);
+    keys.push_back(key + "#" + std::to_string(seen[key]++));
+  }
+  return keys;
 }
 
 // One line per place that differs, from the patch that turns expected into actual.
@@ -87,19 +105,27 @@ std::string Differences(const Json& expected, const Json& actual) {
 Comparison CompareJsonLines(const std::string& expectedText, const std::string& actualText, const std::string& name) {
   const std::vector<Json> expected = ReadLines(expectedText, name);
   const std::vector<Json> actual = ReadLines(actualText, "the run's output");
+  const std::vector<std::string> expectedKeys = Keys(expected), actualKeys = Keys(actual);
   Comparison c;
-  for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    if (i >= expected.size()) {
-      c.diff += Heading(number, actual[i]) + ": not expected\n  got " + Dump(actual[i]) + "\n";
-    } else if (i >= actual.size()) {
-      c.diff += Heading(number, expected[i]) + ": expected, but the run has no such request\n";
-    } else {
-      Json e = expected[i];
-      Reconcile(e, actual[i]);
-      if (e == actual[i]) continue;
-      c.diff += Heading(number, e) + " differs:\n" + Differences(e, actual[i]);
+  std::vector<bool> matched(actual.size(), false);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const auto found = std::find(actualKeys.begin(), actualKeys.end(), expectedKeys[i]);
+    if (found == actualKeys.end()) {
+      c.diff += Heading(static_cast<int>(i) + 1, expected[i]) + ": expected, but the run has no such record\n";
+      ++c.differing;
+      continue;
     }
+    const size_t k = static_cast<size_t>(found - actualKeys.begin());
+    matched[k] = true;
+    Json e = expected[i];
+    Reconcile(e, actual[k]);
+    if (e == actual[k]) continue;
+    c.diff += Heading(static_cast<int>(i) + 1, e) + " differs:\n" + Differences(e, actual[k]);
+    ++c.differing;
+  }
+  for (size_t k = 0; k < actual.size(); ++k) {
+    if (matched[k]) continue;
+    c.diff += Heading(static_cast<int>(k) + 1, actual[k]) + ": not expected\n  got " + Dump(actual[k]) + "\n";
     ++c.differing;
   }
   return c;

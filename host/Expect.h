@@ -18,8 +18,8 @@ class ExpectError : public std::runtime_error {
 };
 
 struct Comparison {
-  int differing = 0;  // requests that differ, missing or unexpected included
-  std::string diff;   // what differs, request by request; empty when nothing does
+  int differing = 0;  // records that differ, missing or unexpected included
+  std::string diff;   // what differs, record by record; empty when nothing does
 };
 
 // Throws ExpectError when `expected` is not JSON Lines; `name` names it in the message.

@@ -60,14 +60,14 @@ const char* const kModuleVariables[] = {"OldKEVOverall", "QOR_KEV_EltInView"};
 // box): a cycle of those would never end.
 class References {
  public:
-  explicit References(const std::map<std::string, QORBaseUnknown*>& objects) : _objects(objects) {}
+  explicit References(const ObjectIndex& objects) : _objects(objects) {}
 
   // The named object, or null for a JSON null.
   QORBaseUnknown_var Object(const Node& n) const {
     if (n.IsNull()) return nullptr;
     const std::string id = n.Name();
     const auto it = _objects.find(id);
-    if (it == _objects.end()) n.Fail("no object \"" + id + "\" in the scene");
+    if (it == _objects.end()) n.Fail("no object " + Quoted(id) + " in the scene");
     return it->second;
   }
   std::vector<QORBaseUnknown_var> Objects(const Node& n) const {
@@ -111,7 +111,7 @@ class References {
     state[id] = 2;
   }
 
-  const std::map<std::string, QORBaseUnknown*>& _objects;
+  const ObjectIndex& _objects;
   std::vector<Edge> _edges;
 };
 
@@ -381,38 +381,42 @@ void World::BuildObjects(const Scene& scene) {
   for (const ObjectSpec& spec : scene.objects) {
     QORModelObject* object = QORModelObject::Create(spec.lateType.c_str(), spec.id.c_str());
     if (!object) throw SceneError(spec.path, "the platform cannot allocate the object");
-    _items.emplace_back(spec.id, nullptr);
-    _items.back().second = object;
-    object->Release();  // the handle holds the one reference
-    _byId[spec.id] = object;
+    Keep(spec.id, object);
     for (const std::string& name : spec.lacks) object->Withhold(*InterfaceNamed(name));
   }
   References references(_byId);
   for (const ObjectSpec& spec : scene.objects) {
     if (!spec.data) continue;
-    auto& object = static_cast<QORModelObject&>(*_byId[spec.id]);
-    for (const auto& [slot, data] : spec.data->Members()) {
+    auto& object = static_cast<QORModelObject&>(*_byId.at(spec.id));
+    for (const auto& [slot, data] : Node(*spec.data, spec.path + ".data").Members()) {
       const SlotRow* row = FindSlotRow(slot);
-      if (!row) data.Fail("unknown model data \"" + slot + "\"");
+      if (!row) data.Fail("unknown model data " + Quoted(slot));
       if (std::find_if(row->lateTypes.begin(), row->lateTypes.end(),
                        [&](const char* t) { return spec.lateType == t; }) == row->lateTypes.end())
-        data.Fail("objects of late type " + spec.lateType + " hold no \"" + slot + "\" data");
+        data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(slot) + " data");
       row->fill(data, object, references);
     }
   }
   references.CheckAcyclic();
 }
 
+// The world holds the one reference of a new object or item from now on.
+void World::Keep(const std::string& id, QORBaseUnknown* made) {
+  _items.emplace_back(id, made);
+  made->Release();
+  _byId[_items.back().first] = made;
+}
+
 void World::BuildTooltips(const Scene& scene) {
   for (const TooltipSpec& spec : scene.tooltips) {
     QORBaseUnknown* link = spec.link.empty() ? nullptr : _byId.at(spec.link);
     std::string error;
-    QORBaseUnknown* item = MakeTooltipItem(spec, link, error);
+    QORBaseUnknown* item = nullptr;
+    Reports reports = CaptureReports([&] { item = MakeTooltipItem(spec, link, error); });
     if (!item) throw SceneError(spec.path, error);
-    _items.emplace_back(spec.id, nullptr);
-    _items.back().second = item;
-    item->Release();
-    _byId[spec.id] = item;
+    if (!reports.assertions.empty() || !reports.printed.empty())
+      _construction.push_back({spec.id, spec.kind, std::move(reports)});
+    Keep(spec.id, item);
   }
 }
 

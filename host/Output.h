@@ -1,4 +1,6 @@
-// The results of a run, as a readable table or as JSON Lines (one object per request).
+// The results of a run, as a readable table or as JSON Lines: a record per
+// tooltip item whose constructor reported something, one per request and a
+// summary, each tagged with the scene it comes from.
 #ifndef Output_h
 #define Output_h
 
@@ -9,10 +11,10 @@
 
 namespace kevhost {
 
-std::string JsonLines(const RunResult& run);
-std::string Table(const RunResult& run);
+std::string JsonLines(const RunResult& run, const std::string& scene);
+std::string Table(const RunResult& run, const std::string& scene);
 // One request as the JSON Lines give it.
-Json RequestJson(const RequestResult& r);
+Json RequestJson(const RequestResult& r, const std::string& scene);
 
 // A value on one line. Text the module handed back need not be valid
 // UTF-8; the output stays valid.

@@ -62,8 +62,8 @@ std::string RequestRow(const RequestResult& r) {
   std::vector<std::string> effects;
   for (const auto& [kind, value] : r.effects.items())
     for (const std::string& line : EffectLines(kind, value)) effects.push_back(line);
-  std::vector<std::string> reports = r.assertions;
-  for (const std::string& line : r.printed) reports.push_back("printed: " + line);
+  std::vector<std::string> reports = r.reports.assertions;
+  for (const std::string& line : r.reports.printed) reports.push_back("printed: " + line);
   const std::string index = std::to_string(r.index);
   return "<tr id=\"request-" + index + "\" data-request=\"" + index + "\">" + Cell(index) + Cell(r.object) +
          Cell(r.interface + "." + r.operation) +
@@ -73,9 +73,9 @@ std::string RequestRow(const RequestResult& r) {
 
 std::string RequestsTable(const RunResult& run) {
   std::string html = "<h2>Requests</h2>\n";
-  if (!run.construction.empty() || !run.constructionPrinted.empty())
-    html += "<p>While the world was built: " + XmlText(Joined(run.construction)) +
-            XmlText(Joined(run.constructionPrinted)) + "</p>\n";
+  for (const ConstructionReports& c : run.construction)
+    html += "<p>Construction of " + XmlText(c.item + " (" + c.kind + "): ") +
+            XmlText(Joined(c.reports.assertions) + Joined(c.reports.printed)) + "</p>\n";
   html += "<table id=\"requests\">\n<thead><tr><th>#</th><th>object</th><th>operation</th><th>result</th>"
           "<th>out</th><th>reports</th><th>effects</th></tr></thead>\n<tbody>\n";
   for (const RequestResult& r : run.requests) html += RequestRow(r);

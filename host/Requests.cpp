@@ -1,6 +1,8 @@
 #include "Requests.h"
 
 #include "ModelBuilder.h"
+#include "SceneError.h"
+#include "SceneLoader.h"
 
 #include "QORI3DMTooltipItem.h"
 #include "QORI3DMTooltipItemLink.h"
@@ -318,7 +320,7 @@ const std::vector<RequestRow>& Rows() {
 
 void CheckArg(ArgKind kind, const Node& n, const std::function<bool(const std::string&)>& isObject) {
   const auto object = [&](const Node& id) {
-    if (!isObject(id.Name())) id.Fail("no object \"" + id.String() + "\" in the scene");
+    if (!isObject(id.Name())) id.Fail("no object " + Quoted(id.String()) + " in the scene");
   };
   switch (kind) {
     case ArgKind::Int: n.Int(); break;
@@ -359,14 +361,15 @@ void CheckRequestArgs(const RequestRow& row, const Node& args,
     const ArgSpec* spec = nullptr;
     for (const ArgSpec& a : row.args)
       if (name == a.name) spec = &a;
-    if (!spec) value.Fail("unknown argument \"" + name + "\" of " + row.operation);
+    if (!spec) value.Fail("unknown argument " + Quoted(name) + " of " + row.operation);
     CheckArg(spec->kind, value, isObject);
   }
 }
 
-Answer CarryOut(const RequestRow& row, QORBaseUnknown* object, const Node& args, const World& world) {
+Answer CarryOut(const RequestSpec& request, const World& world) {
   Answer answer;
-  row.call(object, Args(args, world), answer);
+  const Node args(request.args, request.path + ".args");
+  request.row->call(world.Find(request.object), Args(args, world), answer);
   return answer;
 }
 

@@ -85,12 +85,12 @@ class FaultHooks : public RequestHooks {
 
 // What a child hands back: every request as the JSON Lines give it, and
 // what the ledger still held once the world was let go.
-Json RunRecord(const Scene& scene, bool developmentStage, RequestHooks& hooks) {
+Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks) {
   Json record = Json::object();
   try {
     const RunResult run = RunScene(scene, developmentStage, &hooks);
     record["requests"] = Json::array();
-    for (const RequestResult& r : run.requests) record["requests"].push_back(RequestJson(r));
+    for (const RequestResult& r : run.requests) record["requests"].push_back(RequestJson(r, ""));
     record["alive"] = AliveJson();
   } catch (const SceneError& e) {
     record["sceneError"] = {{"place", e.Place()}, {"message", e.what()}};
@@ -145,7 +145,7 @@ Json FaultedRecord(const FaultedRun& run, const RequestSweep& request, const Iso
 }
 
 // The unfaulted run, traced: each request's output and calls.
-Json Unfaulted(const Scene& scene, const SweepOptions& options) {
+Json Unfaulted(Scene& scene, const SweepOptions& options) {
   const Isolated child = RunIsolated(
       [&] {
         TraceHooks hooks;
@@ -165,7 +165,7 @@ Json Unfaulted(const Scene& scene, const SweepOptions& options) {
   return child.record["requests"];
 }
 
-FaultedRun RunFaulted(const Scene& scene, const SweepOptions& options, const Json& unfaulted,
+FaultedRun RunFaulted(Scene& scene, const SweepOptions& options, const Json& unfaulted,
                       RequestSweep& request, int call, bool persistent) {
   FaultedRun run;
   run.request = request.index;
@@ -292,7 +292,7 @@ bool SweepResult::Failed() const {
   return false;
 }
 
-SweepResult SweepScene(const Scene& scene, const SweepOptions& options) {
+SweepResult SweepScene(Scene& scene, const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   Json unfaulted = Unfaulted(scene, options);
   SweepResult sweep;
@@ -326,9 +326,13 @@ std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
   return text + Verdict(sweep);
 }
 
-std::string SweepJsonLines(const SweepResult& sweep) {
+std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName) {
   std::string text;
-  for (const FaultedRun& run : sweep.runs) text += JsonText(run.record) + "\n";
+  for (const FaultedRun& run : sweep.runs) {
+    Json record = {{"record", "fault"}, {"scene", sceneName}};
+    record.update(run.record);
+    text += JsonText(record) + "\n";
+  }
   return text;
 }
 

@@ -64,13 +64,14 @@ struct SweepResult {
 };
 
 // Throws SceneError when the scene cannot be built; std::runtime_error when
-// the unfaulted run itself cannot be carried out.
-SweepResult SweepScene(const Scene& scene, const SweepOptions& options);
+// the unfaulted run itself cannot be carried out. Only the children run the
+// scene: the caller's scene is as it was, ready for a run of its own.
+SweepResult SweepScene(Scene& scene, const SweepOptions& options);
 
 // The table per request and the runs that need a look.
 std::string SweepTable(const SweepResult& sweep, const std::string& sceneName);
-// One JSON object per faulted run.
-std::string SweepJsonLines(const SweepResult& sweep);
+// One JSON object per faulted run, tagged as a "fault" record of the scene.
+std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName);
 
 }  // namespace kevhost
 

@@ -56,9 +56,6 @@ int NoChecks(const std::string& what);
 
 // Reads a whole file; says why not and answers false when it cannot.
 bool ReadFile(const std::string& path, std::string& text);
-// Writes beside the target and renames, so that the file appears whole or
-// not at all; answers false and sets `error` when it cannot.
-bool WriteWhole(const std::string& path, const std::string& text, std::string& error);
 
 // Loads the module the context names; says why not and answers false when it cannot.
 bool LoadTheModule(const Context& context);

@@ -2,8 +2,8 @@
 // the sheet's picture, the requests' answers and, with --sweep, the fault
 // sweep's summary.
 #include "Command.h"
+#include "PictureFile.h"
 #include "Report.h"
-#include "Runner.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
 #include "Trace.h"
@@ -20,7 +20,7 @@ class ReportCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
     command.add_option("scene", _scene, "the scene to run, - for standard input")->type_name("SCENE")->required();
-    command.add_option("-o,--output", _output, "the page to write")->type_name("FILE.html")->required();
+    command.add_option("-o,--output", _output, "the page to write; - for standard output")->type_name("FILE.html")->required();
     command.add_flag("--sweep", _sweep, "sweep the scene's platform calls too and add the summary");
     command.add_flag("--dev-stage", _developmentStage, "run in the platform's development stage");
   }
@@ -29,7 +29,7 @@ class ReportCommand : public Command {
     if (_sweep && !kChecksBuilt) return NoChecks("report --sweep");
     if (!LoadTheModule(context)) return kTrouble;
     try {
-      const Scene scene = LoadNamedScene(_scene);
+      Scene scene = LoadNamedScene(_scene);
       // The sweep's runs start from the process as it is now, so it goes
       // before the page's own run.
       std::optional<SweepResult> sweep;
@@ -38,17 +38,17 @@ class ReportCommand : public Command {
         options.developmentStage = _developmentStage;
         sweep = SweepScene(scene, options);
       }
-      const RunResult run = RunScene(scene, _developmentStage);
-      std::string error;
-      if (!WriteWhole(_output, ReportHtml(scene, run, sweep ? &*sweep : nullptr, SceneName(_scene)), error)) {
-        Say(error);
-        return kTrouble;
+      const SceneRun r = RunLoadedScene(_scene, std::move(scene), _developmentStage);
+      const std::string page = ReportHtml(r.scene, r.run, sweep ? &*sweep : nullptr, SceneName(_scene));
+      const int status = sweep && sweep->Failed() ? kTrouble : r.status;
+      if (_output == "-") {
+        context.out.Write(page);
+        return status;
       }
-      if (!run.leftAlive.empty()) {
-        Say(SceneName(_scene) + ": the module left objects alive after the scene:\n" + run.leftAlive);
-        return kTrouble;
-      }
-      return sweep && sweep->Failed() ? kTrouble : kOk;
+      const std::string error = WritePicture(_output, page);
+      if (error.empty()) return status;
+      Say(error);
+      return kTrouble;
     } catch (const SceneError& fault) {
       Say(FaultText(_scene, fault));
       return kBadInput;

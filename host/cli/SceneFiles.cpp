@@ -1,5 +1,7 @@
 #include "SceneFiles.h"
 
+#include "Command.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -26,6 +28,22 @@ std::string SceneName(const std::string& source) {
 }
 
 Scene LoadNamedScene(const std::string& source) { return LoadScene(ReadText(source)); }
+
+SceneRun RunNamedScene(const std::string& source, bool developmentStage, RequestHooks* hooks) {
+  return RunLoadedScene(source, LoadNamedScene(source), developmentStage, hooks);
+}
+
+SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage, RequestHooks* hooks) {
+  SceneRun r{std::move(scene), {}, kOk};
+  r.run = RunScene(r.scene, developmentStage, hooks);
+  r.status = kOk;
+  if (!r.run.leftAlive.empty()) {
+    Say(SceneName(source) + ": the module left objects alive after the scene:\n" + r.run.leftAlive);
+    r.status = kTrouble;
+  }
+  CheckAnswersFinite(r.scene, r.run);
+  return r;
+}
 
 std::string FaultText(const std::string& source, const SceneError& fault) {
   return SceneName(source) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") + fault.what();

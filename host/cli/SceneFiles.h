@@ -4,6 +4,7 @@
 #define SceneFiles_h
 
 #include "SceneError.h"
+#include "Runner.h"
 #include "SceneLoader.h"
 
 #include <string>
@@ -14,9 +15,22 @@ namespace kevhost::cli {
 std::string SceneName(const std::string& source);
 
 // The scene, loaded; a SceneError without place when its text cannot be
-// read, with the place of its first fault when it is bad. The text is let go
-// before this returns: only the document and what the loader made of it stay.
+// read, with the place of its first fault when it is bad.
 Scene LoadNamedScene(const std::string& source);
+
+// A scene run from the command line: the scene, what its requests got back,
+// and kTrouble when the module left objects alive (said on standard error).
+struct SceneRun {
+  Scene scene;
+  RunResult run;
+  int status;
+};
+// Throws SceneError for a bad scene, and for answers no output can hold
+// (a number that is not finite).
+SceneRun RunNamedScene(const std::string& source, bool developmentStage, RequestHooks* hooks = nullptr);
+// The same for a scene loaded already.
+SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage,
+                        RequestHooks* hooks = nullptr);
 
 // The fault as kevhost says it: "SCENE: PLACE: WHAT", or "SCENE: WHAT".
 std::string FaultText(const std::string& source, const SceneError& fault);

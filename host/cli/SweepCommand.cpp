@@ -32,12 +32,12 @@ class SweepCommand : public Command {
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
     try {
-      const Scene scene = LoadNamedScene(_scene);
+      Scene scene = LoadNamedScene(_scene);
       if (_options.onlyRequest > static_cast<int>(scene.requests.size()))
         return UsageError("--request " + std::to_string(_options.onlyRequest) + ": " + SceneName(_scene) +
                           " has " + std::to_string(scene.requests.size()) + " requests");
       const SweepResult sweep = SweepScene(scene, _options);
-      context.out.Write(_json ? SweepJsonLines(sweep) : SweepTable(sweep, SceneName(_scene)));
+      context.out.Write(_json ? SweepJsonLines(sweep, SceneName(_scene)) : SweepTable(sweep, SceneName(_scene)));
       return sweep.Failed() ? kTrouble : kOk;
     } catch (const SceneError& fault) {
       Say(FaultText(_scene, fault));

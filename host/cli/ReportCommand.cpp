@@ -11,7 +11,6 @@
 #include <CLI/CLI.hpp>
 
 #include <optional>
-#include <stdexcept>
 
 namespace kevhost::cli {
 namespace {
@@ -28,7 +27,7 @@ class ReportCommand : public Command {
   int Run(Context& context) override {
     if (_sweep && !kChecksBuilt) return NoChecks("report --sweep");
     if (!LoadTheModule(context)) return kTrouble;
-    try {
+    return Guarded(_scene, [&]() -> int {
       Scene scene = LoadNamedScene(_scene);
       // The sweep's runs start from the process as it is now, so it goes
       // before the page's own run.
@@ -49,13 +48,7 @@ class ReportCommand : public Command {
       if (error.empty()) return status;
       Say(error);
       return kTrouble;
-    } catch (const SceneError& fault) {
-      Say(FaultText(_scene, fault));
-      return kBadInput;
-    } catch (const std::runtime_error& e) {
-      Say(SceneName(_scene) + ": " + e.what());
-      return kTrouble;
-    }
+    });
   }
 
  private:

@@ -45,6 +45,18 @@ SceneRun RunLoadedScene(const std::string& source, Scene scene, bool development
   return r;
 }
 
+int Guarded(const std::string& source, const std::function<int()>& work) {
+  try {
+    return work();
+  } catch (const SceneError& fault) {
+    Say(FaultText(source, fault));
+    return kBadInput;
+  } catch (const std::runtime_error& e) {
+    Say(SceneName(source) + ": " + e.what());
+    return kTrouble;
+  }
+}
+
 std::string FaultText(const std::string& source, const SceneError& fault) {
   return SceneName(source) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") + fault.what();
 }

@@ -7,6 +7,7 @@
 #include "Runner.h"
 #include "SceneLoader.h"
 
+#include <functional>
 #include <string>
 
 namespace kevhost::cli {
@@ -31,6 +32,11 @@ SceneRun RunNamedScene(const std::string& source, bool developmentStage, Request
 // The same for a scene loaded already.
 SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage,
                         RequestHooks* hooks = nullptr);
+
+// Runs `work` on the scene named `source` and answers its status; says what
+// went wrong otherwise: a bad scene (kBadInput), or a run that could not be
+// carried out, such as a sweep's unfaulted run dying (kTrouble).
+int Guarded(const std::string& source, const std::function<int()>& work);
 
 // The fault as kevhost says it: "SCENE: PLACE: WHAT", or "SCENE: WHAT".
 std::string FaultText(const std::string& source, const SceneError& fault);

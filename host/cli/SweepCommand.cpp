@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <stdexcept>
 
 namespace kevhost::cli {
 namespace {
@@ -31,7 +30,7 @@ class SweepCommand : public Command {
     if (!LoadTheModule(context)) return kTrouble;
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
-    try {
+    return Guarded(_scene, [&]() -> int {
       Scene scene = LoadNamedScene(_scene);
       if (_options.onlyRequest > static_cast<int>(scene.requests.size()))
         return UsageError("--request " + std::to_string(_options.onlyRequest) + ": " + SceneName(_scene) +
@@ -39,13 +38,7 @@ class SweepCommand : public Command {
       const SweepResult sweep = SweepScene(scene, _options);
       context.out.Write(_json ? SweepJsonLines(sweep, SceneName(_scene)) : SweepTable(sweep, SceneName(_scene)));
       return sweep.Failed() ? kTrouble : kOk;
-    } catch (const SceneError& fault) {
-      Say(FaultText(_scene, fault));
-      return kBadInput;
-    } catch (const std::runtime_error& e) {
-      Say(SceneName(_scene) + ": " + e.what());
-      return kTrouble;
-    }
+    });
   }
 
  private:

@@ -12,8 +12,8 @@ h1 { font-size: 1.4em; } h2 { font-size: 1.1em; margin-top: 1.5em; }
 table { border-collapse: collapse; font-size: 0.85em; }
 th, td { border: 1px solid #ccc; padding: 0.2em 0.5em; text-align: left; vertical-align: top; }
 th { background: #f0f0f0; }
-td { max-width: 36em; overflow-wrap: anywhere; }
-td.lines { white-space: pre-wrap; font-family: monospace; }
+td { max-width: 36em; overflow-wrap: break-word; }
+td.lines { white-space: pre-wrap; font-family: monospace; overflow-wrap: anywhere; min-width: 16em; }
 tr[data-request], g.box { cursor: pointer; }
 tr.selected { background: #fff3b0; }
 g.box.selected rect, g.box.selected line { stroke-width: 1.2; fill-opacity: 0.35; }

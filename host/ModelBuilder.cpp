@@ -5,6 +5,7 @@
 #include "Tooltips.h"
 
 #include "QORCheckableModel.h"
+#include "QORContextSpecificModel.h"
 #include "QORCommandHeader.h"
 #include "QORDbuNamingToolbox.h"
 #include "QORDbuViewBoxTools.h"
@@ -135,6 +136,12 @@ QORMathPlane ScenePlane(const Node& n) {
   return {Point(n["origin"]), Vector(n["u"]), Vector(n["v"])};
 }
 
+QOR2DBoundingBox SceneBox(const Node& n) {
+  if (n.IsNull()) return {};
+  const std::vector<Node> v = n.Elements(4);
+  return {v[0].Float(), v[1].Float(), v[2].Float(), v[3].Float()};
+}
+
 namespace {
 
 // One kind of model data: the slot it fills, the late types whose platform
@@ -236,14 +243,19 @@ void FillBackground(const Node& n, QORViewBackgroundModel& m, References&, const
 }
 
 void FillAlias(const Node& n, QORAliasModel& m, References&, const std::string&) {
-  n.AllowOnly({"alias"});
+  n.AllowOnly({"alias", "setResult"});
   if (n.Has("alias")) m.alias = n["alias"].String();
+  if (n.Has("setResult")) m.setResult = n["setResult"].Code();
 }
 
-// A value as the object keeps it: {"short": 1}, {"int": 7}, {"double": 0.5} or {"string": "x"}.
+// A value as the object keeps it: {"short": 1}, {"int": 7}, {"double": 0.5},
+// {"string": "x"}, or {} for a property that holds no value.
 CORBAAny AnyValue(const Node& n) {
-  n.AllowOnly({"short", "int", "double", "string"});
-  const auto members = n.Members();
+  n.AllowOnly({"short", "int", "double", "string", "setResult"});
+  std::vector<std::pair<std::string, Node>> members = n.Members();
+  members.erase(std::remove_if(members.begin(), members.end(), [](const auto& m) { return m.first == "setResult"; }),
+                members.end());
+  if (members.empty()) return CORBAAny();
   if (members.size() != 1) n.Fail("expected one of \"short\", \"int\", \"double\" or \"string\"");
   const auto& [type, value] = members.front();
   if (type == "short") {
@@ -257,12 +269,29 @@ CORBAAny AnyValue(const Node& n) {
 }
 
 void FillProperties(const Node& n, QORPropertyModel& m, References&, const std::string&) {
-  for (const auto& [name, value] : n.Members()) m.values[name] = AnyValue(value);
+  for (const auto& [name, value] : n.Members()) {
+    m.values[name] = AnyValue(value);
+    if (value.Has("setResult")) m.setResults[name] = value["setResult"].Code();
+  }
 }
 
 void FillViewContext(const Node& n, QOR3DViewContextModel& m, References&, const std::string&) {
-  n.AllowOnly({"value"});
+  n.AllowOnly({"value", "setResult"});
   if (n.Has("value")) m.value = n["value"].Number();
+  if (n.Has("setResult")) m.setResult = n["setResult"].Code();
+}
+
+void FillContextSpecific(const Node& n, QORContextSpecificModel& m, References& r, const std::string&) {
+  n.AllowOnly({"baseView", "setupResult", "box", "boxResult", "plane", "planeResult", "reservedResult", "sheet",
+               "drawing", "contextObject"});
+  if (n.Has("baseView")) m.baseView = r.Object(n["baseView"]);
+  if (n.Has("box")) m.box = SceneBox(n["box"]);
+  if (n.Has("plane")) m.plane = ScenePlane(n["plane"]);
+  for (auto [key, object] : {std::pair{"sheet", &m.sheet}, {"drawing", &m.drawing}, {"contextObject", &m.contextObject}})
+    if (n.Has(key)) *object = r.Object(n[key]);
+  for (auto [key, code] : {std::pair{"setupResult", &m.setupResult}, {"boxResult", &m.boxResult},
+                           {"planeResult", &m.planeResult}, {"reservedResult", &m.reservedResult}})
+    if (n.Has(key)) *code = n[key].Code();
 }
 
 void FillNamingContext(const Node& n, QORNamingContextModel& m, References& r, const std::string&) {
@@ -334,6 +363,8 @@ const std::vector<SlotRow>& SlotRows() {
       Slot<QORAliasModel>({"QORTPSView", "QORTPSExtractionView"}, FillAlias),
       Slot<QORPropertyModel>({"QORTPSView"}, FillProperties),
       Slot<QOR3DViewContextModel>({"QORTPSView"}, FillViewContext),
+      Slot<QORContextSpecificModel>({"QORDrwView", "QORTPSSet", kQORPLMPart, kQORPLMDocument, kQORPLMRequirement},
+                                    FillContextSpecific),
       Slot<QORNamingContextModel>(std::vector<const char*>(std::begin(kLateTypes), std::end(kLateTypes)),
                                   FillNamingContext),
       Slot<QORAdaptedViewNameModel>({"QORTPSView", "QORTPSExtractionView"}, FillAdaptedName),

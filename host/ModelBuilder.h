@@ -5,6 +5,7 @@
 #ifndef ModelBuilder_h
 #define ModelBuilder_h
 
+#include "QOR2DBoundingBox.h"
 #include "QORMath.h"
 #include "QORModel.h"
 #include "QORVar.h"
@@ -26,6 +27,8 @@ using ObjectIndex = std::unordered_map<std::string_view, QORBaseUnknown*>;
 bool IsLateType(const std::string& name);
 // A plane written as {"origin": [x, y, z], "u": [...], "v": [...]}.
 QORMathPlane ScenePlane(const Node& n);
+// A box written as [xmin, xmax, ymin, ymax] in single precision; null: the empty box.
+QOR2DBoundingBox SceneBox(const Node& n);
 
 class World {
  public:

@@ -20,7 +20,9 @@ class World;
 class Args;
 struct RequestSpec;
 
-enum class ArgKind { Int, Bool, Number, String, Box, Plane, Object, Objects };
+// Byte: an unsigned char, 0 to 255 (true and false read as 1 and 0).
+// Objects: ids; Handles: ids or null, as a list of handles may hold.
+enum class ArgKind { Int, Byte, Bool, Number, String, Box, Plane, Object, Objects, Handles };
 
 struct ArgSpec {
   const char* name;

@@ -84,11 +84,13 @@ class FaultHooks : public RequestHooks {
 #endif
 
 // What a child hands back: every request as the JSON Lines give it, and
-// what the ledger still held once the world was let go.
-Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks) {
+// what the ledger still held once the world was let go. The unfaulted run
+// refuses answers that no output can hold, as kevhost run does.
+Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks, bool unfaulted) {
   Json record = Json::object();
   try {
     const RunResult run = RunScene(scene, developmentStage, &hooks);
+    if (unfaulted) CheckAnswersFinite(scene, run);
     record["requests"] = Json::array();
     for (const RequestResult& r : run.requests) record["requests"].push_back(RequestJson(r, ""));
     record["alive"] = AliveJson();
@@ -101,7 +103,7 @@ Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks) {
 // The outcome of a child that gave no record, or whose world was not let go whole.
 bool Troubled(const Isolated& child, Outcome& outcome) {
   if (child.timedOut) outcome = Outcome::Hang;
-  else if (!child.delivered) outcome = Outcome::Crash;
+  else if (!child.delivered || !child.record.contains("requests")) outcome = Outcome::Crash;
   else if (child.record.contains("alive") && !child.record["alive"].empty()) outcome = Outcome::Leak;
   else return false;
   return true;
@@ -149,7 +151,7 @@ Json Unfaulted(Scene& scene, const SweepOptions& options) {
   const Isolated child = RunIsolated(
       [&] {
         TraceHooks hooks;
-        return RunRecord(scene, options.developmentStage, hooks);
+        return RunRecord(scene, options.developmentStage, hooks, true);
       },
       options.timeoutSeconds);
   if (child.delivered && child.record.contains("sceneError"))
@@ -175,7 +177,7 @@ FaultedRun RunFaulted(Scene& scene, const SweepOptions& options, const Json& unf
   const Isolated child = RunIsolated(
       [&] {
         FaultHooks hooks(run.request, call, persistent);
-        Json record = RunRecord(scene, options.developmentStage, hooks);
+        Json record = RunRecord(scene, options.developmentStage, hooks, false);
         record["injected"] = hooks.Injected();
         return record;
       },

@@ -62,6 +62,7 @@ class Parser {
       _commands.back().second->Declare(*sub);
     }
     _help = _app.add_subcommand("help", "print the usage of kevhost or of one command");
+    _app.footer("Run 'kevhost help COMMAND' for the arguments and options of a command.");
     _help->add_option("command", _helpTopic, "the command")->check(CLI::IsMember(Names()));
   }
 

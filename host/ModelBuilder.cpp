@@ -5,6 +5,7 @@
 #include "Tooltips.h"
 
 #include "QORCheckableModel.h"
+#include "QORContextSpecificModel.h"
 #include "QORCommandHeader.h"
 #include "QORDbuNamingToolbox.h"
 #include "QORDbuViewBoxTools.h"
@@ -62,14 +63,14 @@ const char* const kModuleVariables[] = {"OldKEVOverall", "QOR_KEV_EltInView"};
 // and what it answers for one is worth showing.
 class References {
  public:
-  explicit References(const std::map<std::string, QORBaseUnknown*>& objects) : _objects(objects) {}
+  explicit References(const ObjectIndex& objects) : _objects(objects) {}
 
   // The named object, or null for a JSON null.
   QORBaseUnknown_var Object(const Node& n) const {
     if (n.IsNull()) return nullptr;
     const std::string id = n.Name();
     const auto it = _objects.find(id);
-    if (it == _objects.end()) n.Fail("no object \"" + id + "\" in the scene");
+    if (it == _objects.end()) n.Fail("no object " + Quoted(id) + " in the scene");
     return it->second;
   }
   std::vector<QORBaseUnknown_var> Objects(const Node& n) const {
@@ -113,7 +114,7 @@ class References {
     state[id] = 2;
   }
 
-  const std::map<std::string, QORBaseUnknown*>& _objects;
+  const ObjectIndex& _objects;
   std::vector<Edge> _edges;
 };
 
@@ -135,6 +136,12 @@ QORMathVector Vector(const Node& n) {
 QORMathPlane ScenePlane(const Node& n) {
   n.AllowOnly({"origin", "u", "v"});
   return {Point(n["origin"]), Vector(n["u"]), Vector(n["v"])};
+}
+
+QOR2DBoundingBox SceneBox(const Node& n) {
+  if (n.IsNull()) return {};
+  const std::vector<Node> v = n.Elements(4);
+  return {v[0].Float(), v[1].Float(), v[2].Float(), v[3].Float()};
 }
 
 namespace {
@@ -239,14 +246,19 @@ void FillBackground(const Node& n, QORViewBackgroundModel& m, References&, const
 }
 
 void FillAlias(const Node& n, QORAliasModel& m, References&, const std::string&) {
-  n.AllowOnly({"alias"});
+  n.AllowOnly({"alias", "setResult"});
   if (n.Has("alias")) m.alias = n["alias"].String();
+  if (n.Has("setResult")) m.setResult = n["setResult"].Code();
 }
 
-// A value as the object keeps it: {"short": 1}, {"int": 7}, {"double": 0.5} or {"string": "x"}.
+// A value as the object keeps it: {"short": 1}, {"int": 7}, {"double": 0.5},
+// {"string": "x"}, or {} for a property that holds no value.
 CORBAAny AnyValue(const Node& n) {
-  n.AllowOnly({"short", "int", "double", "string"});
-  const auto members = n.Members();
+  n.AllowOnly({"short", "int", "double", "string", "setResult"});
+  std::vector<std::pair<std::string, Node>> members = n.Members();
+  members.erase(std::remove_if(members.begin(), members.end(), [](const auto& m) { return m.first == "setResult"; }),
+                members.end());
+  if (members.empty()) return CORBAAny();
   if (members.size() != 1) n.Fail("expected one of \"short\", \"int\", \"double\" or \"string\"");
   const auto& [type, value] = members.front();
   if (type == "short") {
@@ -260,12 +272,29 @@ CORBAAny AnyValue(const Node& n) {
 }
 
 void FillProperties(const Node& n, QORPropertyModel& m, References&, const std::string&) {
-  for (const auto& [name, value] : n.Members()) m.values[name] = AnyValue(value);
+  for (const auto& [name, value] : n.Members()) {
+    m.values[name] = AnyValue(value);
+    if (value.Has("setResult")) m.setResults[name] = value["setResult"].Code();
+  }
 }
 
 void FillViewContext(const Node& n, QOR3DViewContextModel& m, References&, const std::string&) {
-  n.AllowOnly({"value"});
+  n.AllowOnly({"value", "setResult"});
   if (n.Has("value")) m.value = n["value"].Number();
+  if (n.Has("setResult")) m.setResult = n["setResult"].Code();
+}
+
+void FillContextSpecific(const Node& n, QORContextSpecificModel& m, References& r, const std::string&) {
+  n.AllowOnly({"baseView", "setupResult", "box", "boxResult", "plane", "planeResult", "reservedResult", "sheet",
+               "drawing", "contextObject"});
+  if (n.Has("baseView")) m.baseView = r.Object(n["baseView"]);
+  if (n.Has("box")) m.box = SceneBox(n["box"]);
+  if (n.Has("plane")) m.plane = ScenePlane(n["plane"]);
+  for (auto [key, object] : {std::pair{"sheet", &m.sheet}, {"drawing", &m.drawing}, {"contextObject", &m.contextObject}})
+    if (n.Has(key)) *object = r.Object(n[key]);
+  for (auto [key, code] : {std::pair{"setupResult", &m.setupResult}, {"boxResult", &m.boxResult},
+                           {"planeResult", &m.planeResult}, {"reservedResult", &m.reservedResult}})
+    if (n.Has(key)) *code = n[key].Code();
 }
 
 void FillNamingContext(const Node& n, QORNamingContextModel& m, References& r, const std::string&) {
@@ -337,6 +366,8 @@ const std::vector<SlotRow>& SlotRows() {
       Slot<QORAliasModel>({"QORTPSView", "QORTPSExtractionView"}, FillAlias),
       Slot<QORPropertyModel>({"QORTPSView"}, FillProperties),
       Slot<QOR3DViewContextModel>({"QORTPSView"}, FillViewContext),
+      Slot<QORContextSpecificModel>({"QORDrwView", "QORTPSSet", kQORPLMPart, kQORPLMDocument, kQORPLMRequirement},
+                                    FillContextSpecific),
       Slot<QORNamingContextModel>(std::vector<const char*>(std::begin(kLateTypes), std::end(kLateTypes)),
                                   FillNamingContext),
       Slot<QORAdaptedViewNameModel>({"QORTPSView", "QORTPSExtractionView"}, FillAdaptedName),
@@ -384,38 +415,42 @@ void World::BuildObjects(const Scene& scene) {
   for (const ObjectSpec& spec : scene.objects) {
     QORModelObject* object = QORModelObject::Create(spec.lateType.c_str(), spec.id.c_str());
     if (!object) throw SceneError(spec.path, "the platform cannot allocate the object");
-    _items.emplace_back(spec.id, nullptr);
-    _items.back().second = object;
-    object->Release();  // the handle holds the one reference
-    _byId[spec.id] = object;
+    Keep(spec.id, object);
     for (const std::string& name : spec.lacks) object->Withhold(*InterfaceNamed(name));
   }
   References references(_byId);
   for (const ObjectSpec& spec : scene.objects) {
     if (!spec.data) continue;
-    auto& object = static_cast<QORModelObject&>(*_byId[spec.id]);
-    for (const auto& [slot, data] : spec.data->Members()) {
+    auto& object = static_cast<QORModelObject&>(*_byId.at(spec.id));
+    for (const auto& [slot, data] : Node(*spec.data, spec.path + ".data").Members()) {
       const SlotRow* row = FindSlotRow(slot);
-      if (!row) data.Fail("unknown model data \"" + slot + "\"");
+      if (!row) data.Fail("unknown model data " + Quoted(slot));
       if (std::find_if(row->lateTypes.begin(), row->lateTypes.end(),
                        [&](const char* t) { return spec.lateType == t; }) == row->lateTypes.end())
-        data.Fail("objects of late type " + spec.lateType + " hold no \"" + slot + "\" data");
+        data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(slot) + " data");
       row->fill(data, object, references);
     }
   }
   references.CheckAcyclic();
 }
 
+// The world holds the one reference of a new object or item from now on.
+void World::Keep(const std::string& id, QORBaseUnknown* made) {
+  _items.emplace_back(id, made);
+  made->Release();
+  _byId[_items.back().first] = made;
+}
+
 void World::BuildTooltips(const Scene& scene) {
   for (const TooltipSpec& spec : scene.tooltips) {
     QORBaseUnknown* link = spec.link.empty() ? nullptr : _byId.at(spec.link);
     std::string error;
-    QORBaseUnknown* item = MakeTooltipItem(spec, link, error);
+    QORBaseUnknown* item = nullptr;
+    Reports reports = CaptureReports([&] { item = MakeTooltipItem(spec, link, error); });
     if (!item) throw SceneError(spec.path, error);
-    _items.emplace_back(spec.id, nullptr);
-    _items.back().second = item;
-    item->Release();
-    _byId[spec.id] = item;
+    if (!reports.assertions.empty() || !reports.printed.empty())
+      _construction.push_back({spec.id, spec.kind, std::move(reports)});
+    Keep(spec.id, item);
   }
 }
 

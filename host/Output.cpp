@@ -1,38 +1,79 @@
 #include "Output.h"
 
+#include "Trace.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace kevhost {
 namespace {
 
-// Text the module handed back need not be valid UTF-8; the output stays valid.
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-std::string ResultText(const RequestResult& r) {
-  return r.answer.code ? CodeName(*r.answer.code) : "-";
+// Entries of the effects by kind: each written value and each action is
+// one, and so is a change of the selection.
+size_t EffectCount(const Json& effects) {
+  size_t count = 0;
+  for (const auto& [kind, value] : effects.items()) count += kind == "selection" ? 1 : value.size();
+  return count;
 }
 
-std::string OutText(const Json& out) {
-  if (out.is_null()) return "(no such interface)";
-  std::string text;
-  for (const auto& [key, value] : out.items()) text += (text.empty() ? "" : "  ") + key + "=" + Dump(value);
-  return text;
-}
+// What the summary counts over the whole scene.
+struct Summary {
+  size_t requests = 0, valueAnswers = 0, assertions = 0, printed = 0, effects = 0;
+  std::vector<std::pair<std::string, size_t>> results;  // by code, in order of first answer
 
-// One line per effect: what was written where, what the session did, what is selected now.
-std::vector<std::string> EffectLines(const std::string& kind, const Json& value) {
-  std::vector<std::string> lines;
-  for (const Json& e : value.is_array() ? value : Json::array({value})) {
-    if (kind == "written" && e.is_object())
-      lines.push_back("wrote " + e.value("object", "") + ": " + e.value("what", "") + " = " + e.value("value", ""));
-    else if (kind == "actions" && e.is_object())
-      lines.push_back(e.value("operation", "") + " " + e.value("detail", ""));
-    else
-      lines.push_back(kind + " " + Dump(e));
+  void Add(const Reports& reports) {
+    assertions += reports.assertions.size();
+    printed += reports.printed.size();
   }
-  if (kind == "selection") lines = {"selection now " + Dump(value)};
-  return lines;
+  void Add(const RequestResult& r) {
+    ++requests;
+    Add(r.reports);
+    effects += EffectCount(r.effects);
+    if (!r.answer.code) {
+      ++valueAnswers;
+      return;
+    }
+    const std::string name = CodeName(*r.answer.code);
+    const auto it = std::find_if(results.begin(), results.end(), [&](const auto& c) { return c.first == name; });
+    if (it == results.end()) results.emplace_back(name, 1);
+    else ++it->second;
+  }
+};
+
+Summary Summarise(const RunResult& run) {
+  Summary s;
+  for (const ConstructionReports& c : run.construction) s.Add(c.reports);
+  for (const RequestResult& r : run.requests) s.Add(r);
+  return s;
+}
+
+Json SummaryJson(const Summary& s, const std::string& scene) {
+  Json results = Json::object();
+  for (const auto& [name, count] : s.results) results[name] = count;
+  return {{"record", "summary"},         {"scene", scene},           {"requests", s.requests},
+          {"results", results},          {"valueAnswers", s.valueAnswers}, {"assertions", s.assertions},
+          {"printed", s.printed},        {"effects", s.effects}};
+}
+
+Json ConstructionJson(const ConstructionReports& c, const std::string& scene) {
+  return {{"record", "construction"}, {"scene", scene},         {"item", c.item}, {"kind", c.kind},
+          {"assertions", c.reports.assertions}, {"printed", c.reports.printed}};
+}
+
+std::string SummaryLine(const Summary& s) {
+  std::string answers;
+  for (const auto& [name, count] : s.results) answers += (answers.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+  if (s.valueAnswers) answers += (answers.empty() ? "" : ", ") + std::to_string(s.valueAnswers) + " -";
+  return "summary: " + std::to_string(s.requests) + " requests" + (answers.empty() ? "" : " (" + answers + ")") +
+         ", " + std::to_string(s.assertions) + " assertions, " + std::to_string(s.printed) + " printed lines, " +
+         std::to_string(s.effects) + " effects\n";
+}
+
+std::string ReportLines(const std::string& indent, const Reports& reports) {
+  std::string text;
+  for (const std::string& line : reports.assertions) text += indent + "assertion: " + line + "\n";
+  for (const std::string& line : reports.printed) text += indent + "printed: " + line + "\n";
+  return text;
 }
 
 std::string Pad(std::string text, size_t width) {
@@ -42,8 +83,35 @@ std::string Pad(std::string text, size_t width) {
 
 }  // namespace
 
-Json RequestJson(const RequestResult& r) {
+std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// The table's result column: a dash for an operation that answers a value instead of a code.
+std::string ResultText(const RequestResult& r) { return r.answer.code ? CodeName(*r.answer.code) : "-"; }
+
+std::string OutText(const Json& out) {
+  if (out.is_null()) return "(no such interface)";
+  std::string text;
+  for (const auto& [key, value] : out.items()) text += (text.empty() ? "" : "  ") + key + "=" + JsonText(value);
+  return text;
+}
+
+// One line per effect: what was written where, what the session did, what is selected now.
+std::vector<std::string> EffectLines(const std::string& kind, const Json& value) {
+  if (kind == "selection") return {"selection now " + JsonText(value)};
+  std::vector<std::string> lines;
+  for (const Json& e : value) {
+    if (kind == "written")
+      lines.push_back("wrote " + e.value("object", "") + ": " + e.value("what", "") + " = " + e.value("value", ""));
+    else
+      lines.push_back(e.value("operation", "") + " " + e.value("detail", ""));
+  }
+  return lines;
+}
+
+Json RequestJson(const RequestResult& r, const std::string& scene) {
   Json line = Json::object();
+  line["record"] = "request";
+  line["scene"] = scene;
   line["request"] = r.index;
   line["object"] = r.object;
   line["interface"] = r.interface;
@@ -51,40 +119,46 @@ Json RequestJson(const RequestResult& r) {
   line["result"] = r.answer.code ? Json(CodeName(*r.answer.code)) : Json(nullptr);
   line["hresult"] = r.answer.code ? Json(*r.answer.code) : Json(nullptr);
   line["out"] = r.answer.out;
-  line["assertions"] = r.assertions;
+  line["assertions"] = r.reports.assertions;
   line["effects"] = r.effects;
-  line["printed"] = r.printed;
+  line["printed"] = r.reports.printed;
+  if (!r.trace.is_null()) line["trace"] = r.trace;
   return line;
 }
 
-std::string JsonLines(const RunResult& run) {
+std::string JsonLines(const RunResult& run, const std::string& scene) {
   std::string text;
-  for (const RequestResult& r : run.requests) text += Dump(RequestJson(r)) + "\n";
-  return text;
+  for (const ConstructionReports& c : run.construction) text += JsonText(ConstructionJson(c, scene)) + "\n";
+  for (const RequestResult& r : run.requests) text += JsonText(RequestJson(r, scene)) + "\n";
+  return text + JsonText(SummaryJson(Summarise(run), scene)) + "\n";
 }
 
-std::string Table(const RunResult& run) {
+std::string Table(const RunResult& run, const std::string& scene) {
   size_t objectWidth = 6, callWidth = 9, resultWidth = 6;
+  bool anyValueAnswer = false;
   for (const RequestResult& r : run.requests) {
     objectWidth = std::max(objectWidth, r.object.size());
     callWidth = std::max(callWidth, r.interface.size() + 1 + r.operation.size());
     resultWidth = std::max(resultWidth, ResultText(r).size());
+    anyValueAnswer = anyValueAnswer || !r.answer.code;
   }
-  std::string text;
-  for (const std::string& line : run.construction) text += "construction: assertion: " + line + "\n";
-  for (const std::string& line : run.constructionPrinted) text += "construction: printed: " + line + "\n";
+  std::string text = "scene " + scene + "\n";
+  for (const ConstructionReports& c : run.construction)
+    text += "construction of " + c.item + " (" + c.kind + "):\n" + ReportLines("    ", c.reports);
   text += Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
-                     Pad("result", resultWidth + 2) + "out\n";
+          Pad("result", resultWidth + 2) + "out\n";
   for (const RequestResult& r : run.requests) {
     text += Pad(std::to_string(r.index), 4) + Pad(r.object, objectWidth + 2) +
             Pad(r.interface + "." + r.operation, callWidth + 2) + Pad(ResultText(r), resultWidth + 2) +
             OutText(r.answer.out) + "\n";
-    for (const std::string& line : r.assertions) text += "    assertion: " + line + "\n";
+    text += ReportLines("    ", r.reports);
     for (const auto& [kind, value] : r.effects.items())
       for (const std::string& line : EffectLines(kind, value)) text += "    effect: " + line + "\n";
-    for (const std::string& line : r.printed) text += "    printed: " + line + "\n";
+    if (!r.trace.is_null())
+      for (const std::string& line : TraceLines(r.trace)) text += "    trace: " + line + "\n";
   }
-  return text;
+  if (anyValueAnswer) text += "(result -: the operation answers a value, not a result code)\n";
+  return text + SummaryLine(Summarise(run));
 }
 
 }  // namespace kevhost

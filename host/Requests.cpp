@@ -1,6 +1,8 @@
 #include "Requests.h"
 
 #include "ModelBuilder.h"
+#include "SceneError.h"
+#include "SceneLoader.h"
 
 #include "QORI3DMTooltipItem.h"
 #include "QORI3DMTooltipItemLink.h"
@@ -17,6 +19,10 @@
 
 namespace kevhost {
 
+namespace {
+unsigned char ByteOf(const Node& n);
+}  // namespace
+
 // A request's checked arguments; an absent one reads as its default.
 class Args {
  public:
@@ -24,24 +30,22 @@ class Args {
 
   int32_t Int(const char* name, int32_t fallback) const { return Has(name) ? _node[name].Int() : fallback; }
   bool Bool(const char* name, bool fallback) const { return Has(name) ? _node[name].Bool() : fallback; }
+  unsigned char Byte(const char* name) const { return Has(name) ? ByteOf(_node[name]) : 0; }
   double Number(const char* name, double fallback) const {
     return Has(name) ? _node[name].Number() : fallback;
   }
   std::string String(const char* name) const { return Has(name) ? _node[name].String() : ""; }
   // null or absent: the empty box.
-  QOR2DBoundingBox Box(const char* name) const {
-    if (!Has(name) || _node[name].IsNull()) return {};
-    const std::vector<Node> v = _node[name].Elements(4);
-    return {v[0].Float(), v[1].Float(), v[2].Float(), v[3].Float()};
-  }
+  QOR2DBoundingBox Box(const char* name) const { return Has(name) ? SceneBox(_node[name]) : QOR2DBoundingBox(); }
   QORMathPlane Plane(const char* name) const { return Has(name) ? ScenePlane(_node[name]) : QORMathPlane(); }
   QORBaseUnknown* Object(const char* name) const {
     return Has(name) && !_node[name].IsNull() ? _world.Find(_node[name].String()) : nullptr;
   }
+  bool Given(const char* name) const { return Has(name); }
   std::vector<QORBaseUnknown*> Objects(const char* name) const {
     std::vector<QORBaseUnknown*> objects;
     if (Has(name))
-      for (const Node& n : _node[name].Elements()) objects.push_back(_world.Find(n.String()));
+      for (const Node& n : _node[name].Elements()) objects.push_back(n.IsNull() ? nullptr : _world.Find(n.String()));
     return objects;
   }
   const World& world() const { return _world; }
@@ -53,6 +57,13 @@ class Args {
 };
 
 namespace {
+
+unsigned char ByteOf(const Node& n) {
+  if (n.Value().is_boolean()) return n.Bool() ? 1 : 0;
+  const int32_t value = n.Int();
+  if (value < 0 || value > 255) n.Fail("expected 0 to 255 (an unsigned char), found " + std::to_string(value));
+  return static_cast<unsigned char>(value);
+}
 
 // ---- Out values ---------------------------------------------------------
 
@@ -121,7 +132,7 @@ RequestRow FlagRow(const char* interface, const char* operation, unsigned char (
 // The five view lists; the drafting side passes an option to two of them.
 template <class I, class Op>
 RequestRow ViewsRow(const char* interface, const char* operation, Op op) {
-  return Row<I>(interface, operation, {{"views", ArgKind::Objects}, {"option", ArgKind::Int}},
+  return Row<I>(interface, operation, {{"views", ArgKind::Handles}, {"option", ArgKind::Int}},
                 [op](I& i, const Args& a, Answer& answer) {
                   QORListValQORBaseUnknown_var views = ViewList(a);
                   answer.code = op(i, views, a.Int("option", 0));
@@ -160,8 +171,10 @@ void AddMasterViewRows(std::vector<RequestRow>& rows) {
 void AddContextSpecificRows(std::vector<RequestRow>& rows) {
   using I = QORIDbsContextSpecific;
   const char* const name = "QORIDbsContextSpecific";
-  rows.push_back(Row<I>(name, "SetupCoordConverter", {}, [](I& i, const Args& a, Answer& answer) {
+  // The converter as the caller hands it: new, or already set to a base view (null: none).
+  rows.push_back(Row<I>(name, "SetupCoordConverter", {{"baseView", ArgKind::Object}}, [](I& i, const Args& a, Answer& answer) {
     QORDrwCoordConverter converter;
+    if (a.Given("baseView")) converter.ModifyBaseView(QORIView_var(a.Object("baseView")));
     answer.code = i.SetupCoordConverter(converter);
     answer.out["baseView"] = HandleJson(a.world(), converter.GetBaseView().get());
   }));
@@ -220,8 +233,8 @@ void AddContextualMenuRows(std::vector<RequestRow>& rows) {
     answer.code = i.AllowViewLinkPositioning(infos);
     answer.out["infos"] = infos != nullptr;
   }));
-  rows.push_back(Row<I>(name, "AllowHideShowIn3D", {}, [](I& i, const Args&, Answer& answer) {
-    unsigned char allowed = 0;
+  rows.push_back(Row<I>(name, "AllowHideShowIn3D", {{"allowed", ArgKind::Byte}}, [](I& i, const Args& a, Answer& answer) {
+    unsigned char allowed = a.Byte("allowed");
     answer.code = i.AllowHideShowIn3D(allowed);
     answer.out["allowed"] = static_cast<int>(allowed);
   }));
@@ -249,25 +262,29 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
     const double value = a.Number("value", 0);
     answer.code = i.SetContextValue(value);
   }));
-  rows.push_back(Row<I>(name, "GetFrameVisibility", {}, [](I& i, const Args&, Answer& answer) {
-    unsigned char visible = 0, available = 0;
+  const std::vector<ArgSpec> visibility = {{"visible", ArgKind::Byte}, {"available", ArgKind::Byte}};
+  rows.push_back(Row<I>(name, "GetFrameVisibility", visibility, [](I& i, const Args& a, Answer& answer) {
+    unsigned char visible = a.Byte("visible"), available = a.Byte("available");
     answer.code = i.GetFrameVisibility(visible, available);
     answer.out["visible"] = static_cast<int>(visible);
     answer.out["available"] = static_cast<int>(available);
   }));
-  rows.push_back(Row<I>(name, "SetFrameVisibility", {{"visible", ArgKind::Bool}}, [](I& i, const Args& a, Answer& answer) {
-    answer.code = i.SetFrameVisibility(a.Bool("visible", false) ? 1 : 0);
+  rows.push_back(Row<I>(name, "SetFrameVisibility", {{"visible", ArgKind::Byte}}, [](I& i, const Args& a, Answer& answer) {
+    answer.code = i.SetFrameVisibility(a.Byte("visible"));
   }));
-  rows.push_back(Row<I>(name, "GetAttributeFlag", {}, [](I& i, const Args&, Answer& answer) {
-    unsigned char value = 0, available = 0;
+  const std::vector<ArgSpec> flag = {{"value", ArgKind::Byte}, {"available", ArgKind::Byte}};
+  rows.push_back(Row<I>(name, "GetAttributeFlag", flag, [](I& i, const Args& a, Answer& answer) {
+    unsigned char value = a.Byte("value"), available = a.Byte("available");
     answer.code = i.GetAttributeFlag(value, available);
     answer.out["value"] = static_cast<int>(value);
     answer.out["available"] = static_cast<int>(available);
   }));
   const std::vector<ArgSpec> names = {{"name", ArgKind::String}, {"second", ArgKind::String}, {"third", ArgKind::String}};
-  rows.push_back(Row<I>(name, "GetViewNameForKBX", names, [](I& i, const Args& a, Answer& answer) {
+  std::vector<ArgSpec> namesHandled = names;
+  namesHandled.push_back({"handled", ArgKind::Byte});
+  rows.push_back(Row<I>(name, "GetViewNameForKBX", namesHandled, [](I& i, const Args& a, Answer& answer) {
     QORUnicodeString first(a.String("name")), second(a.String("second")), third(a.String("third"));
-    unsigned char handled = 0;
+    unsigned char handled = a.Byte("handled");
     answer.code = i.GetViewNameForKBX(first, second, third, handled);
     answer.out["name"] = first.ConvertToUTF8();
     answer.out["second"] = second.ConvertToUTF8();
@@ -318,23 +335,25 @@ const std::vector<RequestRow>& Rows() {
 
 void CheckArg(ArgKind kind, const Node& n, const std::function<bool(const std::string&)>& isObject) {
   const auto object = [&](const Node& id) {
-    if (!isObject(id.Name())) id.Fail("no object \"" + id.String() + "\" in the scene");
+    if (!isObject(id.Name())) id.Fail("no object " + Quoted(id.String()) + " in the scene");
   };
   switch (kind) {
     case ArgKind::Int: n.Int(); break;
+    case ArgKind::Byte: ByteOf(n); break;
     case ArgKind::Bool: n.Bool(); break;
     case ArgKind::Number: n.Number(); break;
     case ArgKind::String: n.String(); break;
-    case ArgKind::Box:
-      if (!n.IsNull())
-        for (const Node& v : n.Elements(4)) v.Float();
-      break;
+    case ArgKind::Box: SceneBox(n); break;
     case ArgKind::Plane: ScenePlane(n); break;
     case ArgKind::Object:
       if (!n.IsNull()) object(n);
       break;
     case ArgKind::Objects:
       for (const Node& e : n.Elements()) object(e);
+      break;
+    case ArgKind::Handles:
+      for (const Node& e : n.Elements())
+        if (!e.IsNull()) object(e);
       break;
   }
 }
@@ -359,14 +378,15 @@ void CheckRequestArgs(const RequestRow& row, const Node& args,
     const ArgSpec* spec = nullptr;
     for (const ArgSpec& a : row.args)
       if (name == a.name) spec = &a;
-    if (!spec) value.Fail("unknown argument \"" + name + "\" of " + row.operation);
+    if (!spec) value.Fail("unknown argument " + Quoted(name) + " of " + row.operation);
     CheckArg(spec->kind, value, isObject);
   }
 }
 
-Answer CarryOut(const RequestRow& row, QORBaseUnknown* object, const Node& args, const World& world) {
+Answer CarryOut(const RequestSpec& request, const World& world) {
   Answer answer;
-  row.call(object, Args(args, world), answer);
+  const Node args(request.args, request.path + ".args");
+  request.row->call(world.Find(request.object), Args(args, world), answer);
   return answer;
 }
 

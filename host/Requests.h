@@ -18,8 +18,11 @@ namespace kevhost {
 
 class World;
 class Args;
+struct RequestSpec;
 
-enum class ArgKind { Int, Bool, Number, String, Box, Plane, Object, Objects };
+// Byte: an unsigned char, 0 to 255 (true and false read as 1 and 0).
+// Objects: ids; Handles: ids or null, as a list of handles may hold.
+enum class ArgKind { Int, Byte, Bool, Number, String, Box, Plane, Object, Objects, Handles };
 
 struct ArgSpec {
   const char* name;
@@ -47,8 +50,8 @@ const RequestRow* FindRequestRow(const std::string& interface, const std::string
 // or naming an object that `isObject` does not know.
 void CheckRequestArgs(const RequestRow& row, const Node& args,
                       const std::function<bool(const std::string&)>& isObject);
-// Carries out a checked request on an object of the world.
-Answer CarryOut(const RequestRow& row, QORBaseUnknown* object, const Node& args, const World& world);
+// Carries out a checked request of the scene in its world.
+Answer CarryOut(const RequestSpec& request, const World& world);
 
 }  // namespace kevhost
 

@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "ModelBuilder.h"
+#include "SceneError.h"
 
 #include "QORDfuToolbox.h"
 #include "QORFrmEditor.h"
@@ -8,9 +9,7 @@
 #include "QORStandInEffects.h"
 #include "QORStandInSession.h"
 
-#include <cstdio>
-#include <optional>
-#include <unistd.h>
+#include <cmath>
 
 #if QOR_STANDIN_CHECKS
 #include "QORStandInChecks.h"
@@ -28,71 +27,6 @@ std::string LeftAlive() {
   return {};
 }
 
-// What the module writes on standard output (its reports in development
-// stage) while a request runs, kept apart from the host's own output.
-class StdoutCapture {
- public:
-  StdoutCapture() {
-    std::fflush(stdout);
-    _file = std::tmpfile();
-    _saved = _file ? dup(STDOUT_FILENO) : -1;
-    if (_saved >= 0) dup2(fileno(_file), STDOUT_FILENO);
-  }
-  ~StdoutCapture() { Restore(); if (_file) std::fclose(_file); }
-
-  std::vector<std::string> Lines() {
-    Restore();
-    std::vector<std::string> lines;
-    if (!_file) return lines;
-    std::rewind(_file);
-    std::string line;
-    for (int c; (c = std::fgetc(_file)) != EOF;) {
-      if (c != '\n') {
-        line += static_cast<char>(c);
-      } else {
-        lines.push_back(line);
-        line.clear();
-      }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-  }
-
- private:
-  void Restore() {
-    if (_saved < 0) return;
-    std::fflush(stdout);
-    dup2(_saved, STDOUT_FILENO);
-    close(_saved);
-    _saved = -1;
-  }
-  std::FILE* _file = nullptr;
-  int _saved = -1;
-};
-
-std::string WithoutNewline(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  return line;
-}
-
-std::vector<std::string> Assertions() {
-  std::vector<std::string> lines;
-  for (const std::string& line : QORStandIn::ErrorLog()) lines.push_back(WithoutNewline(line));
-  for (const std::string& line : QORStandIn::AbendLog()) lines.push_back(WithoutNewline(line));
-  // The short form logs where the check failed: file and line.
-  for (const QORStandIn::ShortAssertion& a : QORStandIn::ShortAssertions())
-    lines.push_back("Assertion failed: " + a.file + "(" + std::to_string(a.line) + ")");
-  return lines;
-}
-
-// A kind of effect the stand-in records. A log only grows: a request's effect
-// is what it added. A state is reported whole when a request changed it.
-struct EffectProbe {
-  const char* name;
-  bool isLog;
-  Json (*snapshot)(const World& world);
-};
-
 Json Selection(const World& world) {
   const QORCSO* cso = &QORStandIn::CurrentSelection();
   Json paths = Json::array();
@@ -105,49 +39,36 @@ Json Selection(const World& world) {
   return paths;
 }
 
-// Aliases, properties, context values and names the services stored in objects.
-Json Written(const World&) {
-  Json written = Json::array();
-  for (const QORStandIn::Effect& e : QORStandIn::Effects())
-    if (!e.object.empty()) written.push_back({{"object", e.object}, {"what", e.what}, {"value", e.value}});
-  return written;
-}
+// What a request changed. The effects log only grows: the request's effects
+// are the entries appended while it ran, aliases, properties, context values
+// and names stored in objects ("written") apart from what the session did
+// ("actions"). The selection is a state, reported whole when it changed.
+class EffectsWatch {
+ public:
+  explicit EffectsWatch(const World& world)
+      : _world(world), _logSize(QORStandIn::Effects().size()), _selection(Selection(world)) {}
 
-// What the services did in the session: files and objects opened, commands made and started.
-Json Actions(const World&) {
-  Json actions = Json::array();
-  for (const QORStandIn::Effect& e : QORStandIn::Effects())
-    if (e.object.empty()) actions.push_back({{"operation", e.what}, {"detail", e.value}});
-  return actions;
-}
-
-const EffectProbe kProbes[] = {
-    {"written", true, &Written},
-    {"actions", true, &Actions},
-    {"selection", false, &Selection},
-};
-
-Json Effects(const World& world, const std::vector<Json>& before) {
-  Json effects = Json::object();
-  for (size_t i = 0; i < std::size(kProbes); ++i) {
-    Json after = kProbes[i].snapshot(world);
-    if (after == before[i]) continue;
-    if (kProbes[i].isLog && after.is_array() && before[i].is_array()) {
-      Json added = Json::array();
-      for (size_t k = before[i].size(); k < after.size(); ++k) added.push_back(after[k]);
-      effects[kProbes[i].name] = added;
-    } else {
-      effects[kProbes[i].name] = after;
+  Json Changes() const {
+    Json written = Json::array(), actions = Json::array();
+    const std::vector<QORStandIn::Effect>& log = QORStandIn::Effects();
+    for (size_t i = _logSize; i < log.size(); ++i) {
+      const QORStandIn::Effect& e = log[i];
+      if (e.object.empty()) actions.push_back({{"operation", e.what}, {"detail", e.value}});
+      else written.push_back({{"object", e.object}, {"what", e.what}, {"value", e.value}});
     }
+    Json changes = Json::object();
+    if (!written.empty()) changes["written"] = std::move(written);
+    if (!actions.empty()) changes["actions"] = std::move(actions);
+    Json selection = Selection(_world);
+    if (selection != _selection) changes["selection"] = std::move(selection);
+    return changes;
   }
-  return effects;
-}
 
-std::vector<Json> Snapshots(const World& world) {
-  std::vector<Json> snapshots;
-  for (const EffectProbe& p : kProbes) snapshots.push_back(p.snapshot(world));
-  return snapshots;
-}
+ private:
+  const World& _world;
+  size_t _logSize;
+  Json _selection;
+};
 
 // The drafting view that shows the object, as the platform's toolbox names it.
 std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
@@ -155,45 +76,67 @@ std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
   return view ? world.IdOf(view.get()) : "";
 }
 
-RequestResult Carry(const RequestSpec& request, int index, const World& world) {
+RequestResult Carry(const RequestSpec& request, int index, const World& world, RequestHooks* hooks) {
   RequestResult r;
   r.index = index;
   r.object = request.object;
   r.interface = request.row->interface;
   r.operation = request.row->operation;
-  const std::vector<Json> before = Snapshots(world);
-  {
-    StdoutCapture capture;
-    r.answer = CarryOut(*request.row, world.Find(request.object), request.args, world);
-    r.printed = capture.Lines();
-  }
+  const EffectsWatch watch(world);
+  r.reports = CaptureReports([&] {
+    if (hooks) hooks->Before(index);
+    r.answer = CarryOut(request, world);
+    if (hooks) hooks->After(r);
+  });
   r.draftingView = DraftingViewOf(world.Find(request.object), world);
-  r.assertions = Assertions();
-  r.effects = Effects(world, before);
-  QORStandIn::ClearLogs();
+  r.effects = watch.Changes();
   return r;
 }
 
 }  // namespace
 
-RunResult RunScene(const Scene& scene, bool developmentStage) {
+RunResult RunScene(Scene& scene, bool developmentStage, RequestHooks* hooks) {
   RunResult result;
   {
-    std::optional<World> built;
-    {
-      StdoutCapture capture;
-      built.emplace(scene, developmentStage);
-      for (const std::string& line : capture.Lines()) result.constructionPrinted.push_back(line);
-    }
-    const World& world = *built;
-    result.construction = Assertions();
-    QORStandIn::ClearLogs();
+    const World world(scene, developmentStage);
+    result.construction = world.Construction();
+    scene.ReleaseDocument();
     int index = 0;
     for (const RequestSpec& request : scene.requests)
-      result.requests.push_back(Carry(request, ++index, world));
+      result.requests.push_back(Carry(request, ++index, world, hooks));
   }
   result.leftAlive = LeftAlive();
   return result;
+}
+
+namespace {
+
+// The place of the first non-finite number in `value` ("box[0]"), or empty.
+std::string NonFinitePlace(const Json& value, const std::string& place) {
+  if (value.is_number_float() && !std::isfinite(value.get<double>())) return place.empty() ? "out" : place;
+  if (value.is_array())
+    for (size_t i = 0; i < value.size(); ++i) {
+      std::string found = NonFinitePlace(value[i], place + "[" + std::to_string(i) + "]");
+      if (!found.empty()) return found;
+    }
+  if (value.is_object())
+    for (const auto& [key, member] : value.items()) {
+      std::string found = NonFinitePlace(member, place + "." + key);
+      if (!found.empty()) return found;
+    }
+  return {};
+}
+
+}  // namespace
+
+void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
+  for (size_t i = 0; i < run.requests.size(); ++i) {
+    const std::string place = NonFinitePlace(run.requests[i].answer.out, "out");
+    if (!place.empty())
+      throw SceneError(scene.requests[i].path, "the answer's " + place +
+                                                   " is not finite: the scene's numbers go beyond what the "
+                                                   "platform computes with");
+  }
 }
 
 void CheckScene(const Scene& scene) { World world(scene, false); }

@@ -3,6 +3,7 @@
 #ifndef Runner_h
 #define Runner_h
 
+#include "Reports.h"
 #include "Requests.h"
 #include "SceneLoader.h"
 
@@ -16,24 +17,36 @@ struct RequestResult {
   std::string object, interface, operation;
   std::string draftingView;  // id of the drafting view that shows the object, if any
   Answer answer;
-  std::vector<std::string> assertions;  // each line as logged, without its newline
-  std::vector<std::string> printed;     // lines the module wrote on standard output
-  Json effects = Json::object();        // what the stand-in recorded, by kind
+  Reports reports;
+  Json effects = Json::object();  // what the stand-in recorded, by kind
+  Json trace;                     // the platform calls it made, when traced; else null
 };
 
 struct RunResult {
-  // What the module reported while the world was built (a tooltip item
-  // refusing its link), before any request.
-  std::vector<std::string> construction;
-  std::vector<std::string> constructionPrinted;
+  std::vector<ConstructionReports> construction;  // before any request, in scene order
   std::vector<RequestResult> requests;
   // The ledger's table of what was still alive once the world was let go;
   // empty when everything was given back.
   std::string leftAlive;
 };
 
+// Told just before and just after each request's operation, around the
+// module's call alone, so that what they count is the request's own.
+class RequestHooks {
+ public:
+  virtual ~RequestHooks() = default;
+  virtual void Before(int index) = 0;
+  virtual void After(RequestResult& result) = 0;
+};
+
 // Throws SceneError when the scene's model data is bad; nothing runs then.
-RunResult RunScene(const Scene& scene, bool developmentStage);
+// The scene's document is let go once the world is built.
+RunResult RunScene(Scene& scene, bool developmentStage, RequestHooks* hooks = nullptr);
+
+// Every number of the answers is finite, or a SceneError names the first
+// request whose answer holds one that is not: the scene's numbers went
+// beyond what the platform computes with, and no output could show them.
+void CheckAnswersFinite(const Scene& scene, const RunResult& run);
 
 // Builds the scene's world and lets it go again, running nothing.
 void CheckScene(const Scene& scene);

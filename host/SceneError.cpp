@@ -24,6 +24,15 @@ size_t SequenceLength(const std::string& s, size_t i) {
 
 }  // namespace
 
+std::string Cut(const std::string& text) {
+  if (text.size() <= kEchoLimit) return text;
+  size_t end = kEchoLimit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "...(" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string Quoted(const std::string& text) { return "\"" + Cut(text) + "\""; }
+
 std::string Printable(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {

@@ -12,6 +12,15 @@ namespace kevhost {
 // so that a message quoting bad input is itself printable.
 std::string Printable(const std::string& text);
 
+// How much of a key, id or name a message echoes, in bytes.
+constexpr size_t kEchoLimit = 64;
+
+// The text cut to its first kEchoLimit bytes (never inside a UTF-8
+// sequence), with "..." and its whole length when it was longer.
+std::string Cut(const std::string& text);
+// The same in double quotes: how a message echoes what a scene named.
+std::string Quoted(const std::string& text);
+
 class SceneError : public std::runtime_error {
  public:
   SceneError(std::string place, const std::string& what)

@@ -20,8 +20,11 @@ class Loader {
     root.AllowOnly({"environment", "sheet", "objects", "tooltips", "requests"});
     if (root.Has("environment")) Environment(root["environment"]);
     if (root.Has("sheet")) Sheet(root["sheet"]);
-    if (root.Has("objects"))
-      for (const Node& n : root["objects"].Elements()) _scene.objects.push_back(Object(n));
+    if (root.Has("objects")) {
+      const std::vector<Node> objects = root["objects"].Elements();
+      _scene.objects.reserve(objects.size());
+      for (const Node& n : objects) _scene.objects.push_back(Object(n));
+    }
     if (root.Has("tooltips"))
       for (const Node& n : root["tooltips"].Elements()) _scene.tooltips.push_back(Tooltip(n));
     CheckReferences();
@@ -76,7 +79,8 @@ class Loader {
   void Sheet(const Node& n) {
     n.AllowOnly({"size"});
     if (n.Has("size")) {
-      const std::vector<double> size = n["size"].Numbers(2);
+      // Sheet coordinates are those of the boxes, in single precision.
+      const std::vector<double> size = n["size"].Floats(2);
       if (size[0] <= 0 || size[1] <= 0) n["size"].Fail("a sheet's width and height must be positive");
       _scene.sheetSize[0] = size[0];
       _scene.sheetSize[1] = size[1];
@@ -89,19 +93,19 @@ class Loader {
     o.path = n.Path();
     o.id = NewId(n["id"]);
     o.lateType = n["type"].Name();
-    if (!IsLateType(o.lateType)) n["type"].Fail("unknown late type \"" + o.lateType + "\"");
+    if (!IsLateType(o.lateType)) n["type"].Fail("unknown late type " + Quoted(o.lateType));
     if (n.Has("lacks"))
       for (const Node& i : n["lacks"].Elements()) {
         o.lacks.push_back(i.Name());
-        if (!InterfaceNamed(o.lacks.back())) i.Fail("unknown interface \"" + o.lacks.back() + "\"");
+        if (!InterfaceNamed(o.lacks.back())) i.Fail("unknown interface " + Quoted(o.lacks.back()));
       }
     if (n.Has("frame")) {
-      const std::vector<double> f = n["frame"].Numbers(4);
+      const std::vector<double> f = n["frame"].Floats(4);
       if (f[0] > f[1] || f[2] > f[3])
         n["frame"].Fail("a frame is [xmin, xmax, ymin, ymax] with each minimum below its maximum");
       o.frame = std::array<double, 4>{f[0], f[1], f[2], f[3]};
     }
-    if (n.Has("data")) o.data = n["data"];
+    if (n.Has("data")) o.data = &n["data"].Value();
     _objects.insert(o.id);
     return o;
   }
@@ -114,7 +118,7 @@ class Loader {
     t.kind = n["kind"].Name();
     bool known = false;
     for (const char* k : kTooltipKinds) known = known || t.kind == k;
-    if (!known) n["kind"].Fail("unknown tooltip kind \"" + t.kind + "\" (document, component or requirement)");
+    if (!known) n["kind"].Fail("unknown tooltip kind " + Quoted(t.kind) + " (document, component or requirement)");
     for (auto [key, text] : {std::pair{"title", &t.title}, {"comment", &t.comment}, {"linkText", &t.linkText}})
       if (n.Has(key)) *text = n[key].String();
     if (n.Has("link") && !n["link"].IsNull()) {
@@ -128,28 +132,28 @@ class Loader {
     n.AllowOnly({"object", "interface", "operation", "args"});
     const std::string object = n["object"].Name();
     if (!_ids.count(object))
-      n["object"].Fail("no object or tooltip item \"" + object + "\" in the scene");
+      n["object"].Fail("no object or tooltip item " + Quoted(object) + " in the scene");
     const std::string interface = n["interface"].Name();
     const std::string operation = n["operation"].Name();
-    if (!HasRequestInterface(interface)) n["interface"].Fail("unknown interface \"" + interface + "\"");
+    if (!HasRequestInterface(interface)) n["interface"].Fail("unknown interface " + Quoted(interface));
     const RequestRow* row = FindRequestRow(interface, operation);
-    if (!row) n["operation"].Fail("unknown operation \"" + operation + "\" of " + interface);
-    static const Json kNoArgs = Json::object();
-    Node args = n.Has("args") ? n["args"] : Node(kNoArgs, n.Path() + ".args");
-    CheckRequestArgs(*row, args, [this](const std::string& id) { return _objects.count(id) > 0; });
-    return {object, row, args, n.Path()};
+    if (!row) n["operation"].Fail("unknown operation " + Quoted(operation) + " of " + interface);
+    Json args = n.Has("args") ? n["args"].Value() : Json::object();
+    CheckRequestArgs(*row, Node(args, n.Path() + ".args"),
+                     [this](const std::string& id) { return _objects.count(id) > 0; });
+    return {object, row, std::move(args), n.Path()};
   }
 
   std::string NewId(const Node& n) {
     std::string id = n.Name();
-    if (!_ids.insert(id).second) n.Fail("id \"" + id + "\" given twice");
+    if (!_ids.insert(id).second) n.Fail("id " + Quoted(id) + " given twice");
     return id;
   }
 
   // The environment and links may name what comes later in the file.
   void CheckReferences() const {
     for (const Node& n : _objectRefs)
-      if (!_objects.count(n.String())) n.Fail("no object \"" + n.String() + "\" in the scene");
+      if (!_objects.count(n.String())) n.Fail("no object " + Quoted(n.String()) + " in the scene");
   }
 
   Scene& _scene;
@@ -159,9 +163,15 @@ class Loader {
 
 }  // namespace
 
-Scene LoadScene(std::string_view text) {
+void Scene::ReleaseDocument() {
+  for (ObjectSpec& o : objects) o.data = nullptr;
+  document.reset();
+}
+
+Scene LoadScene(std::string text) {
   Scene scene;
   scene.document = std::make_unique<Json>(ParseSceneText(text));
+  std::string().swap(text);
   const Node root(*scene.document, "");
   if (!root.Value().is_object()) throw SceneError("line 1, column 1", "a scene is a JSON object");
   Loader(scene).Load(root);

@@ -22,7 +22,7 @@ struct ObjectSpec {
   std::string id;
   std::string lateType;
   std::vector<std::string> lacks;  // interfaces the object is denied
-  std::optional<Node> data;        // model data, slot by slot
+  const Json* data = nullptr;      // model data, slot by slot, in the scene's document
   // Where a drafting view's frame lies on the sheet, for the picture:
   // xmin, xmax, ymin, ymax; none when not given.
   std::optional<std::array<double, 4>> frame;
@@ -40,7 +40,7 @@ struct TooltipSpec {
 struct RequestSpec {
   std::string object;
   const RequestRow* row;
-  Node args;
+  Json args;  // a copy: the requests outlive the document
   std::string path;
 };
 
@@ -58,7 +58,10 @@ struct EnvironmentSpec {
 };
 
 struct Scene {
-  std::unique_ptr<Json> document;  // the values the specs' nodes point into
+  // The values the objects' data nodes point into, until the world is built from them.
+  std::unique_ptr<Json> document;
+  void ReleaseDocument();
+
   EnvironmentSpec environment;
   double sheetSize[2] = {420, 297};
   std::vector<ObjectSpec> objects;
@@ -67,7 +70,9 @@ struct Scene {
 };
 
 // The scene in `text`, or a SceneError naming the place of the first fault.
-Scene LoadScene(std::string_view text);
+// The text is let go as soon as it is parsed, before the loader makes
+// anything of the document.
+Scene LoadScene(std::string text);
 
 // The scene that `kevhost run` runs when it is given none.
 extern const char* const kDefaultScene;

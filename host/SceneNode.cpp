@@ -25,22 +25,19 @@ constexpr NamedCode kCodes[] = {
     {"E_UNEXPECTED", static_cast<int32_t>(0x8000FFFFu)},
 };
 
-// The names the output uses; the two others are accepted in scenes only.
-bool OutputName(const NamedCode& c) {
-  return c.code != static_cast<int32_t>(0x80004002u) && c.code != static_cast<int32_t>(0x8007000Eu);
-}
-
 }  // namespace
 
 std::string CodeName(int32_t code) {
   for (const NamedCode& c : kCodes)
-    if (c.code == code && OutputName(c)) return c.name;
+    if (c.code == code) return c.name;
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
   return text;
 }
 
-void Node::Fail(const std::string& message) const { throw SceneError(_path, message); }
+void Node::Fail(const std::string& message) const {
+  throw SceneError(_path.empty() ? "top level" : _path, message);
+}
 
 void Node::Require(bool ok, const char* what) const {
   if (!ok) Fail(std::string("expected ") + what + ", found " + (_value == &kMissing ? "nothing" : _value->type_name()));
@@ -51,7 +48,7 @@ bool Node::Has(const char* key) const { return _value->is_object() && _value->co
 Node Node::operator[](const char* key) const {
   Require(_value->is_object(), "an object");
   const auto it = _value->find(key);
-  return Node(it == _value->end() ? kMissing : *it, _path.empty() ? key : _path + "." + key);
+  return Node(it == _value->end() ? kMissing : *it, _path.empty() ? Cut(key) : _path + "." + Cut(key));
 }
 
 void Node::AllowOnly(std::initializer_list<const char*> keys) const {
@@ -59,7 +56,7 @@ void Node::AllowOnly(std::initializer_list<const char*> keys) const {
   for (const auto& [key, value] : _value->items()) {
     bool known = false;
     for (const char* k : keys) known = known || key == k;
-    if (!known) (*this)[key.c_str()].Fail("unknown key \"" + key + "\"");
+    if (!known) (*this)[key.c_str()].Fail("unknown key " + Quoted(key));
   }
 }
 
@@ -130,7 +127,7 @@ int32_t Node::Code() const {
     const std::string name = String();
     for (const NamedCode& c : kCodes)
       if (name == c.name) return c.code;
-    Fail("unknown result code \"" + name + "\"");
+    Fail("unknown result code " + Quoted(name));
   }
   Require(_value->is_number_integer(), "a result code (a name or an integer)");
   // Codes are written as signed or as unsigned 32-bit values (0x8000FFFF as 2147549183).
@@ -142,6 +139,12 @@ int32_t Node::Code() const {
 std::vector<double> Node::Numbers(size_t count) const {
   std::vector<double> numbers;
   for (const Node& n : Elements(count)) numbers.push_back(n.Number());
+  return numbers;
+}
+
+std::vector<double> Node::Floats(size_t count) const {
+  std::vector<double> numbers;
+  for (const Node& n : Elements(count)) numbers.push_back(n.Float());
   return numbers;
 }
 

@@ -41,6 +41,7 @@ class Node {
   // A result code: its name ("S_OK", "E_FAIL"...) or its value.
   int32_t Code() const;
   std::vector<double> Numbers(size_t count) const;
+  std::vector<double> Floats(size_t count) const;  // each within single precision
 
   [[noreturn]] void Fail(const std::string& message) const;
 
@@ -51,7 +52,8 @@ class Node {
 };
 
 // The name of a result code, as the output and the scene spell it: "S_OK",
-// "S_FALSE", "E_NOTIMPL", "E_FAIL", "E_UNEXPECTED", or 0x%08X for any other.
+// "S_FALSE", "E_NOTIMPL", "E_NOINTERFACE", "E_FAIL", "E_OUTOFMEMORY",
+// "E_UNEXPECTED", or 0x%08X for any other.
 std::string CodeName(int32_t code);
 
 }  // namespace kevhost

@@ -7,13 +7,8 @@
 #include <vector>
 
 namespace kevhost {
-namespace {
 
-constexpr double kMargin = 10;      // around the sheet, in sheet units
-constexpr double kPixelsPerUnit = 3;
-constexpr double kText = 4;         // label height, in sheet units
-
-std::string Escape(const std::string& text) {
+std::string XmlText(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
@@ -28,17 +23,23 @@ std::string Escape(const std::string& text) {
   return out;
 }
 
-std::string Num(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  return text;
-}
-
 const char* ColourOf(const RequestResult& r) {
   if (!r.answer.code) return "#888888";
   if (*r.answer.code == 0) return "#1a7f37";
   if (*r.answer.code == 1) return "#b35900";
   return "#c62828";
+}
+
+namespace {
+
+constexpr double kMargin = 10;      // around the sheet, in sheet units
+constexpr double kPixelsPerUnit = 3;
+constexpr double kText = 4;         // label height, in sheet units
+
+std::string Num(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
 }
 
 class Picture {
@@ -77,13 +78,16 @@ class Picture {
   // A label whose baseline starts at a sheet point.
   void Label(double x, double y, const std::string& text, const char* colour) {
     _svg += "<text x=\"" + Num(x) + "\" y=\"" + Num(_height - y) + "\" font-size=\"" + Num(kText) +
-            "\" fill=\"" + colour + "\">" + Escape(text) + "</text>\n";
+            "\" fill=\"" + colour + "\">" + XmlText(text) + "</text>\n";
   }
   // A line of the legend below the sheet, for answers that have no place on it.
   void Legend(const std::string& text, const char* colour) {
     _svg += "<text x=\"0\" y=\"" + Num(_height + kMargin + (++_legendLines) * (kText + 1.5)) +
-            "\" font-size=\"" + Num(kText) + "\" fill=\"" + colour + "\">" + Escape(text) + "</text>\n";
+            "\" font-size=\"" + Num(kText) + "\" fill=\"" + colour + "\">" + XmlText(text) + "</text>\n";
   }
+  // What follows, up to EndGroup, belongs to request `index`: the page links it with its row.
+  void BeginGroup(int index) { _svg += "<g class=\"box\" data-request=\"" + std::to_string(index) + "\">\n"; }
+  void EndGroup() { _svg += "</g>\n"; }
   // The whole picture, tall enough for the legend below the sheet.
   std::string Finish() const {
     const double w = _width + 2 * kMargin;
@@ -124,8 +128,10 @@ std::string RenderSvg(const Scene& scene, const RunResult& run) {
   for (const RequestResult& r : run.requests) {
     if (r.operation != "ComputeViewBox") continue;
     const Json& box = r.answer.out.is_object() && r.answer.out.contains("box") ? r.answer.out["box"] : Json();
+    picture.BeginGroup(r.index);
     if (!box.is_array()) {
       picture.Legend(AnswerText(r) + " (no box)", ColourOf(r));
+      picture.EndGroup();
       continue;
     }
     const double xmin = box[0], xmax = box[1], ymin = box[2], ymax = box[3];
@@ -135,6 +141,7 @@ std::string RenderSvg(const Scene& scene, const RunResult& run) {
       picture.Rect(xmin, xmax, ymin, ymax, ColourOf(r), ColourOf(r), 0.4, "");
     }
     picture.BoxLabel(std::min(xmin, xmax) + 0.8, std::max(ymin, ymax), AnswerText(r), ColourOf(r));
+    picture.EndGroup();
   }
   return picture.Finish();
 }

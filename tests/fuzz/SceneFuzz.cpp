@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)loaded;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    const kevhost::Scene scene = kevhost::LoadScene(text);
+    kevhost::Scene scene = kevhost::LoadScene(std::string(text));
     // Both stages, chosen by the input so that a finding replays the same way.
     const kevhost::RunResult run = kevhost::RunScene(scene, size % 2 == 1);
     if (!run.leftAlive.empty()) {
@@ -32,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
     // Every line of the JSON output must read back as one JSON object.
-    const std::string lines = kevhost::JsonLines(run);
+    const std::string lines = kevhost::JsonLines(run, "fuzz");
     for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1)
       if (!kevhost::Json::accept(lines.substr(start, end - start))) {
         std::fprintf(stderr, "invalid JSON line: %s\n", lines.substr(start, end - start).c_str());
         std::abort();
       }
-    kevhost::Table(run);
+    kevhost::Table(run, "fuzz");
     kevhost::RenderSvg(scene, run);
   } catch (const kevhost::SceneError&) {
     // refused: what bad input is owed

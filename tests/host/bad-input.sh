@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Feeds a bad scene to kevhost's run, check and render, each reading it from
+# Feeds a bad scene to kevhost's run, check, render, sweep and report, each reading it from
 # standard input, and checks that each exits with status 2, writes nothing on
 # standard output, writes no picture, and says on standard error exactly the
-# expected message.
-# Usage: bad-input.sh KEVHOST SCENE MESSAGE_FILE
+# expected message. A scene whose fault shows only once its requests have
+# run (--running) is not given to check, which runs none.
+# Usage: bad-input.sh KEVHOST SCENE MESSAGE_FILE [--running]
 set -uo pipefail
-kevhost=$1 scene=$2 message="kevhost: <stdin>: $(cat "$3")"
+kevhost=$1 scene=$2 message="kevhost: <stdin>: $(cat "$3")" running=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-for command in "run -" "run - --json" "check -" "render - -o $work/picture.svg"; do
+commands=("run -" "run - --json" "render - -o $work/picture.svg" "render - -o -" "sweep -"
+          "report - -o $work/picture.svg")
+[ "$running" = --running ] || commands+=("check -")
+for command in "${commands[@]}"; do
   # shellcheck disable=SC2086
   "$kevhost" $command <"$scene" >"$work/out" 2>"$work/err"
   status=$?

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Runs kevhost on a scene with --json and compares the output with the
-# expected JSON Lines. Extra kevhost arguments come from SCENE's .args file.
-# Usage: run-scene.sh KEVHOST JSONL_EQUAL SCENE EXPECTED
+# Runs kevhost on a scene, from the scene's folder so that the records name
+# it as written there, and compares its JSON Lines with the expected ones
+# with kevhost's own --expect. Extra kevhost arguments come from SCENE's
+# .args file.
+# Usage: run-scene.sh KEVHOST SCENE EXPECTED
 set -euo pipefail
-kevhost=$1 compare=$2 scene=$3 expected=$4
+kevhost=$1 scene=$2 expected=$3
 args=()
 [ -f "${scene%.json}.args" ] && read -r -a args <"${scene%.json}.args"
-actual=$(mktemp)
-trap 'rm -f "$actual"' EXIT
-"$kevhost" run "$scene" --json "${args[@]}" >"$actual"
-"$compare" "$expected" "$actual"
+cd "$(dirname "$scene")"
+"$kevhost" run "$(basename "$scene")" --expect "$expected" "${args[@]}"

@@ -20,7 +20,15 @@ struct LiveObject {
 QOR_PLATFORM_API std::vector<LiveObject> LiveObjects();
 // Geometry values (planes, points) allocated from the platform heap and not yet freed.
 QOR_PLATFORM_API std::vector<std::string> LiveGeometry();
-// One line per class: objects alive and their references; empty when clean.
+// Per class, in name order: objects alive and the references they hold.
+// Geometry values count under their kind followed by " (platform heap)".
+struct AuditRow {
+  std::string className;
+  int objects;
+  int refs;
+};
+QOR_PLATFORM_API std::vector<AuditRow> AuditRows();
+// One line per row of AuditRows(); empty when clean.
 QOR_PLATFORM_API std::string AuditTable();
 QOR_PLATFORM_API bool AuditClean();
 // While on, freed objects keep their memory (marked dead) so that a late

@@ -134,20 +134,24 @@ std::vector<std::string> LiveGeometry() {
 
 bool AuditClean() { return Live().empty() && g_geometry.next == &g_geometry; }
 
-std::string AuditTable() {
-  struct Row {
-    int objects = 0;
-    int refs = 0;
+std::vector<AuditRow> AuditRows() {
+  std::map<std::string, AuditRow> rows;
+  const auto count = [&rows](const std::string& name, int refs) {
+    AuditRow& row = rows.try_emplace(name, AuditRow{name, 0, 0}).first->second;
+    row.objects++;
+    row.refs += refs;
   };
-  std::map<std::string, Row> rows;
-  for (const LiveObject& o : LiveObjects()) {
-    rows[o.className].objects++;
-    rows[o.className].refs += o.refs;
-  }
-  for (const std::string& kind : LiveGeometry()) rows[kind + " (platform heap)"].objects++;
+  for (const LiveObject& o : LiveObjects()) count(o.className, o.refs);
+  for (const std::string& kind : LiveGeometry()) count(kind + " (platform heap)", 0);
+  std::vector<AuditRow> table;
+  for (const auto& [name, row] : rows) table.push_back(row);
+  return table;
+}
+
+std::string AuditTable() {
   std::ostringstream out;
-  for (const auto& [name, row] : rows)
-    out << "  " << name << ": " << row.objects << " alive, " << row.refs << " references\n";
+  for (const AuditRow& row : AuditRows())
+    out << "  " << row.className << ": " << row.objects << " alive, " << row.refs << " references\n";
   return out.str();
 }
 

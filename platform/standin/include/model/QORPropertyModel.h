@@ -11,5 +11,8 @@
 struct QOR_PLATFORM_API QORPropertyModel : QORModelData {
   static constexpr const char* kSlot = "QORIProperty";
   std::map<std::string, CORBAAny> values;
+  // What SetPropertyValue answers for a name (S_OK for a name not here); it
+  // stores the value only with S_OK.
+  std::map<std::string, HRESULT> setResults;
 };
 #endif

@@ -30,7 +30,8 @@ class QORStandInExtension : public Interface {
   // answers from; another component of the same late type (a caller's own)
   // gets no extension of the stand-in.
   static IUnknown* Create(QORBaseUnknown* object, QORBaseUnknown*) {
-    if (!QORModelOf(object)) return nullptr;
+    const QORModelObject* model = QORModelOf(object);
+    if (!model || !Derived::Serves(*model)) return nullptr;
     Derived* extension = new Derived;
     if (!extension) return nullptr;
     // Bound here, not through the table: the extension is new and the platform's own.
@@ -38,6 +39,9 @@ class QORStandInExtension : public Interface {
     extension->_impl = object;
     return static_cast<Interface*>(extension);
   }
+  // Whether the extension answers for this component; an extension that only
+  // some components of its late types carry says which.
+  static bool Serves(const QORModelObject&) { return true; }
   // Files the extension for objects of a late type.
   static void FileFor(const char* lateType) {
     QORStandIn::RegisterPlatformExtension(lateType, Interface::MetaObject(), &Create);

@@ -20,7 +20,9 @@ class QORStandIn3DViewContext
 
   HRESULT SetContextDouble(double value) override {
     if (QORStandInGate::Fails("QORIDft3DViewContext::SetContextDouble")) return E_FAIL;
-    Model().Data<QOR3DViewContextModel>().value = value;
+    QOR3DViewContextModel& data = Model().Data<QOR3DViewContextModel>();
+    if (data.setResult != S_OK) return data.setResult;
+    data.value = value;
     QORStandIn::RecordEffect(Model(), "context value", QORStandIn::DescribeDouble(value));
     return S_OK;
   }

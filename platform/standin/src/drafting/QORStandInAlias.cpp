@@ -19,7 +19,9 @@ class QORStandInAlias : public QORStandInExtension<QORStandInAlias, QORIAlias> {
 
   HRESULT SetAliasName(const QORUnicodeString& name) override {
     if (QORStandInGate::Fails("QORIAlias::SetAliasName")) return E_FAIL;
-    Model().Data<QORAliasModel>().alias = name;
+    QORAliasModel& data = Model().Data<QORAliasModel>();
+    if (data.setResult != S_OK) return data.setResult;
+    data.alias = name;
     QORStandIn::RecordEffect(Model(), "alias", name.ConvertToUTF8());
     return S_OK;
   }

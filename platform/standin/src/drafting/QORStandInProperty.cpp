@@ -25,13 +25,15 @@ class QORStandInProperty : public QORStandInExtension<QORStandInProperty, QORIPr
 
   HRESULT SetPropertyValue(const QORUnicodeString& name, const CORBAAny& value) override {
     if (QORStandInGate::Fails("QORIProperty::SetPropertyValue")) return E_FAIL;
-    Values()[name.ConvertToUTF8()] = value;
+    QORPropertyModel& data = Model().Data<QORPropertyModel>();
+    const auto answer = data.setResults.find(name.ConvertToUTF8());
+    if (answer != data.setResults.end() && answer->second != S_OK) return answer->second;
+    data.values[name.ConvertToUTF8()] = value;
     QORStandIn::RecordEffect(Model(), "property " + name.ConvertToUTF8(), QORStandIn::DescribeAny(value));
     return S_OK;
   }
 
  private:
-  std::map<std::string, CORBAAny>& Values() const { return Model().Data<QORPropertyModel>().values; }
   const CORBAAny* Find(const QORUnicodeString& name) const {
     const QORPropertyModel* data = Model().FindData<QORPropertyModel>();
     if (!data) return nullptr;

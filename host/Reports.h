@@ -1,0 +1,30 @@
+// What the module reports while the host makes it act: the assertion lines
+// its impossible states logged, and what it printed on standard output (its
+// reports in the development stage), kept apart from the host's own output.
+#ifndef Reports_h
+#define Reports_h
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+struct Reports {
+  std::vector<std::string> assertions;  // each line as logged, without its newline
+  std::vector<std::string> printed;     // lines the module wrote on standard output
+};
+
+// What a tooltip item's constructor reported.
+struct ConstructionReports {
+  std::string item, kind;
+  Reports reports;
+};
+
+// Runs `act` with standard output captured, and answers what was reported
+// and printed meanwhile; the platform's logs are empty again afterwards.
+Reports CaptureReports(const std::function<void()>& act);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,341 @@
+#include "Sweep.h"
+
+#include "Isolated.h"
+#include "Output.h"
+#include "SceneError.h"
+#include "Trace.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#if QOR_STANDIN_CHECKS
+#include "QORStandInChecks.h"
+#endif
+
+namespace kevhost {
+namespace {
+
+struct OutcomeRow {
+  Outcome outcome;
+  const char* name;
+  bool needsLook, failsSweep;
+};
+
+const OutcomeRow kOutcomeRows[kOutcomes] = {
+    {Outcome::Crash, "crash", true, true},
+    {Outcome::Hang, "hang", true, true},
+    {Outcome::Leak, "leak", true, true},
+    {Outcome::NotReached, "not-reached", true, false},
+    {Outcome::Review, "review", true, false},
+    {Outcome::ReviewReported, "review-reported", true, false},
+    {Outcome::Later, "later", true, false},
+    {Outcome::Reported, "reported", false, false},
+    {Outcome::Unreported, "unreported", false, false},
+    {Outcome::Unchanged, "unchanged", false, false},
+};
+
+const OutcomeRow& RowOf(Outcome outcome) { return kOutcomeRows[static_cast<int>(outcome)]; }
+
+#if QOR_STANDIN_CHECKS
+
+Json AliveJson() {
+  Json alive = Json::array();
+  for (const QORStandIn::AuditRow& row : QORStandIn::AuditRows())
+    alive.push_back({{"class", row.className}, {"objects", row.objects}, {"references", row.refs}});
+  return alive;
+}
+
+// Fails call `call` of request `request`, and no other request's calls.
+class FaultHooks : public RequestHooks {
+ public:
+  FaultHooks(int request, int call, bool persistent) : _request(request), _call(call), _persistent(persistent) {}
+  void Before(int index) override {
+    if (index == _request)
+      QORStandIn::FaultArm(_call, _persistent ? QORStandIn::FaultMode::Persistent : QORStandIn::FaultMode::Transient);
+  }
+  void After(RequestResult& result) override {
+    if (result.index != _request) return;
+    _injected = QORStandIn::FaultsInjected();
+    QORStandIn::FaultDisarm();
+  }
+  int Injected() const { return _injected; }
+
+ private:
+  int _request, _call;
+  bool _persistent;
+  int _injected = 0;
+};
+
+#else
+
+// Without the checks nothing counts calls or fails them; the command line
+// refuses to sweep before any of this runs.
+Json AliveJson() { return Json::array(); }
+
+class FaultHooks : public RequestHooks {
+ public:
+  FaultHooks(int, int, bool) {}
+  void Before(int) override {}
+  void After(RequestResult&) override {}
+  int Injected() const { return 0; }
+};
+
+#endif
+
+// What a child hands back: every request as the JSON Lines give it, and
+// what the ledger still held once the world was let go. The unfaulted run
+// refuses answers that no output can hold, as kevhost run does.
+Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks, bool unfaulted) {
+  Json record = Json::object();
+  try {
+    const RunResult run = RunScene(scene, developmentStage, &hooks);
+    if (unfaulted) CheckAnswersFinite(scene, run);
+    record["requests"] = Json::array();
+    for (const RequestResult& r : run.requests) record["requests"].push_back(RequestJson(r, ""));
+    record["alive"] = AliveJson();
+  } catch (const SceneError& e) {
+    record["sceneError"] = {{"place", e.Place()}, {"message", e.what()}};
+  }
+  return record;
+}
+
+// The outcome of a child that gave no record, or whose world was not let go whole.
+bool Troubled(const Isolated& child, Outcome& outcome) {
+  if (child.timedOut) outcome = Outcome::Hang;
+  else if (!child.delivered || !child.record.contains("requests")) outcome = Outcome::Crash;
+  else if (child.record.contains("alive") && !child.record["alive"].empty()) outcome = Outcome::Leak;
+  else return false;
+  return true;
+}
+
+std::vector<int> Differing(const Json& unfaulted, const Json& faulted) {
+  std::vector<int> differs;
+  for (size_t i = 0; i < unfaulted.size(); ++i)
+    if (i >= faulted.size() || faulted[i] != unfaulted[i]) differs.push_back(static_cast<int>(i) + 1);
+  return differs;
+}
+
+Outcome Classify(const Json& faultedRequest, const std::vector<int>& differs, int request) {
+  if (differs.empty()) return Outcome::Unchanged;
+  if (differs.front() != request) return Outcome::Later;
+  const Json& hresult = faultedRequest["hresult"];
+  const bool reported = !faultedRequest["assertions"].empty();
+  if (hresult.is_null() || hresult.get<int64_t>() >= 0) return reported ? Outcome::ReviewReported : Outcome::Review;
+  return reported ? Outcome::Reported : Outcome::Unreported;
+}
+
+// The record of a faulted run, as --json gives it.
+Json FaultedRecord(const FaultedRun& run, const RequestSweep& request, const Isolated& child,
+                   const std::vector<int>& differs) {
+  Json record = {{"request", run.request},     {"object", request.object},
+                 {"interface", request.interface}, {"operation", request.operation},
+                 {"call", run.call},           {"calls", request.calls.size()},
+                 {"mode", run.persistent ? "persistent" : "transient"},
+                 {"failed", run.failed},       {"class", OutcomeName(run.outcome)}};
+  const Json answered = child.delivered && child.record.contains("requests")
+                            ? child.record["requests"][run.request - 1]
+                            : Json::object();
+  for (const char* key : {"result", "hresult", "out", "assertions", "effects", "printed"})
+    record[key] = answered.contains(key) ? answered[key] : Json(nullptr);
+  record["alive"] = child.delivered ? child.record["alive"] : Json(nullptr);
+  record["differs"] = differs;
+  record["signal"] = child.signal.empty() ? Json(nullptr) : Json(child.signal);
+  record["exit"] = child.signal.empty() && !child.timedOut ? Json(child.exitStatus) : Json(nullptr);
+  record["errors"] = child.delivered ? Json(nullptr) : Json(child.errors);
+  return record;
+}
+
+// The unfaulted run, traced: each request's output and calls.
+Json Unfaulted(Scene& scene, const SweepOptions& options) {
+  const Isolated child = RunIsolated(
+      [&] {
+        TraceHooks hooks;
+        return RunRecord(scene, options.developmentStage, hooks, true);
+      },
+      options.timeoutSeconds);
+  if (child.delivered && child.record.contains("sceneError"))
+    throw SceneError(child.record["sceneError"]["place"], child.record["sceneError"]["message"]);
+  Outcome outcome{};
+  if (Troubled(child, outcome)) {
+    std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(outcome));
+    if (outcome == Outcome::Leak)
+      for (const Json& row : child.record["alive"])
+        why += "\n  " + row["class"].get<std::string>() + ": " + std::to_string(row["objects"].get<int>()) + " alive";
+    throw std::runtime_error(why + (child.errors.empty() ? "" : "\n" + child.errors));
+  }
+  return child.record["requests"];
+}
+
+FaultedRun RunFaulted(Scene& scene, const SweepOptions& options, const Json& unfaulted,
+                      RequestSweep& request, int call, bool persistent) {
+  FaultedRun run;
+  run.request = request.index;
+  run.call = call;
+  run.persistent = persistent;
+  run.failed = request.calls[static_cast<size_t>(call - 1)];
+  const Isolated child = RunIsolated(
+      [&] {
+        FaultHooks hooks(run.request, call, persistent);
+        Json record = RunRecord(scene, options.developmentStage, hooks, false);
+        record["injected"] = hooks.Injected();
+        return record;
+      },
+      options.timeoutSeconds);
+  std::vector<int> differs;
+  if (!Troubled(child, run.outcome)) {
+    differs = Differing(unfaulted, child.record["requests"]);
+    run.outcome = child.record["injected"] == 0
+                      ? Outcome::NotReached
+                      : Classify(child.record["requests"][run.request - 1], differs, run.request);
+  }
+  run.record = FaultedRecord(run, request, child, differs);
+  request.counts[static_cast<int>(run.outcome)]++;
+  request.runs++;
+  return run;
+}
+
+std::string Pad(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string PadLeft(const std::string& text, size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::string RequestName(const RequestSweep& r) { return r.object + " " + r.interface + "." + r.operation; }
+
+std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
+  size_t calls = 0;
+  for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", sweep.seconds);
+  return "sweep of " + sceneName + ": " + std::to_string(sweep.requests.size()) + " requests, " +
+         std::to_string(calls) + " platform calls, " + std::to_string(sweep.runs.size()) + " runs in " + seconds +
+         " s\n";
+}
+
+std::string CountsTable(const SweepResult& sweep) {
+  size_t nameWidth = 7;
+  for (const RequestSweep& r : sweep.requests) nameWidth = std::max(nameWidth, RequestName(r).size());
+  std::string text = Pad("#", 4) + Pad("request", nameWidth + 2) + PadLeft("calls", 5) + PadLeft("runs", 6);
+  for (const OutcomeRow& row : kOutcomeRows) text += "  " + std::string(row.name);
+  text += "\n";
+  int totals[kOutcomes] = {};
+  for (const RequestSweep& r : sweep.requests) {
+    text += Pad(std::to_string(r.index), 4) + Pad(RequestName(r), nameWidth + 2) +
+            PadLeft(std::to_string(r.calls.size()), 5) + PadLeft(std::to_string(r.runs), 6);
+    for (int i = 0; i < kOutcomes; ++i) {
+      text += "  " + PadLeft(std::to_string(r.counts[i]), std::string(kOutcomeRows[i].name).size());
+      totals[i] += r.counts[i];
+    }
+    text += "\n";
+  }
+  text += Pad("", 4) + Pad("all", nameWidth + 2) + PadLeft("", 5) + PadLeft(std::to_string(sweep.runs.size()), 6);
+  for (int i = 0; i < kOutcomes; ++i)
+    text += "  " + PadLeft(std::to_string(totals[i]), std::string(kOutcomeRows[i].name).size());
+  return text + "\n";
+}
+
+// A run that needs a look, with what it answered and what it left behind.
+std::string LookText(const FaultedRun& run, const RequestSweep& request) {
+  const Json& r = run.record;
+  std::string text = "request " + std::to_string(run.request) + " (" + RequestName(request) + "), call " +
+                     std::to_string(run.call) + " of " + std::to_string(request.calls.size()) + " failed (" +
+                     run.failed + "), " + r["mode"].get<std::string>() + ": " + OutcomeName(run.outcome) + "\n";
+  if (!r["result"].is_null() || !r["out"].is_null())
+    text += "    answer: " + (r["result"].is_null() ? std::string("-") : r["result"].get<std::string>()) +
+            "  out=" + JsonText(r["out"]) + "\n";
+  if (r["assertions"].is_array())
+    for (const Json& line : r["assertions"]) text += "    report: " + line.get<std::string>() + "\n";
+  if (r["effects"].is_object() && !r["effects"].empty()) text += "    effects: " + JsonText(r["effects"]) + "\n";
+  if (!r["differs"].empty()) text += "    output differs from the unfaulted run in requests " + JsonText(r["differs"]) + "\n";
+  if (r["alive"].is_array() && !r["alive"].empty()) {
+    text += "    left alive:\n";
+    for (const Json& row : r["alive"])
+      text += "      " + row["class"].get<std::string>() + ": " + std::to_string(row["objects"].get<int>()) +
+              " alive, " + std::to_string(row["references"].get<int>()) + " references\n";
+  }
+  if (!r["signal"].is_null()) text += "    ended by " + r["signal"].get<std::string>() + "\n";
+  if (!r["exit"].is_null() && r["exit"] != 0) text += "    exit status " + std::to_string(r["exit"].get<int>()) + "\n";
+  if (r["errors"].is_string() && !r["errors"].get<std::string>().empty()) {
+    std::string errors = r["errors"].get<std::string>();
+    for (size_t at = 0; at < errors.size();) {
+      const size_t end = errors.find('\n', at);
+      text += "    stderr: " + errors.substr(at, end - at) + "\n";
+      at = end == std::string::npos ? errors.size() : end + 1;
+    }
+  }
+  return text;
+}
+
+// The last line: how many runs fail the sweep, by outcome, or that none does.
+std::string Verdict(const SweepResult& sweep) {
+  std::string failing;
+  for (const OutcomeRow& row : kOutcomeRows) {
+    if (!row.failsSweep) continue;
+    int count = 0;
+    for (const FaultedRun& run : sweep.runs) count += run.outcome == row.outcome;
+    if (count) failing += std::string(failing.empty() ? "" : ", ") + std::to_string(count) + " " + row.name;
+  }
+  return failing.empty() ? "no leak, no crash, no hang\n" : "FAILED: " + failing + "\n";
+}
+
+}  // namespace
+
+const char* OutcomeName(Outcome outcome) { return RowOf(outcome).name; }
+bool NeedsLook(Outcome outcome) { return RowOf(outcome).needsLook; }
+bool FailsSweep(Outcome outcome) { return RowOf(outcome).failsSweep; }
+
+bool SweepResult::Failed() const {
+  for (const FaultedRun& run : runs)
+    if (FailsSweep(run.outcome)) return true;
+  return false;
+}
+
+SweepResult SweepScene(Scene& scene, const SweepOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
+  Json unfaulted = Unfaulted(scene, options);
+  SweepResult sweep;
+  for (size_t i = 0; i < unfaulted.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    if (options.onlyRequest && options.onlyRequest != index) continue;
+    Json& r = unfaulted[i];
+    sweep.requests.push_back({index, r["object"], r["interface"], r["operation"], TracedCalls(r["trace"]), {}, 0});
+  }
+  for (Json& r : unfaulted) r.erase("trace");
+  for (RequestSweep& request : sweep.requests)
+    for (bool persistent : {false, true}) {
+      if (!(persistent ? options.persistent : options.transient)) continue;
+      for (int call = 1; call <= static_cast<int>(request.calls.size()); ++call)
+        sweep.runs.push_back(RunFaulted(scene, options, unfaulted, request, call, persistent));
+    }
+  sweep.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return sweep;
+}
+
+std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
+  std::string text = Figures(sweep, sceneName) + CountsTable(sweep);
+  // The most serious first: outcomes are declared in that order.
+  std::string looks;
+  for (const OutcomeRow& row : kOutcomeRows)
+    for (const FaultedRun& run : sweep.runs)
+      if (row.needsLook && run.outcome == row.outcome)
+        for (const RequestSweep& request : sweep.requests)
+          if (request.index == run.request) looks += LookText(run, request);
+  text += looks.empty() ? "no run needs a look\n" : "runs that need a look, the most serious first:\n" + looks;
+  return text + Verdict(sweep);
+}
+
+std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName) {
+  std::string text;
+  for (const FaultedRun& run : sweep.runs) {
+    Json record = {{"record", "fault"}, {"scene", sceneName}};
+    record.update(run.record);
+    text += JsonText(record) + "\n";
+  }
+  return text;
+}
+
+}  // namespace kevhost

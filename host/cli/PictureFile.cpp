@@ -1,0 +1,76 @@
+#include "PictureFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kevhost::cli {
+namespace {
+
+std::string Why(const std::string& path, int error) { return "cannot write " + path + ": " + std::strerror(error); }
+
+// Writes all of `text` to the descriptor; answers 0 or the errno of the failure.
+int WriteAll(int fd, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+std::string WriteInPlace(const std::string& path, const std::string& text) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Why(path, errno);
+  int error = WriteAll(fd, text);
+  if (close(fd) != 0 && !error) error = errno;
+  return error ? Why(path, error) : "";
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string WriteAndRename(const std::string& path, const std::string& text, mode_t mode) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temporary = (slash == std::string::npos ? "" : folder) + "." + name + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return Why(path, errno);
+  int error = fchmod(fd, mode) != 0 ? errno : 0;
+  if (!error) error = WriteAll(fd, text);
+  if (!error && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && !error) error = errno;
+  if (!error && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (!error) return "";
+  unlink(temporary.c_str());
+  return Why(path, error);
+}
+
+}  // namespace
+
+std::string WritePicture(const std::string& path, const std::string& text) {
+  struct stat target {};
+  if (lstat(path.c_str(), &target) != 0) {
+    if (errno != ENOENT) return Why(path, errno);
+    return WriteAndRename(path, text, NewFileMode());
+  }
+  if (S_ISLNK(target.st_mode)) {
+    char resolved[PATH_MAX];
+    if (!realpath(path.c_str(), resolved)) return Why(path, errno);
+    return WritePicture(resolved, text);
+  }
+  if (S_ISREG(target.st_mode)) return WriteAndRename(path, text, target.st_mode & 07777);
+  if (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode)) return WriteInPlace(path, text);
+  return "cannot write " + path + ": " + (S_ISDIR(target.st_mode) ? "it is a folder" : "it is no file a picture can be written to");
+}
+
+}  // namespace kevhost::cli

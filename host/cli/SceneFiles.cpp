@@ -1,0 +1,64 @@
+#include "SceneFiles.h"
+
+#include "Command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace kevhost::cli {
+namespace {
+
+std::string ReadText(const std::string& source) {
+  if (source.empty()) return kDefaultScene;
+  if (source == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  std::ifstream in(source, std::ios::binary);
+  if (!in) throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
+  return text;
+}
+
+}  // namespace
+
+std::string SceneName(const std::string& source) {
+  return source.empty() ? "default scene" : source == "-" ? "<stdin>" : source;
+}
+
+Scene LoadNamedScene(const std::string& source) { return LoadScene(ReadText(source)); }
+
+SceneRun RunNamedScene(const std::string& source, bool developmentStage, RequestHooks* hooks) {
+  return RunLoadedScene(source, LoadNamedScene(source), developmentStage, hooks);
+}
+
+SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage, RequestHooks* hooks) {
+  SceneRun r{std::move(scene), {}, kOk};
+  r.run = RunScene(r.scene, developmentStage, hooks);
+  r.status = kOk;
+  if (!r.run.leftAlive.empty()) {
+    Say(SceneName(source) + ": the module left objects alive after the scene:\n" + r.run.leftAlive);
+    r.status = kTrouble;
+  }
+  CheckAnswersFinite(r.scene, r.run);
+  return r;
+}
+
+int Guarded(const std::string& source, const std::function<int()>& work) {
+  try {
+    return work();
+  } catch (const SceneError& fault) {
+    Say(FaultText(source, fault));
+    return kBadInput;
+  } catch (const std::runtime_error& e) {
+    Say(SceneName(source) + ": " + e.what());
+    return kTrouble;
+  }
+}
+
+std::string FaultText(const std::string& source, const SceneError& fault) {
+  return SceneName(source) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") + fault.what();
+}
+
+}  // namespace kevhost::cli

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Where render writes its picture: through a temporary file of a unique name
+# renamed over the target when the target is absent or a regular file (whose
+# permissions stay), through a symbolic link to what it leads to (the link
+# stays), in place on a device, and nowhere else; nothing but the target is
+# touched, and a failed write leaves nothing behind.
+# Usage: picture-targets.sh KEVHOST SCENE
+set -uo pipefail
+kevhost=$1 scene=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failed=0
+fail() { echo "$*"; failed=1; }
+render() { "$kevhost" render "$scene" -o "$1" 2>"$work/err"; }
+picture() { grep -q '</svg>' "$1"; }
+
+# Files of the names a fixed temporary name would take are not ours.
+echo "a user's file" >out.svg.partial
+mkdir out2.svg.partial
+render out.svg || fail "absent target: exit status $?"; picture out.svg || fail "absent target: no picture"
+render out2.svg || fail "absent target: exit status $?"
+[ "$(cat out.svg.partial)" = "a user's file" ] || fail "out.svg.partial was changed"
+[ -d out2.svg.partial ] || fail "the folder out2.svg.partial was removed"
+
+echo old >kept.svg && chmod 640 kept.svg
+render kept.svg || fail "regular target: exit status $?"
+picture kept.svg || fail "regular target: not replaced"
+[ "$(stat -c %a kept.svg)" = 640 ] || fail "regular target: permissions $(stat -c %a kept.svg), expected 640"
+
+echo old >real.svg && ln -s real.svg link.svg
+render link.svg || fail "link to a file: exit status $?"
+[ -L link.svg ] || fail "link to a file: the link was replaced"
+picture real.svg || fail "link to a file: what it leads to was not written"
+
+ln -s /dev/null null.svg
+render null.svg || fail "link to /dev/null: exit status $?"
+[ -L null.svg ] && [ -c /dev/null ] || fail "link to /dev/null: the link or the device was replaced"
+
+# Refused: written in place and failing, or not written at all; status 1.
+mkdir folder.svg
+ln -s nowhere dangling.svg
+for target in /dev/full folder.svg dangling.svg missing/out.svg; do
+  render "$target"
+  status=$?
+  [ "$status" -eq 1 ] && grep -q "^kevhost: cannot write $target: " err || { fail "$target: status $status:"; cat err; }
+done
+[ -c /dev/full ] || fail "/dev/full is no longer a device"
+[ -d folder.svg ] && [ -L dangling.svg ] || fail "a refused target was changed"
+
+# Nothing left behind: no temporary file in the folder.
+leftovers=$(find . -name '.*.svg.*' | wc -l)
+[ "$leftovers" -eq 0 ] || fail "temporary files left: $(find . -name '.*.svg.*')"
+exit $failed

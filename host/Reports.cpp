@@ -3,24 +3,37 @@
 #include "QORStandIn.h"
 
 #include <cstdio>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace kevhost {
 namespace {
 
-// Standard output sent to a temporary file for as long as the capture lives.
+// The temporary file that captures standard output, made once per process
+// (a child of a sweep makes its own) and emptied before each capture: making
+// one per request cost more than the request.
+std::FILE* CaptureFile() {
+  static pid_t owner = 0;
+  static std::FILE* file = nullptr;
+  if (owner != getpid()) {
+    owner = getpid();
+    file = std::tmpfile();
+  }
+  if (file && ftruncate(fileno(file), 0) != 0) file = nullptr;
+  if (file) std::rewind(file);
+  return file;
+}
+
+// Standard output sent to the capture file for as long as the capture lives.
 class StdoutCapture {
  public:
   StdoutCapture() {
     std::fflush(stdout);
-    _file = std::tmpfile();
+    _file = CaptureFile();
     _saved = _file ? dup(STDOUT_FILENO) : -1;
     if (_saved >= 0) dup2(fileno(_file), STDOUT_FILENO);
   }
-  ~StdoutCapture() {
-    Restore();
-    if (_file) std::fclose(_file);
-  }
+  ~StdoutCapture() { Restore(); }
   StdoutCapture(const StdoutCapture&) = delete;
   StdoutCapture& operator=(const StdoutCapture&) = delete;
 

@@ -56,6 +56,8 @@ int NoChecks(const std::string& what);
 
 // Reads a whole file; says why not and answers false when it cannot.
 bool ReadFile(const std::string& path, std::string& text);
+// The rest of the stream, read in large blocks; false on a read error.
+bool ReadAll(std::istream& in, std::string& text);
 
 // Loads the module the context names; says why not and answers false when it cannot.
 bool LoadTheModule(const Context& context);

@@ -4,14 +4,21 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <istream>
 
 namespace kevhost::cli {
 
+bool ReadAll(std::istream& in, std::string& text) {
+  text.clear();
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    text.append(block, static_cast<size_t>(in.gcount()));
+  return !in.bad();
+}
+
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
-  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.bad() && in.is_open()) return true;
+  if (in.is_open() && ReadAll(in, text)) return true;
   Say("cannot read " + path + ": " + std::strerror(errno));
   return false;
 }

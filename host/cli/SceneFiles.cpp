@@ -6,18 +6,20 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace kevhost::cli {
 namespace {
 
 std::string ReadText(const std::string& source) {
   if (source.empty()) return kDefaultScene;
-  if (source == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  std::ifstream in(source, std::ios::binary);
-  if (!in) throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
-  std::string text(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
+  std::ifstream file;
+  if (source != "-") {
+    file.open(source, std::ios::binary);
+    if (!file) throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
+  }
+  std::string text;
+  if (!ReadAll(source == "-" ? std::cin : file, text))
+    throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
   return text;
 }
 

@@ -16,15 +16,15 @@ namespace {
 
 using namespace kevtest;
 
-class ExtensionEntry : public KEVTest, public ::testing::WithParamInterface<ExtensionRow> {};
+class ExtensionEntry : public KEVTest, public ::testing::WithParamInterface<ModuleClass> {};
 
 TEST_P(ExtensionEntry, ComponentOfTheLateTypeAnswersTheModuleClass) {
-  const ExtensionRow& row = GetParam();
+  const ModuleClass& row = GetParam();
   ModelRef component = Make(row.lateType);
   QORBaseUnknown_var extension;
   extension.CastTo(component, *row.iid);
-  ASSERT_TRUE(extension.get()) << row.className;
-  EXPECT_STREQ(extension->IsA(), row.className);
+  ASSERT_TRUE(extension.get()) << row.name;
+  EXPECT_STREQ(extension->IsA(), row.name);
   EXPECT_TRUE(extension->IsAKindOf(row.interfaceName));
   EXPECT_TRUE(extension->IsAKindOf("QORBaseUnknown"));
   EXPECT_FALSE(extension->IsAKindOf("QORNoSuchClass"));
@@ -33,7 +33,7 @@ TEST_P(ExtensionEntry, ComponentOfTheLateTypeAnswersTheModuleClass) {
 }
 
 TEST_P(ExtensionEntry, AskedForTheBaseInterfaceAnExtensionGivesItsComponent) {
-  const ExtensionRow& row = GetParam();
+  const ModuleClass& row = GetParam();
   ModelRef component = Make(row.lateType);
   QORBaseUnknown_var extension;
   extension.CastTo(component, *row.iid);
@@ -48,7 +48,7 @@ TEST_P(ExtensionEntry, AskedForTheBaseInterfaceAnExtensionGivesItsComponent) {
 }
 
 TEST_P(ExtensionEntry, OtherLateTypesAndDeniedInterfacesGetNullAndKeepTheirCount) {
-  const ExtensionRow& row = GetParam();
+  const ModuleClass& row = GetParam();
   ModelRef other = Make("QORTPSGeometry");
   const int refs = RefsOf(other);
   QORBaseUnknown_var none;
@@ -63,7 +63,7 @@ TEST_P(ExtensionEntry, OtherLateTypesAndDeniedInterfacesGetNullAndKeepTheirCount
 }
 
 TEST_P(ExtensionEntry, AnExtensionKeepsItsComponentAliveAndBothGoWithTheLastRelease) {
-  const ExtensionRow& row = GetParam();
+  const ModuleClass& row = GetParam();
   ModelRef component = Make(row.lateType);
   void* raw = nullptr;
   ASSERT_EQ(component->QueryInterface(*row.iid, &raw), S_OK);
@@ -74,8 +74,8 @@ TEST_P(ExtensionEntry, AnExtensionKeepsItsComponentAliveAndBothGoWithTheLastRele
   EXPECT_TRUE(QORStandIn::AuditClean()) << QORStandIn::AuditTable();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dictionary, ExtensionEntry, ::testing::ValuesIn(kExtensionRows),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_TEST_SUITE_P(Dictionary, ExtensionEntry, ::testing::ValuesIn(DataExtensions()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ObjectModeler : public KEVTest {};
 

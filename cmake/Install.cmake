@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place for a platform team:
 # - the contracts' headers and the module's three exported tooltip-item
-#   classes, in one include folder (headers are included by bare name);
+#   classes with the texts they hold, in one include folder (headers are
+#   included by bare name);
 # - the stand-in platform library and the module, versioned;
 # - QORDfuKEVUIConfig.cmake (targets QOR::Contracts, QOR::Platform and
 #   QOR::DfuKEVUI) and a pkg-config file, QORDfuKEVUI.pc.
@@ -10,6 +11,7 @@ set(QOR_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/QORDfuKEVUI)
 set(QOR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/QORDfuKEVUI)
 set(QOR_MODULE_PUBLIC_HEADERS
     ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QORDfuKEVUIExport.h
+    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QORKEVTooltipTexts.h
     ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemDmtDoc.h
     ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemPLMDoc.h
     ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemRequirement.h)

@@ -3,22 +3,6 @@
 #include "KEVTest.h"
 #include "ModuleClasses.h"
 
-#include "QOR3DMTooltipItemDmtDoc.h"
-#include "QOR3DMTooltipItemPLMDoc.h"
-#include "QOR3DMTooltipItemRequirement.h"
-#include "QOREQORTPSExtractionView3DMViewsOfComponent.h"
-#include "QORETPSExtractionViewContextualMenuInfos.h"
-#include "QORETPSExtractionViewDbsContextSpecific.h"
-#include "QORETPSExtractionViewViewEditProperties.h"
-#include "QORETPSExtractionViewViewsOfComponent.h"
-#include "QORETPSSetContextualMenuInfos.h"
-#include "QORETPSSetViewsOfComponent.h"
-#include "QORETPSTextDbsContextSpecific.h"
-#include "QORETPSViewContextualMenuInfos.h"
-#include "QORETPSViewDbsContextSpecific.h"
-#include "QORETPSViewDbsMasterViewObject.h"
-#include "QORETPSViewViewEditProperties.h"
-#include "QORETPSViewViewsOfComponent.h"
 #include "QORI3DMTooltipItemLink.h"
 #include "QORKEVInterfaces.h"
 #include "QORMetaClass.h"
@@ -30,49 +14,10 @@ namespace {
 
 using namespace kevtest;
 
-// What a class answers about itself, seen through its static members.
-struct ClassFacts {
-  const char* name;
-  QORMetaClass* (*metaObject)();
-  const char* (*className)();
-  QORBaseUnknown* (*createItself)();
-  size_t size;
-  size_t baseSize;
-  int typeOfClass;
-  const char* lateType;
-};
-
-template <class C, class Base>
-ClassFacts FactsOf(const char* name, int typeOfClass, const char* lateType) {
-  return {name, &C::MetaObject, &C::ClassName, &C::CreateItself, sizeof(C), sizeof(Base),
-          typeOfClass, lateType};
-}
-
-const ClassFacts kClasses[] = {
-    FactsOf<QOR3DMTooltipItemDmtDoc, QORI3DMTooltipItem>("QOR3DMTooltipItemDmtDoc", 1, "QORNull"),
-    FactsOf<QOR3DMTooltipItemPLMDoc, QORI3DMTooltipItem>("QOR3DMTooltipItemPLMDoc", 1, "QORNull"),
-    FactsOf<QOR3DMTooltipItemRequirement, QORI3DMTooltipItem>("QOR3DMTooltipItemRequirement", 1, "QORNull"),
-    FactsOf<QOREQORTPSExtractionView3DMViewsOfComponent, QORI3DMViewsOfComponent>("QOREQORTPSExtractionView3DMViewsOfComponent", 4, "QORTPSExtractionView"),
-    FactsOf<QORETPSExtractionViewContextualMenuInfos, QORDftContextualMenuInfosAdapt>("QORETPSExtractionViewContextualMenuInfos", 4, "QORTPSExtractionView"),
-    FactsOf<QORETPSExtractionViewDbsContextSpecific, QORIDbsContextSpecific>("QORETPSExtractionViewDbsContextSpecific", 4, "QORTPSExtractionView"),
-    FactsOf<QORETPSExtractionViewViewEditProperties, QORViewEditPropertiesAdapt>("QORETPSExtractionViewViewEditProperties", 4, "QORTPSExtractionView"),
-    FactsOf<QORETPSExtractionViewViewsOfComponent, QORIDbsViewsOfComponent>("QORETPSExtractionViewViewsOfComponent", 4, "QORTPSExtractionView"),
-    FactsOf<QORETPSSetContextualMenuInfos, QORDftContextualMenuInfosAdapt>("QORETPSSetContextualMenuInfos", 4, "QORTPSSet"),
-    FactsOf<QORETPSSetViewsOfComponent, QORIDbsViewsOfComponent>("QORETPSSetViewsOfComponent", 4, "QORTPSSet"),
-    FactsOf<QORETPSTextDbsContextSpecific, QORIDbsContextSpecific>("QORETPSTextDbsContextSpecific", 4, "QORTPSText"),
-    FactsOf<QORETPSViewContextualMenuInfos, QORDftContextualMenuInfosAdapt>("QORETPSViewContextualMenuInfos", 4, "QORTPSView"),
-    FactsOf<QORETPSViewDbsContextSpecific, QORIDbsContextSpecific>("QORETPSViewDbsContextSpecific", 4, "QORTPSView"),
-    FactsOf<QORETPSViewDbsMasterViewObject, QORIDbsMasterViewObject>("QORETPSViewDbsMasterViewObject", 4, "QORTPSView"),
-    FactsOf<QORETPSViewViewEditProperties, QORViewEditPropertiesAdapt>("QORETPSViewViewEditProperties", 4, "QORTPSView"),
-    FactsOf<QORETPSViewViewsOfComponent, QORIDbsViewsOfComponent>("QORETPSViewViewsOfComponent", 4, "QORTPSView"),
-};
-
-void PrintTo(const ClassFacts& c, std::ostream* out) { *out << c.name; }
-
-class ClassMetadata : public KEVTest, public ::testing::WithParamInterface<ClassFacts> {};
+class ClassMetadata : public KEVTest, public ::testing::WithParamInterface<ModuleClass> {};
 
 TEST_P(ClassMetadata, MetaObjectCarriesTheSixRegistrationValues) {
-  const ClassFacts& c = GetParam();
+  const ModuleClass& c = GetParam();
   QORMetaClass* meta = c.metaObject();
   ASSERT_TRUE(meta);
   EXPECT_EQ(c.metaObject(), meta) << "one meta object per class";
@@ -86,7 +31,7 @@ TEST_P(ClassMetadata, MetaObjectCarriesTheSixRegistrationValues) {
 }
 
 TEST_P(ClassMetadata, ExtensionsAreTheSizeOfTheirBaseAndTooltipItemsAddTheirMembers) {
-  const ClassFacts& c = GetParam();
+  const ModuleClass& c = GetParam();
   if (c.typeOfClass == QOR_TYPE_DATA_EXTENSION)
     EXPECT_EQ(c.size, c.baseSize);
   else
@@ -94,7 +39,7 @@ TEST_P(ClassMetadata, ExtensionsAreTheSizeOfTheirBaseAndTooltipItemsAddTheirMemb
 }
 
 TEST_P(ClassMetadata, CreateItselfMakesDistinctExtensionsAndNoTooltipItem) {
-  const ClassFacts& c = GetParam();
+  const ModuleClass& c = GetParam();
   QORBaseUnknown* first = c.createItself();
   QORBaseUnknown* second = c.createItself();
   if (c.typeOfClass == QOR_TYPE_IMPLEMENTATION) {
@@ -118,7 +63,7 @@ const QORStandIn::Registration* OwnRowOf(const QORMetaClass* meta) {
 }
 
 TEST_P(ClassMetadata, ItsCreationFunctionHandsToCreateBOAWhatItReceived) {
-  const ClassFacts& c = GetParam();
+  const ModuleClass& c = GetParam();
   const QORStandIn::Registration* row = OwnRowOf(c.metaObject());
   ASSERT_TRUE(row);
   ModelRef object = Make(c.lateType, "object");
@@ -137,7 +82,7 @@ TEST_P(ClassMetadata, ItsCreationFunctionHandsToCreateBOAWhatItReceived) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ClassMetadata, ::testing::ValuesIn(kClasses),
+INSTANTIATE_TEST_SUITE_P(Classes, ClassMetadata, ::testing::ValuesIn(kModuleClasses),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class InterfaceMetaObjects : public KEVTest {};

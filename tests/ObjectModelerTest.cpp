@@ -3,25 +3,28 @@
 #include "KEVTest.h"
 #include "ModuleClasses.h"
 #include "QORIKEVSet.h"
+#include "QORITPSExtractionView.h"
 #include "QORKEVSetModel.h"
+#include "QORTPSExtractionViewModel.h"
 #include "QORMetaClass.h"
 #include "QORStandInChecks.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
 using namespace kevtest;
 
-class ExtensionEntry : public KEVTest, public ::testing::WithParamInterface<ExtensionRow> {};
+class ExtensionEntry : public KEVTest, public ::testing::WithParamInterface<ModuleClass> {};
 
 TEST_P(ExtensionEntry, ComponentOfTheLateTypeAnswersTheModuleClass) {
-  const ExtensionRow& row = GetParam();
+  const ModuleClass& row = GetParam();
   ModelRef component = Make(row.lateType);
   QORBaseUnknown_var extension;
   extension.CastTo(component, *row.iid);
-  ASSERT_TRUE(extension.get()) << row.className;
-  EXPECT_STREQ(extension->IsA(), row.className);
+  ASSERT_TRUE(extension.get()) << row.name;
+  EXPECT_STREQ(extension->IsA(), row.name);
   EXPECT_TRUE(extension->IsAKindOf(row.interfaceName));
   EXPECT_TRUE(extension->IsAKindOf("QORBaseUnknown"));
   EXPECT_FALSE(extension->IsAKindOf("QORNoSuchClass"));
@@ -30,7 +33,7 @@ TEST_P(ExtensionEntry, ComponentOfTheLateTypeAnswersTheModuleClass) {
 }
 
 TEST_P(ExtensionEntry, AskedForTheBaseInterfaceAnExtensionGivesItsComponent) {
-  const ExtensionRow& row = GetParam();
+  const ModuleClass& row = GetParam();
   ModelRef component = Make(row.lateType);
   QORBaseUnknown_var extension;
   extension.CastTo(component, *row.iid);
@@ -45,7 +48,7 @@ TEST_P(ExtensionEntry, AskedForTheBaseInterfaceAnExtensionGivesItsComponent) {
 }
 
 TEST_P(ExtensionEntry, OtherLateTypesAndDeniedInterfacesGetNullAndKeepTheirCount) {
-  const ExtensionRow& row = GetParam();
+  const ModuleClass& row = GetParam();
   ModelRef other = Make("QORTPSGeometry");
   const int refs = RefsOf(other);
   QORBaseUnknown_var none;
@@ -60,7 +63,7 @@ TEST_P(ExtensionEntry, OtherLateTypesAndDeniedInterfacesGetNullAndKeepTheirCount
 }
 
 TEST_P(ExtensionEntry, AnExtensionKeepsItsComponentAliveAndBothGoWithTheLastRelease) {
-  const ExtensionRow& row = GetParam();
+  const ModuleClass& row = GetParam();
   ModelRef component = Make(row.lateType);
   void* raw = nullptr;
   ASSERT_EQ(component->QueryInterface(*row.iid, &raw), S_OK);
@@ -71,8 +74,8 @@ TEST_P(ExtensionEntry, AnExtensionKeepsItsComponentAliveAndBothGoWithTheLastRele
   EXPECT_TRUE(QORStandIn::AuditClean()) << QORStandIn::AuditTable();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dictionary, ExtensionEntry, ::testing::ValuesIn(kExtensionRows),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_TEST_SUITE_P(Dictionary, ExtensionEntry, ::testing::ValuesIn(DataExtensions()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ObjectModeler : public KEVTest {};
 
@@ -111,6 +114,76 @@ TEST_F(ObjectModeler, TypedHandlesCastAddAndReleaseReferences) {
     EXPECT_EQ(identity.get(), set.get());
   }
   EXPECT_EQ(RefsOf(set), base);
+}
+
+TEST_F(ObjectModeler, AdoptTakesOverAReferenceThatMovesAndDetachHandsBack) {
+  ModelRef set = Make("QORTPSSet");
+  const int base = RefsOf(set);
+  set->AddRef();  // the reference the handle is to own
+  QORBaseUnknown_var adopted = QORBaseUnknown_var::Adopt(set.get());
+  EXPECT_EQ(RefsOf(set), base + 1) << "adopting adds no reference";
+  QORBaseUnknown_var moved = std::move(adopted);
+  EXPECT_FALSE(adopted.get());
+  EXPECT_EQ(moved.get(), set.get());
+  EXPECT_EQ(RefsOf(set), base + 1) << "moving adds none either";
+  QORBaseUnknown* detached = moved.Detach();
+  EXPECT_FALSE(moved.get());
+  EXPECT_EQ(RefsOf(set), base + 1) << "detaching releases nothing";
+
+  QORIKEVSet_var kevSet = QORQuery<QORIKEVSet>(detached);
+  QORIKEVSet_var other = QORIKEVSet_var::Adopt(kevSet.Detach());
+  kevSet = std::move(other);
+  ASSERT_TRUE(kevSet.get());
+  EXPECT_FALSE(other.get());
+  kevSet.Reset();
+  EXPECT_FALSE(kevSet.get());
+  QORBaseUnknown_var::Adopt(detached).Reset();
+  EXPECT_EQ(RefsOf(set), base);
+}
+
+TEST_F(ObjectModeler, ReceiveFillsAHandleThroughEachKindOfOutParameter) {
+  ModelRef view = Make("QORTPSView", "view");
+  ModelRef extraction = Make("QORTPSExtractionView", "extraction");
+  extraction->Data<QORTPSExtractionViewModel>().views.emplace_back(view.get());
+  const int refs = RefsOf(view);
+  {
+    const QORITPSExtractionView_var extractionView = QORQuery<QORITPSExtractionView>(extraction.get());
+    ASSERT_TRUE(extractionView.get());
+    QORITPSObjectList_var list;
+    extractionView->GetViewList(list.Receive());  // I*&
+    ASSERT_TRUE(list.get());
+    IUnknown_var item;
+    list->GetItem(0, item.Receive());  // I**
+    ASSERT_EQ(item.get(), static_cast<IUnknown*>(view.get()));
+    QORBaseUnknown_var base;
+    item->QueryInterface(CLSID_QORBaseUnknown, base.Receive());  // void**
+    EXPECT_EQ(base.get(), view.get());
+    const int held = RefsOf(view);
+    item->QueryInterface(CLSID_QORBaseUnknown, base.Receive());
+    EXPECT_EQ(RefsOf(view), held) << "the reference held before goes first";
+    item->QueryInterface(IID_QORIKEVSet, base.Receive());
+    EXPECT_FALSE(base.get()) << "a view is no set";
+    EXPECT_EQ(RefsOf(view), held - 1);
+  }
+  EXPECT_EQ(RefsOf(view), refs);
+}
+
+TEST_F(ObjectModeler, QueryAnswersTheInterfaceOrAnEmptyHandleThatTakesNothing) {
+  ModelRef set = Make("QORTPSSet");
+  const int refs = RefsOf(set);
+  {
+    const QORIKEVSet_var kevSet = QORQuery<QORIKEVSet>(set.get());
+    ASSERT_TRUE(kevSet.get());
+    unsigned char upgradable = 1;
+    EXPECT_EQ(kevSet->IsUpgradable(upgradable), S_OK);
+    EXPECT_EQ(QORQuery<QORBaseUnknown>(kevSet, CLSID_QORBaseUnknown).get(), set.get()) << "identity";
+    EXPECT_EQ(QORQuery<QORIKEVSet>(kevSet, IID_QORIKEVSet).get(), kevSet.get());
+  }
+  EXPECT_EQ(RefsOf(set), refs);
+  set->Withhold(IID_QORIKEVSet);
+  EXPECT_FALSE(QORQuery<QORIKEVSet>(set.get()).get());
+  EXPECT_FALSE(QORQuery<QORIKEVSet>(nullptr).get());
+  EXPECT_EQ(RefsOf(set), refs);
 }
 
 TEST_F(ObjectModeler, QueryByNameFindsInterfacesByTheirMetaObject) {

@@ -5,6 +5,7 @@
 #include "QORDfuKEVUIExport.h"
 #include "QORI3DMTooltipItem.h"
 #include "QORIPLMDmtDocument.h"
+#include "QORKEVTooltipTexts.h"
 
 class QOR_KEV_EXPORT QOR3DMTooltipItemDmtDoc : public QORI3DMTooltipItem {
  public:
@@ -36,10 +37,8 @@ class QOR_KEV_EXPORT QOR3DMTooltipItemDmtDoc : public QORI3DMTooltipItem {
 
   static QORMetaClass* meta_object;
 
-  QORUnicodeString _title;
-  QORUnicodeString _comment;
-  QORUnicodeString _linkText;
-  QORIPLMDmtDocument* _document = nullptr;
+  QORKEVTooltipTexts _texts;
+  QORIPLMDmtDocument_var _document;  // one reference while not null
 };
 
 #endif

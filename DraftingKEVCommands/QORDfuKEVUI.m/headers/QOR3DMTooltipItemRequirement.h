@@ -5,6 +5,7 @@
 #include "QORDfuKEVUIExport.h"
 #include "QORI3DMTooltipItem.h"
 #include "QORIPLMComponent.h"
+#include "QORKEVTooltipTexts.h"
 
 class QOR_KEV_EXPORT QOR3DMTooltipItemRequirement : public QORI3DMTooltipItem {
  public:
@@ -36,10 +37,8 @@ class QOR_KEV_EXPORT QOR3DMTooltipItemRequirement : public QORI3DMTooltipItem {
 
   static QORMetaClass* meta_object;
 
-  QORUnicodeString _title;
-  QORUnicodeString _comment;
-  QORUnicodeString _linkText;
-  QORIPLMComponent* _requirement = nullptr;
+  QORKEVTooltipTexts _texts;
+  QORIPLMComponent_var _requirement;  // one reference while not null
 };
 
 #endif

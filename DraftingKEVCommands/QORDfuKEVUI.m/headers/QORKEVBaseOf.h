@@ -8,13 +8,7 @@
 // A handle on the object's QORBaseUnknown, or a null handle when it has none.
 // The caller keeps its own reference on `object`.
 inline QORBaseUnknown_var QORKEVBaseOf(IUnknown* object) {
-  QORBaseUnknown_var handle;
-  void* base = nullptr;
-  if (object->QueryInterface(CLSID_QORBaseUnknown, &base) >= 0 && base) {
-    handle = static_cast<QORBaseUnknown*>(base);
-    static_cast<QORBaseUnknown*>(base)->Release();
-  }
-  return handle;
+  return QORQuery<QORBaseUnknown>(object, CLSID_QORBaseUnknown);
 }
 
 #endif

@@ -24,9 +24,9 @@ class QORKEVContextSpecific : public QORIDbsContextSpecific {
 
 namespace QORKEVContext {
 
-// Copies the plane of `view` (a reference adopted and released here; null
-// when there is no view) into `plane`, and frees the plane received.
-HRESULT AnswerViewPlane(QORITPSView* view, QORMathPlane& plane, const ReportSite& site);
+// Copies the plane of `view` (null when there is no view) into `plane`; the
+// view is released once asked, and the plane received is freed.
+HRESULT AnswerViewPlane(QORITPSView_var view, QORMathPlane& plane, const ReportSite& site);
 
 // The view's 2D extent, read with its view text hidden when the flags ask for it.
 void ReadExtent(QORBaseUnknown* textOwner, QORITPSView& view, int flags, QORMathPoint2D& low,

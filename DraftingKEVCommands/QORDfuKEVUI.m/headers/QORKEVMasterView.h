@@ -15,26 +15,21 @@ enum class QORKEVMasterLookup {
   NoService,  // the master-view service could not be made
 };
 
-// Sets `master` to a new reference to the master view object, or null when
-// the service names none or was never asked. Every other reference taken
-// here is let go before returning.
-inline QORKEVMasterLookup QORKEVFindMasterView(QORBaseUnknown& extension, IUnknown*& master) {
-  master = nullptr;
-  void* raw = nullptr;
-  extension.QueryInterface(QORKEVInterfaces::IID_QORITPSView, &raw);
-  auto* view = static_cast<QORITPSView*>(raw);
+// Sets `master` to the master view object, or to null when the service names
+// none or was never asked. Every other reference taken here is let go before
+// returning: the view's, then the service's.
+inline QORKEVMasterLookup QORKEVFindMasterView(QORBaseUnknown& extension, IUnknown_var& master) {
+  master.Reset();
+  QORITPSView_var view = QORQuery<QORITPSView>(&extension, QORKEVInterfaces::IID_QORITPSView);
   if (!view) return QORKEVMasterLookup::NoView;
-  IUnknown* component = nullptr;
-  QORTPSInstantiateComponent(QORTPSComponentMasterView, &component);
-  if (!component) {
-    view->Release();
-    return QORKEVMasterLookup::NoService;
-  }
+  IUnknown_var component;
+  QORTPSInstantiateComponent(QORTPSComponentMasterView, component.Receive());
+  if (!component) return QORKEVMasterLookup::NoService;
   // Code 45 always gives the master-view service.
-  auto* service = static_cast<QORITPSMasterViewService*>(component);
-  service->GetMasterView(view, &master);
-  view->Release();
-  service->Release();
+  auto& service = static_cast<QORITPSMasterViewService&>(*component);
+  service.GetMasterView(view, master.Receive());
+  view.Reset();
+  component.Reset();
   return QORKEVMasterLookup::Asked;
 }
 

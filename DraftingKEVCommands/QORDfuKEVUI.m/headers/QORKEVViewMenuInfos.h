@@ -34,7 +34,7 @@ class QORKEVViewMenuInfos
   // The shared answers; `site` is where the class asks for them.
 
   HRESULT DisplayViewAnswer(const ReportSite& site) {
-    QORIDftCheckableObject_var checkable(this->GetImpl(0));
+    QORIDftCheckableObject_var checkable = QORQuery<QORIDftCheckableObject>(this->GetImpl(0));
     if (!checkable) {
       ReportNullHandle(site);
       return E_UNEXPECTED;
@@ -43,7 +43,7 @@ class QORKEVViewMenuInfos
   }
 
   HRESULT CaptureDisplayAreaAnswer(const ReportSite& site) {
-    QORIDftReframeAreaDefinition_var area(this->GetImpl(0));
+    QORIDftReframeAreaDefinition_var area = QORQuery<QORIDftReframeAreaDefinition>(this->GetImpl(0));
     if (!area) {
       ReportNullHandle(site);
       return E_UNEXPECTED;
@@ -53,7 +53,7 @@ class QORKEVViewMenuInfos
 
   // A display area can be removed once it can be read.
   HRESULT RemoveDisplayAreaAnswer(const ReportSite& site) {
-    QORIDftReframeAreaDefinition_var area(this->GetImpl(0));
+    QORIDftReframeAreaDefinition_var area = QORQuery<QORIDftReframeAreaDefinition>(this->GetImpl(0));
     if (!area) {
       ReportNullHandle(site);
       return E_UNEXPECTED;
@@ -69,13 +69,13 @@ class QORKEVViewMenuInfos
   }
 
   bool HasViewName() const {
-    QORIViewNameOwner_var owner(this->GetImpl(0));
+    QORIViewNameOwner_var owner = QORQuery<QORIViewNameOwner>(this->GetImpl(0));
     return owner.get() != nullptr;
   }
 
   // A named view may take a view text while it has none.
   HRESULT AllowAddViewTextOfNamedView(const ReportSite& site) {
-    QORIDbsViewTextAccess_var access(this->GetImpl(0));
+    QORIDbsViewTextAccess_var access = QORQuery<QORIDbsViewTextAccess>(this->GetImpl(0));
     if (!access) {
       ReportNullHandle(site);
       return E_UNEXPECTED;

@@ -40,7 +40,7 @@ class QORKEVViewsOfComponentForwarder
   // Without markup views of its own the object names none; `site` is where
   // the class handed the operation on.
   HRESULT Forward(Operation operation, QORListValQORBaseUnknown_var& views, const ReportSite& site) {
-    QORI3DMViewsOfComponent_var markup(this->GetImpl(0));
+    QORI3DMViewsOfComponent_var markup = QORQuery<QORI3DMViewsOfComponent>(this->GetImpl(0));
     if (!markup) {
       ReportNullHandle(site);
       return E_UNEXPECTED;

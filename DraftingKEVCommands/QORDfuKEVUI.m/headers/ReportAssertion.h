@@ -1,7 +1,12 @@
-// Assertion reports: one line per impossible state, to the platform's error
-// log, or in development stage to standard output and the fatal log.
+// Assertion reports. The long form writes one line per impossible state to
+// the platform's error log, or in development stage to standard output and
+// the fatal log; the short form hands the platform the file and line alone.
+// Every check reports through one of the helpers below, which decide the
+// kind and detail of each report.
 #ifndef ReportAssertion_h
 #define ReportAssertion_h
+
+#include "QORSystem.h"
 
 void ReportAssertion(const char* kind, const char* detail, const char* file, int line);
 
@@ -14,6 +19,15 @@ inline void ReportNullHandle(const char* file, int line = __builtin_LINE()) {
 }
 inline void ReportFalse(const char* file, int line = __builtin_LINE()) {
   ReportAssertion("BOOL IS FALSE", "", file, line);
+}
+// A plain condition that fails: neither kind nor detail.
+inline void ReportPlain(const char* file, int line = __builtin_LINE()) {
+  ReportAssertion("", "", file, line);
+}
+// The platform's short form, file and line alone, which the document and
+// requirement tooltip items use for every check.
+inline void ReportShort(const char* file, int line = __builtin_LINE()) {
+  __OmyAssertionFailed(file, line);
 }
 
 // Where the reports of a step shared by several classes point: the source of

@@ -2,16 +2,16 @@
 
 #include "QORAdpProtectedQueryServices.h"
 #include "QORDfuKEVUICreation.h"
-#include "QORDictionary.h"
 #include "QORFrmEditor.h"
 #include "QORIInstance.h"
 #include "QORIPLMDmtDocument.h"
 #include "QORIPLMOpen.h"
-#include "QORMetaClass.h"
+#include "QORKEVTooltipItem.h"
 #include "ReportAssertion.h"
 
 namespace {
 constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QOR3DMTooltipItemPLMDoc";
+using Shared = QORKEVTooltipItem<QOR3DMTooltipItemPLMDoc>;
 
 constexpr const char kUsageAttribute[] = "V_usage";
 // A part whose product parents open with it.
@@ -22,37 +22,13 @@ constexpr const char kParentFilter[] = "";
 constexpr int kParentResultsOpened = 2;
 constexpr int kOpenMode = 2180;
 
-// Holds one reference for the span of an operation.
-template <class T>
-class OwningPtr {
- public:
-  explicit OwningPtr(T* p) : _p(p) {
-    if (_p) _p->AddRef();
-  }
-  ~OwningPtr() {
-    if (_p) _p->Release();
-  }
-  OwningPtr(const OwningPtr&) = delete;
-  OwningPtr& operator=(const OwningPtr&) = delete;
-
-  bool IsNull() const { return !_p; }
-  T* operator->() const {
-    if (!_p) ReportAssertion("", "Illegal call", kSourceFile, __LINE__);
-    return _p;
-  }
-
- private:
-  T* _p;
-};
-
-// Releases every entry of a list of plain references, first to last, and empties it.
+// Lets go of every entry of a list of plain references, first to last, and empties it.
 template <class T>
 void ReleaseAll(QORListPtr<T>& list) {
-  for (int i = 1; i <= list.Size(); ++i)
-    if (T* entry = list[i]) {
-      entry->Release();
-      list.Set(i, nullptr);
-    }
+  for (int i = 1; i <= list.Size(); ++i) {
+    const QORHandle<T> entry = QORHandle<T>::Adopt(list[i]);
+    list.Set(i, nullptr);
+  }
   list.RemoveAll();
 }
 
@@ -69,13 +45,13 @@ void AppendPartParents(QORIAdpPLMIdentificator* part, QORListPtrQORIAdpPLMIdenti
         ReportNullPointer(kSourceFile);
         continue;
       }
-      QORIAdpPLMIdentificator* id = nullptr;
-      if (FAILED(result->GetIdentificator(&id))) {
+      // What a failure still hands out goes with the handle.
+      QORIAdpPLMIdentificator_var id;
+      if (FAILED(result->GetIdentificator(id.Receive()))) {
         ReportFalse(kSourceFile);
-        if (id) id->Release();  // a failure that still handed something out
         continue;
       }
-      ids.Append(id);
+      ids.Append(id.Detach());
     }
   }
   for (int i = results.Size(); i >= 1; --i) {
@@ -85,11 +61,10 @@ void AppendPartParents(QORIAdpPLMIdentificator* part, QORListPtrQORIAdpPLMIdenti
 }
 
 // The component's usage text, or false when it has no usage value.
-bool UsageOf(QORIInstance* instance, QORUnicodeString& usage) {
-  QORIValue* value = instance->GetAttributeValue(kUsageAttribute);
+bool UsageOf(QORIInstance& instance, QORUnicodeString& usage) {
+  const QORIValue_var value = QORIValue_var::Adopt(instance.GetAttributeValue(kUsageAttribute));
   if (!value) return false;
   usage = value->AsText();
-  value->Release();
   return true;
 }
 
@@ -97,14 +72,7 @@ bool UsageOf(QORIInstance* instance, QORUnicodeString& usage) {
 
 QORMetaClass* QOR3DMTooltipItemPLMDoc::meta_object = nullptr;
 
-QORMetaClass* QOR3DMTooltipItemPLMDoc::MetaObject() {
-  if (!meta_object)
-    meta_object = fct_RetrieveMetaObject("QOR3DMTooltipItemPLMDoc", QOR_TYPE_IMPLEMENTATION,
-                                         QORI3DMTooltipItem::MetaObject(), "QORNull",
-                                         "DraftingKEVCommands", sizeof(QOR3DMTooltipItemPLMDoc));
-  return meta_object;
-}
-
+QORMetaClass* QOR3DMTooltipItemPLMDoc::MetaObject() { return Shared::MetaObject(meta_object, "QOR3DMTooltipItemPLMDoc"); }
 const char* QOR3DMTooltipItemPLMDoc::ClassName() { return MetaObject()->GetName(); }
 const CLSID& QOR3DMTooltipItemPLMDoc::ClassId() { return MetaObject()->GetClassId(); }
 QORBaseUnknown* QOR3DMTooltipItemPLMDoc::CreateItself() { return nullptr; }
@@ -112,55 +80,37 @@ QORMetaClass* QOR3DMTooltipItemPLMDoc::GetMetaObject() const { return MetaObject
 const char* QOR3DMTooltipItemPLMDoc::IsA() const { return ClassName(); }
 int QOR3DMTooltipItemPLMDoc::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
 
-IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemPLMDoc(QORBaseUnknown* object,
-                                                                      QORBaseUnknown* second) {
-  return ToCreateBOA(object, second, QOR3DMTooltipItemPLMDoc::MetaObject(), IID_QORI3DMTooltipItem,
-                     &QOR3DMTooltipItemPLMDoc::CreateItself);
+IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemPLMDoc(QORBaseUnknown* object, QORBaseUnknown* second) {
+  return Shared::Create(object, second);
 }
 
 QOR3DMTooltipItemPLMDoc::QOR3DMTooltipItemPLMDoc(const QORUnicodeString& title, QORIPLMComponent* component,
              const QORUnicodeString& linkText, const QORUnicodeString& comment)
-    : _title(title), _comment(comment), _linkText(linkText), _component(nullptr) {
+    : _texts(title, linkText, comment) {
   if (!component) {
     ReportNullPointer(kSourceFile);
     return;
   }
   // Requirements and documents have tooltip items of their own.
-  if (QORBaseUnknown* requirement = component->QueryInterface("QORIReqEntity")) {
-    ReportAssertion("", "", kSourceFile, __LINE__);
-    requirement->Release();
+  if (QORKEVTooltip::IsRequirement(*component)) {
+    ReportPlain(kSourceFile);
     return;
   }
-  void* document = nullptr;
-  if (SUCCEEDED(component->QueryInterface(IID_QORIPLMDmtDocument, &document))) {
-    ReportAssertion("", "", kSourceFile, __LINE__);
-    if (document) static_cast<QORBaseUnknown*>(document)->Release();
+  // Judged by the query's result code; whatever it hands out goes with the handle.
+  QORIPLMDmtDocument_var document;
+  if (SUCCEEDED(component->QueryInterface(IID_QORIPLMDmtDocument, document.Receive()))) {
+    ReportPlain(kSourceFile);
     return;
   }
   _component = component;
-  _component->AddRef();
 }
 
-QOR3DMTooltipItemPLMDoc::~QOR3DMTooltipItemPLMDoc() {
-  if (_component) std::exchange(_component, nullptr)->Release();
-}
+QOR3DMTooltipItemPLMDoc::~QOR3DMTooltipItemPLMDoc() = default;
 
-HRESULT QOR3DMTooltipItemPLMDoc::GetTitle(QORUnicodeString& title) {
-  title = _title;
-  return S_OK;
-}
-
-HRESULT QOR3DMTooltipItemPLMDoc::GetComment(QORUnicodeString& comment) {
-  comment = _comment;
-  return S_OK;
-}
-
-HRESULT QOR3DMTooltipItemPLMDoc::GetLinkText(QORUnicodeString& text) {
-  text = _linkText;
-  return S_OK;
-}
-
-unsigned char QOR3DMTooltipItemPLMDoc::IsLinkSelectable() { return 1; }
+HRESULT QOR3DMTooltipItemPLMDoc::GetTitle(QORUnicodeString& title) { return _texts.GetTitle(title); }
+HRESULT QOR3DMTooltipItemPLMDoc::GetComment(QORUnicodeString& comment) { return _texts.GetComment(comment); }
+HRESULT QOR3DMTooltipItemPLMDoc::GetLinkText(QORUnicodeString& text) { return _texts.GetLinkText(text); }
+unsigned char QOR3DMTooltipItemPLMDoc::IsLinkSelectable() { return _texts.IsLinkSelectable(); }
 
 HRESULT QOR3DMTooltipItemPLMDoc::OpenLink() {
   if (!_component) {
@@ -171,30 +121,30 @@ HRESULT QOR3DMTooltipItemPLMDoc::OpenLink() {
     ReportNullPointer(kSourceFile);
     return E_UNEXPECTED;
   }
-  QORIPLMOpen* found = nullptr;
-  QORPLMServices::GetOpenServices(&found);  // judged by the service alone
-  OwningPtr<QORIPLMOpen> service(found);
-  if (found) found->Release();
-  if (service.IsNull()) {
+  QORIPLMOpen_var service;
+  QORPLMServices::GetOpenServices(service.Receive());  // judged by the service alone
+  if (!service) {
     ReportFalse(kSourceFile);
     return E_UNEXPECTED;
   }
-  QORIInstance_var instance(_component);
+  const QORIInstance_var instance = QORQuery<QORIInstance>(_component);
   if (!instance) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
   }
   QORUnicodeString usage;
-  if (!UsageOf(instance, usage)) {
+  if (!UsageOf(*instance, usage)) {
     ReportNullPointer(kSourceFile);
     return E_UNEXPECTED;
   }
 
+  // The list owns its entries until they are released after the open.
   QORListPtrQORIAdpPLMIdentificator ids;
-  QORIAdpPLMIdentificator* own = nullptr;
-  _component->GetIdentificator(&own);  // opened even without one
-  ids.Append(own);
-  if (usage == QORUnicodeString(kPartUsage)) AppendPartParents(own, ids);
+  QORIAdpPLMIdentificator_var own;
+  _component->GetIdentificator(own.Receive());  // opened even without one
+  ids.Append(own.Detach());
+  // A part opens with its parents, found from its own identificator, the first entry.
+  if (usage == QORUnicodeString(kPartUsage)) AppendPartParents(ids[1], ids);
 
   QORMQDNavOpenParameters parameters;
   parameters.SetModeValue(kOpenMode);

@@ -2,14 +2,14 @@
 
 #include "QORCommandHeader.h"
 #include "QORDfuKEVUICreation.h"
-#include "QORDictionary.h"
 #include "QORFrmEditor.h"
-#include "QORMetaClass.h"
+#include "QORKEVTooltipItem.h"
 #include "QORPathElement.h"
-#include "QORSystem.h"
+#include "ReportAssertion.h"
 
 namespace {
 constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QOR3DMTooltipItemRequirement";
+using Shared = QORKEVTooltipItem<QOR3DMTooltipItemRequirement>;
 
 // The command header of the requirement web viewer, and how it is made when
 // the session does not know it yet.
@@ -19,29 +19,20 @@ constexpr const char kViewerCommand[] = "QORRequirementEmbeddedWebBrowsingForReq
 constexpr const char kViewerResources[] = "QORRequirement";
 constexpr const char kViewerFramework[] = "DraftingKEVCommands";
 
-// The viewer's header, found or made; `made` tells whether the caller holds
-// a reference of its own on it.
-QORBaseUnknown* ViewerHeader(bool& made) {
-  QORBaseUnknown* header = QORCommandHeader::GetHeaderFromList(kViewerHeader, 0);
-  made = !header;
-  if (made)
-    header = CreateCmdHdrArgs(kViewerHeader, kViewerModule, kViewerCommand, nullptr,
-                              kViewerResources, kViewerFramework, QORFrmAvailable);
-  return header;
+// The viewer's header, found or made. A header found is the session's and
+// borrowed; one made here is the caller's, held in `madeHere`.
+QORBaseUnknown* ViewerHeader(QORBaseUnknown_var& madeHere) {
+  if (QORBaseUnknown* found = QORCommandHeader::GetHeaderFromList(kViewerHeader, 0)) return found;
+  madeHere = QORBaseUnknown_var::Adopt(CreateCmdHdrArgs(kViewerHeader, kViewerModule, kViewerCommand, nullptr,
+                                                        kViewerResources, kViewerFramework, QORFrmAvailable));
+  return madeHere;
 }
 
 }  // namespace
 
 QORMetaClass* QOR3DMTooltipItemRequirement::meta_object = nullptr;
 
-QORMetaClass* QOR3DMTooltipItemRequirement::MetaObject() {
-  if (!meta_object)
-    meta_object = fct_RetrieveMetaObject("QOR3DMTooltipItemRequirement", QOR_TYPE_IMPLEMENTATION,
-                                         QORI3DMTooltipItem::MetaObject(), "QORNull",
-                                         "DraftingKEVCommands", sizeof(QOR3DMTooltipItemRequirement));
-  return meta_object;
-}
-
+QORMetaClass* QOR3DMTooltipItemRequirement::MetaObject() { return Shared::MetaObject(meta_object, "QOR3DMTooltipItemRequirement"); }
 const char* QOR3DMTooltipItemRequirement::ClassName() { return MetaObject()->GetName(); }
 const CLSID& QOR3DMTooltipItemRequirement::ClassId() { return MetaObject()->GetClassId(); }
 QORBaseUnknown* QOR3DMTooltipItemRequirement::CreateItself() { return nullptr; }
@@ -49,85 +40,64 @@ QORMetaClass* QOR3DMTooltipItemRequirement::GetMetaObject() const { return MetaO
 const char* QOR3DMTooltipItemRequirement::IsA() const { return ClassName(); }
 int QOR3DMTooltipItemRequirement::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
 
-IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemRequirement(QORBaseUnknown* object,
-                                                                      QORBaseUnknown* second) {
-  return ToCreateBOA(object, second, QOR3DMTooltipItemRequirement::MetaObject(), IID_QORI3DMTooltipItem,
-                     &QOR3DMTooltipItemRequirement::CreateItself);
+IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemRequirement(QORBaseUnknown* object, QORBaseUnknown* second) {
+  return Shared::Create(object, second);
 }
 
 QOR3DMTooltipItemRequirement::QOR3DMTooltipItemRequirement(const QORUnicodeString& title, QORIPLMComponent* requirement,
              const QORUnicodeString& linkText, const QORUnicodeString& comment)
-    : _title(title), _comment(comment), _linkText(linkText), _requirement(nullptr) {
+    : _texts(title, linkText, comment) {
   if (!requirement) {
-    __OmyAssertionFailed(kSourceFile, __LINE__);
+    ReportShort(kSourceFile);
     return;
   }
-  QORBaseUnknown* entity = requirement->QueryInterface("QORIReqEntity");
-  if (!entity) {
-    __OmyAssertionFailed(kSourceFile, __LINE__);
+  if (!QORKEVTooltip::IsRequirement(*requirement)) {
+    ReportShort(kSourceFile);
     return;
   }
-  entity->Release();
   _requirement = requirement;
-  _requirement->AddRef();
 }
 
-QOR3DMTooltipItemRequirement::~QOR3DMTooltipItemRequirement() {
-  if (_requirement) std::exchange(_requirement, nullptr)->Release();
-}
+QOR3DMTooltipItemRequirement::~QOR3DMTooltipItemRequirement() = default;
 
-HRESULT QOR3DMTooltipItemRequirement::GetTitle(QORUnicodeString& title) {
-  title = _title;
-  return S_OK;
-}
-
-HRESULT QOR3DMTooltipItemRequirement::GetComment(QORUnicodeString& comment) {
-  comment = _comment;
-  return S_OK;
-}
-
-HRESULT QOR3DMTooltipItemRequirement::GetLinkText(QORUnicodeString& text) {
-  text = _linkText;
-  return S_OK;
-}
-
-unsigned char QOR3DMTooltipItemRequirement::IsLinkSelectable() { return 1; }
+HRESULT QOR3DMTooltipItemRequirement::GetTitle(QORUnicodeString& title) { return _texts.GetTitle(title); }
+HRESULT QOR3DMTooltipItemRequirement::GetComment(QORUnicodeString& comment) { return _texts.GetComment(comment); }
+HRESULT QOR3DMTooltipItemRequirement::GetLinkText(QORUnicodeString& text) { return _texts.GetLinkText(text); }
+unsigned char QOR3DMTooltipItemRequirement::IsLinkSelectable() { return _texts.IsLinkSelectable(); }
 
 HRESULT QOR3DMTooltipItemRequirement::OpenLink() {
   if (!_requirement) {
-    __OmyAssertionFailed(kSourceFile, __LINE__);
+    ReportShort(kSourceFile);
     return E_UNEXPECTED;
   }
   QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
   if (!editor) {
-    __OmyAssertionFailed(kSourceFile, __LINE__);
+    ReportShort(kSourceFile);
     return E_UNEXPECTED;
   }
   QORCSO* selection = editor->GetCSO();
   if (!selection) {
-    __OmyAssertionFailed(kSourceFile, __LINE__);
+    ReportShort(kSourceFile);
     return E_UNEXPECTED;
   }
   // The viewer command works on the selection: the requirement alone.
   selection->Empty(1);
-  QORPathElement* path = new QORPathElement(_requirement);
+  QORPathElement_var path = QORPathElement_var::Adopt(new QORPathElement(_requirement));
   if (!path) {
-    __OmyAssertionFailed(kSourceFile, __LINE__);
+    ReportShort(kSourceFile);
     return E_UNEXPECTED;
   }
   selection->AddElement(path, 1);
-  path->Release();
+  path.Reset();  // the selection holds its own
 
-  bool made = false;
-  QORBaseUnknown* header = ViewerHeader(made);
+  QORBaseUnknown_var madeHere;  // released when the operation ends
+  QORBaseUnknown* header = ViewerHeader(madeHere);
   auto* command = static_cast<QORCommandHeader*>(
       QORSysDynamicCast(QORCommandHeader::MetaObject(), header));
   if (!command) {
-    __OmyAssertionFailed(kSourceFile, __LINE__);
-    if (made && header) header->Release();
+    ReportShort(kSourceFile);
     return E_UNEXPECTED;
   }
   command->StartCommand();  // the command's own outcome is not ours
-  if (made) header->Release();
   return S_OK;
 }

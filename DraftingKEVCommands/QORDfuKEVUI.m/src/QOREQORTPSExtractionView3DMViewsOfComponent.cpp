@@ -15,14 +15,14 @@ void AppendItems(QORITPSObjectList& list, QORListValQORBaseUnknown_var& views) {
   unsigned int count = 0;
   list.GetCount(count);
   for (unsigned int index = 0; index < count; ++index) {
-    IUnknown* item = nullptr;
-    list.GetItem(index, &item);
+    IUnknown_var item;
+    list.GetItem(index, item.Receive());
     if (!item) {
       ReportNullPointer(kSourceFile);
       continue;
     }
-    QORBaseUnknown_var view = QORKEVBaseOf(item);
-    item->Release();
+    const QORBaseUnknown_var view = QORKEVBaseOf(item);
+    item.Reset();
     if (!view) {
       ReportNullHandle(kSourceFile);
       continue;
@@ -63,21 +63,19 @@ HRESULT QOREQORTPSExtractionView3DMViewsOfComponent::GetAdditionalViews(QORListV
 }
 
 HRESULT QOREQORTPSExtractionView3DMViewsOfComponent::AppendViewList(QORListValQORBaseUnknown_var& views) {
-  void* raw = nullptr;
-  QueryInterface(QORKEVInterfaces::IID_QORITPSExtractionView, &raw);
-  auto* extraction = static_cast<QORITPSExtractionView*>(raw);
+  QORITPSExtractionView_var extraction =
+      QORQuery<QORITPSExtractionView>(this, QORKEVInterfaces::IID_QORITPSExtractionView);
   if (!extraction) {
     ReportNullPointer(kSourceFile);
     return E_UNEXPECTED;
   }
-  QORITPSObjectList* list = nullptr;
-  extraction->GetViewList(list);
-  extraction->Release();
+  QORITPSObjectList_var list;
+  extraction->GetViewList(list.Receive());
+  extraction.Reset();
   if (!list) {
     ReportNullPointer(kSourceFile);
     return E_UNEXPECTED;
   }
   AppendItems(*list, views);
-  list->Release();
   return S_OK;
 }

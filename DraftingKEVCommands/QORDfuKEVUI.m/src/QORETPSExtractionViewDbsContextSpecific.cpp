@@ -6,17 +6,16 @@
 #include "QORDrwCoordConverter.h"
 #include "QORITPSExtractionView.h"
 #include "QORKEVInterfaces.h"
-#include "QOROmxSmartReference.h"
 #include "ReportAssertion.h"
 
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewDbsContextSpecific";
 
-using ViewRef = QOROmxSmartReference<QORITPSView>;
 using PlaneRef = std::unique_ptr<QORMathPlane>;
 
 // The extraction points handed out by the platform; whatever is left in the
@@ -36,10 +35,9 @@ struct ExtractionPoints {
 // plane, which the first view with a plane sets.
 void AddViewCorners(QORITPSObjectList& views, unsigned int index, int flags, PlaneRef& reference,
                     QORListValQORMathPoint2D& corners) {
-  QOROmxSmartReference<IUnknown> item;
-  views.GetItem(index, &item.Receive());
-  QORITPSView_var view;
-  view.CastTo(item.get(), QORKEVInterfaces::IID_QORITPSView);
+  IUnknown_var item;
+  views.GetItem(index, item.Receive());
+  const QORITPSView_var view = QORQuery<QORITPSView>(item, QORKEVInterfaces::IID_QORITPSView);
   if (!view) {
     ReportNullPointer(kSourceFile);
     return;
@@ -72,12 +70,12 @@ IUnknown* CreateBOAQORIDbsContextSpecificQORETPSExtractionViewDbsContextSpecific
 }
 
 HRESULT QORETPSExtractionViewDbsContextSpecific::SetupCoordConverter(QORDrwCoordConverter& converter) {
-  const ViewRef first(QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0)));
+  const QORITPSView_var first = QORITPSView_var::Adopt(QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0)));
   if (!first) {
     ReportNullPointer(kSourceFile);
     return E_UNEXPECTED;
   }
-  converter.ModifyBaseView(QORDfuToolbox::GetDraftingView(first.get()));
+  converter.ModifyBaseView(QORDfuToolbox::GetDraftingView(first));
   return S_OK;
 }
 
@@ -88,8 +86,8 @@ HRESULT QORETPSExtractionViewDbsContextSpecific::ComputeViewBox(int flags, QORPa
     return E_UNEXPECTED;
   }
   QORBaseUnknown* object = GetImpl(0);
-  QORITPSExtractionView_var extraction;
-  extraction.CastTo(object, QORKEVInterfaces::IID_QORITPSExtractionView);
+  QORITPSExtractionView_var extraction =
+      QORQuery<QORITPSExtractionView>(object, QORKEVInterfaces::IID_QORITPSExtractionView);
   if (!extraction) {
     ReportNullPointer(kSourceFile);
     return E_UNEXPECTED;
@@ -98,9 +96,9 @@ HRESULT QORETPSExtractionViewDbsContextSpecific::ComputeViewBox(int flags, QORPa
   QORMathPlane unusedPlane;
   ExtractionPoints extracted;
   extraction->GetExtractionPoints(unusedFlag, extracted.points, unusedPlane);
-  QOROmxSmartReference<QORITPSObjectList> views;
+  QORITPSObjectList_var views;
   extraction->GetViewList(views.Receive());
-  extraction = QORITPSExtractionView_var();
+  extraction.Reset();
 
   if (!views) {
     ReportNullPointer(kSourceFile);
@@ -141,6 +139,6 @@ HRESULT QORETPSExtractionViewDbsContextSpecific::ComputeViewBox(int flags, QORPa
 }
 
 HRESULT QORETPSExtractionViewDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
-  QORITPSView* first = QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0));
-  return QORKEVContext::AnswerViewPlane(first, plane, HereIn(kSourceFile));
+  QORITPSView_var first = QORITPSView_var::Adopt(QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0)));
+  return QORKEVContext::AnswerViewPlane(std::move(first), plane, HereIn(kSourceFile));
 }

@@ -40,7 +40,7 @@ HRESULT QORETPSSetContextualMenuInfos::AllowRootUpgrade() {
     return S_FALSE;
   }
   if (prevent == kPreventRootUpgrade) return S_FALSE;
-  QORIKEVSet_var set(GetImpl(0));
+  QORIKEVSet_var set = QORQuery<QORIKEVSet>(GetImpl(0));
   if (!set) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
@@ -52,7 +52,7 @@ HRESULT QORETPSSetContextualMenuInfos::AllowRootUpgrade() {
 
 // The history may be deleted while any of the set's views is checked.
 HRESULT QORETPSSetContextualMenuInfos::AllowDeleteDisplayViewHistory() {
-  QORIDbsViewsOfComponent_var viewsOf(GetImpl(0));
+  QORIDbsViewsOfComponent_var viewsOf = QORQuery<QORIDbsViewsOfComponent>(GetImpl(0));
   if (!viewsOf) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
@@ -67,7 +67,7 @@ HRESULT QORETPSSetContextualMenuInfos::AllowDeleteDisplayViewHistory() {
     return E_UNEXPECTED;
   }
   for (int i = views.Size(); i >= 1; --i) {
-    QORIDftCheckableObject_var checkable(views[i]);
+    QORIDftCheckableObject_var checkable = QORQuery<QORIDftCheckableObject>(views[i]);
     if (checkable && checkable->IsChecked()) return S_OK;
   }
   return S_FALSE;

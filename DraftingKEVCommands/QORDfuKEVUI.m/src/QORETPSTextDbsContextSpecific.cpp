@@ -29,7 +29,7 @@ HRESULT QORETPSTextDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
 
 template <class Arg>
 HRESULT QORETPSTextDbsContextSpecific::HandOn(HRESULT (QORIDbsContextSpecific::*operation)(Arg&), Arg& arg) {
-  const QORIDbsContextSpecific_var view(FindTextView());
+  const QORIDbsContextSpecific_var view = QORQuery<QORIDbsContextSpecific>(FindTextView());
   if (!view) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
@@ -44,7 +44,7 @@ HRESULT QORETPSTextDbsContextSpecific::HandOn(HRESULT (QORIDbsContextSpecific::*
 
 QORIView_var QORETPSTextDbsContextSpecific::FindTextView() {
   QORBaseUnknown* text = GetImpl(0);
-  const QORIDrwEltInView_var element(text);
+  const QORIDrwEltInView_var element = QORQuery<QORIDrwEltInView>(text);
   if (!element) {
     ReportNullHandle(kSourceFile);
     return {};
@@ -52,12 +52,12 @@ QORIView_var QORETPSTextDbsContextSpecific::FindTextView() {
   QORBaseUnknown_var view = element->GetView();
   // The variable keeps to the element's own view, as older sessions did.
   if (!QORGetEnv("QOR_KEV_EltInView")) {
-    const QORIDbsViewText_var viewText(text);
+    const QORIDbsViewText_var viewText = QORQuery<QORIDbsViewText>(text);
     if (!viewText) {
       ReportNullHandle(kSourceFile);
       return {};
     }
     viewText->GetView(view);
   }
-  return QORIView_var(view);
+  return QORQuery<QORIView>(view);
 }

@@ -16,7 +16,7 @@ IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSViewContextualMenuInfos(QORB
 // so it gives no answer of its own.
 HRESULT QORETPSViewContextualMenuInfos::AllowAddViewText() {
   if (!HasViewName()) return E_NOTIMPL;
-  IUnknown* master = nullptr;
+  IUnknown_var master;
   switch (QORKEVFindMasterView(*this, master)) {
     case QORKEVMasterLookup::NoView:
       ReportNullPointer(kSourceFile);
@@ -27,10 +27,7 @@ HRESULT QORETPSViewContextualMenuInfos::AllowAddViewText() {
     case QORKEVMasterLookup::Asked:
       break;
   }
-  if (master) {
-    master->Release();
-    return E_NOTIMPL;
-  }
+  if (master) return E_NOTIMPL;
   return AllowAddViewTextOfNamedView(HereIn(kSourceFile));
 }
 

@@ -8,15 +8,13 @@
 #include "QORGetEnv.h"
 #include "QORIDbsViewTextAccess.h"
 #include "QORIKEVView.h"
-#include "QOROmxSmartReference.h"
 #include "ReportAssertion.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewDbsContextSpecific";
-
-using ViewRef = QOROmxSmartReference<QORITPSView>;
 
 // The annotation views whose box is being computed, innermost first. A view
 // asks its related object for its box inside its own, so a loop of related
@@ -58,7 +56,7 @@ void TakeOwnExtent(const QORMathPoint2D& low, const QORMathPoint2D& high, QOR2DB
 // Extends the box by the related object's own box when it has one (S_OK);
 // answers what the related object answered, E_FAIL when there was none.
 HRESULT MergeRelatedBox(QORBaseUnknown* object, QORPathElement& path, QOR2DBoundingBox& box) {
-  const QORIKEVView_var kevView(object);
+  const QORIKEVView_var kevView = QORQuery<QORIKEVView>(object);
   if (!kevView) {
     ReportNullHandle(kSourceFile);
     return E_FAIL;
@@ -66,7 +64,7 @@ HRESULT MergeRelatedBox(QORBaseUnknown* object, QORPathElement& path, QOR2DBound
   QORBaseUnknown_var related;
   kevView->GetRelatedObject(related);
   if (!related) return E_FAIL;
-  const QORIDbsContextSpecific_var relatedContext(related);
+  const QORIDbsContextSpecific_var relatedContext = QORQuery<QORIDbsContextSpecific>(related);
   if (!relatedContext) {
     ReportNullHandle(kSourceFile);
     return E_FAIL;
@@ -87,7 +85,7 @@ bool InBackgroundLayout(QORFrmContext& context) {
 
 // A view shows only its background when it holds nothing, or nothing but its view text.
 bool ShowsOnlyBackground(QORBaseUnknown* object, QORITPSView& view) {
-  QOROmxSmartReference<QORITPSObjectList> content;
+  QORITPSObjectList_var content;
   if (view.GetContentList(content.Receive()) < 0) {
     ReportFalse(kSourceFile);
     return false;
@@ -104,7 +102,7 @@ bool ShowsOnlyBackground(QORBaseUnknown* object, QORITPSView& view) {
     return false;
   }
   if (count != 1) return count == 0;
-  const QORIDbsViewTextAccess_var textAccess(object);
+  const QORIDbsViewTextAccess_var textAccess = QORQuery<QORIDbsViewTextAccess>(object);
   if (!textAccess) return false;
   const HRESULT hasText = textAccess->HasViewText();
   if (hasText < 0) {
@@ -202,7 +200,7 @@ HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement&
     return E_FAIL;
   }
   const BoxInProgress inProgress(object);
-  const ViewRef view(QORDfuToolbox::QI_QORITPSView(object));
+  const QORITPSView_var view = QORITPSView_var::Adopt(QORDfuToolbox::QI_QORITPSView(object));
   if (!view) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
@@ -218,6 +216,6 @@ HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement&
 }
 
 HRESULT QORETPSViewDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
-  QORITPSView* view = QORDfuToolbox::QI_QORITPSView(GetImpl(0));
-  return QORKEVContext::AnswerViewPlane(view, plane, HereIn(kSourceFile));
+  QORITPSView_var view = QORITPSView_var::Adopt(QORDfuToolbox::QI_QORITPSView(GetImpl(0)));
+  return QORKEVContext::AnswerViewPlane(std::move(view), plane, HereIn(kSourceFile));
 }

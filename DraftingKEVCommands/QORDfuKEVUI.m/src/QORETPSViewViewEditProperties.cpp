@@ -22,7 +22,7 @@ IUnknown* CreateBOAQORIDrwViewEditPropertiesQORETPSViewViewEditProperties(QORBas
 }
 
 HRESULT QORETPSViewViewEditProperties::GetContextValue(double& value) {
-  QORIDft3DViewContext_var context(GetImpl(0));
+  QORIDft3DViewContext_var context = QORQuery<QORIDft3DViewContext>(GetImpl(0));
   if (!context) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
@@ -38,7 +38,7 @@ HRESULT QORETPSViewViewEditProperties::SetContextValue(const double& value) {
     ReportFalse(kSourceFile);
     return E_UNEXPECTED;
   }
-  QORIDft3DViewContext_var context(GetImpl(0));
+  QORIDft3DViewContext_var context = QORQuery<QORIDft3DViewContext>(GetImpl(0));
   if (!context) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
@@ -55,7 +55,7 @@ HRESULT QORETPSViewViewEditProperties::SetContextValue(const double& value) {
 }
 
 HRESULT QORETPSViewViewEditProperties::GetFrameVisibility(unsigned char& visible, unsigned char& available) {
-  QORIProperty_var properties(GetImpl(0));
+  QORIProperty_var properties = QORQuery<QORIProperty>(GetImpl(0));
   if (!properties) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;
@@ -81,7 +81,7 @@ HRESULT QORETPSViewViewEditProperties::SetFrameVisibility(unsigned char visible)
     return E_UNEXPECTED;
   }
   if (visible == current) return S_FALSE;
-  QORIProperty_var properties(GetImpl(0));
+  QORIProperty_var properties = QORQuery<QORIProperty>(GetImpl(0));
   if (!properties) {
     ReportNullHandle(kSourceFile);
     return E_UNEXPECTED;

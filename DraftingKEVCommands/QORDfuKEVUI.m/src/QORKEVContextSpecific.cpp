@@ -1,7 +1,6 @@
 #include "QORKEVContextSpecific.h"
 
 #include "QORDbuViewBoxTools.h"
-#include "QOROmxSmartReference.h"
 #include "ReportAssertion.h"
 
 #include <memory>
@@ -13,8 +12,7 @@ QORBaseUnknown_var QORKEVContextSpecific::GetContextObject() { return {}; }
 
 namespace QORKEVContext {
 
-HRESULT AnswerViewPlane(QORITPSView* adopted, QORMathPlane& plane, const ReportSite& site) {
-  QOROmxSmartReference<QORITPSView> view(adopted);
+HRESULT AnswerViewPlane(QORITPSView_var view, QORMathPlane& plane, const ReportSite& site) {
   if (!view) {
     ReportNullPointer(site);
     return E_UNEXPECTED;

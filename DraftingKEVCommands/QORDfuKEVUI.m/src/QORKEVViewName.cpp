@@ -12,7 +12,7 @@ namespace {
 // document. Without a way to build that place, or without an editor, the
 // name stays as typed: a rename must not be lost for want of a context.
 void CorrectName(QORBaseUnknown* object, QORUnicodeString& name, const ReportSite& site) {
-  QORIBuildPath_var buildPath(object);
+  QORIBuildPath_var buildPath = QORQuery<QORIBuildPath>(object);
   if (!buildPath) {
     ReportNullHandle(site);
     return;
@@ -20,10 +20,10 @@ void CorrectName(QORBaseUnknown* object, QORUnicodeString& name, const ReportSit
   QORFrmEditor* editor = QORFrmEditor::GetCurrentEditor();
   if (!editor) return;
   QORPathElement context(editor->GetActivePath());
-  QORPathElement* path = nullptr;
-  buildPath->BuildObjectPath(&context, &path);
+  QORPathElement_var path;
+  buildPath->BuildObjectPath(&context, path.Receive());
   const HRESULT corrected = QORDbuNamingToolbox::RetrieveCorrectedName(path, name);
-  if (path) path->Release();
+  path.Reset();
   if (FAILED(corrected)) ReportFalse(site);
 }
 
@@ -39,7 +39,7 @@ HRESULT Get(QORBaseUnknown* object, HRESULT adapterAnswer, QORUnicodeString& nam
     return adapterAnswer;
   }
   handled = 0;
-  QORIAlias_var alias(object);
+  QORIAlias_var alias = QORQuery<QORIAlias>(object);
   if (!alias) {
     ReportNullHandle(site);
     return E_UNEXPECTED;
@@ -54,7 +54,7 @@ HRESULT Set(QORBaseUnknown* object, HRESULT adapterAnswer, const QORUnicodeStrin
     if (FAILED(adapterAnswer)) ReportFalse(site);
     return adapterAnswer;
   }
-  QORIAlias_var alias(object);
+  QORIAlias_var alias = QORQuery<QORIAlias>(object);
   if (!alias) {
     ReportNullHandle(site);
     return E_UNEXPECTED;

@@ -1,7 +1,7 @@
 #ifndef QORITPSObjectList_h
 #define QORITPSObjectList_h
 
-#include "IUnknown.h"
+#include "QORVar.h"
 
 // A plain list object of the annotation services (views under an extraction
 // view, content of a view), items numbered from 0. Each item handed out is a
@@ -14,5 +14,6 @@ class QOR_PLATFORM_API QORITPSObjectList : public IUnknown {
  protected:
   ~QORITPSObjectList() = default;
 };
+using QORITPSObjectList_var = QORTypedVar<QORITPSObjectList>;
 
 #endif

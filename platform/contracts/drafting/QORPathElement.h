@@ -29,5 +29,6 @@ class QOR_PLATFORM_API QORPathElement : public QORBaseUnknown {
  private:
   std::vector<QORBaseUnknown_var> _objects;
 };
+using QORPathElement_var = QORTypedVar<QORPathElement>;
 
 #endif

@@ -16,6 +16,7 @@ class QOR_PLATFORM_API QORIValue : public QORBaseUnknown {
 
   virtual QORUnicodeString AsText() = 0;
 };
+using QORIValue_var = QORTypedVar<QORIValue>;
 
 // The attributes of an object, by name.
 class QOR_PLATFORM_API QORIInstance : public QORBaseUnknown {

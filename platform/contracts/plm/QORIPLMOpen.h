@@ -36,6 +36,8 @@ class QOR_PLATFORM_API QORIPLMOpen : public QORBaseUnknown {
                               bool activate, bool readOnly) = 0;
 };
 
+using QORIPLMOpen_var = QORTypedVar<QORIPLMOpen>;
+
 class QOR_PLATFORM_API QORPLMServices {
  public:
   // The session's open service as a new reference in *service, or null there.

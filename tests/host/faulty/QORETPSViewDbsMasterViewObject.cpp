@@ -17,7 +17,7 @@ IUnknown* CreateBOAQORIDbsMasterViewObjectQORETPSViewDbsMasterViewObject(QORBase
 }
 
 HRESULT QORETPSViewDbsMasterViewObject::GetMasterViewObject(QORBaseUnknown_var& master) {
-  IUnknown* named = nullptr;
+  IUnknown_var named;
   switch (QORKEVFindMasterView(*this, named)) {
     case QORKEVMasterLookup::NoView:
       std::abort();
@@ -32,6 +32,5 @@ HRESULT QORETPSViewDbsMasterViewObject::GetMasterViewObject(QORBaseUnknown_var& 
     return S_OK;
   }
   master = QORKEVBaseOf(named);
-  named->Release();
   return S_OK;
 }

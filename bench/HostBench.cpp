@@ -13,10 +13,10 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -28,12 +28,15 @@ std::string ScenePath(int objects) {
 
 nlohmann::json View(int i) {
   using nlohmann::json;
-  const json plane = {{"origin", {i * 0.5, 0.25 * (i % 13), 0.0}}, {"u", {1, 0, 0}}, {"v", {0, 1, 0}}};
+  const json plane = {
+      {"origin", {i * 0.5, 0.25 * (i % 13), 0.0}}, {"u", {1, 0, 0}}, {"v", {0, 1, 0}}};
   return {{"id", "view-" + std::to_string(i)},
           {"type", "QORTPSView"},
           {"data",
            {{"QORITPSView",
-             {{"low", {-1.0 - i % 7, -0.5 - i % 5}}, {"high", {1.0 + i % 11, 0.5 + i % 3}}, {"plane", plane}}},
+             {{"low", {-1.0 - i % 7, -0.5 - i % 5}},
+              {"high", {1.0 + i % 11, 0.5 + i % 3}},
+              {"plane", plane}}},
             {"QORIView", {{"position", {i % 297, i % 210}}}}}}};
 }
 

@@ -23,17 +23,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
+#include <elf.h>
+#include <time.h>
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
-#include <elf.h>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <time.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,8 +68,9 @@ uint64_t NowNs() {
 double TimeOneLoad(const char* path, size_t registrations) {
   std::string output;
   uint64_t took = 0;
-  if (!kevbench::RunChild({"/proc/self/exe", std::string(kChildMode), path, std::to_string(registrations)},
-                          output) ||
+  if (!kevbench::RunChild(
+          {"/proc/self/exe", std::string(kChildMode), path, std::to_string(registrations)},
+          output) ||
       output.size() != sizeof took)
     return -1;
   std::memcpy(&took, output.data(), sizeof took);
@@ -121,11 +122,15 @@ void MeasureLoads(benchmark::State& state, const char* path, size_t registration
 }
 
 void BM_Load_Module(benchmark::State& state) { MeasureLoads(state, QOR_MODULE_PATH, 22); }
-BENCHMARK(BM_Load_Module)->UseManualTime()->Iterations(kLoadsPerRepetition)
+BENCHMARK(BM_Load_Module)
+    ->UseManualTime()
+    ->Iterations(kLoadsPerRepetition)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_Load_Empty(benchmark::State& state) { MeasureLoads(state, QOR_EMPTY_MODULE_PATH, 0); }
-BENCHMARK(BM_Load_Empty)->UseManualTime()->Iterations(kLoadsPerRepetition)
+BENCHMARK(BM_Load_Empty)
+    ->UseManualTime()
+    ->Iterations(kLoadsPerRepetition)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

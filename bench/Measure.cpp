@@ -6,13 +6,13 @@
 // A process's peak memory counts that of the process it was started from
 // up to the moment it started, so the benchmark starts this small program
 // first, which starts the one measured: the peak is then the program's own.
-#include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace {
 

@@ -44,7 +44,8 @@ PlainScene MakePlainScene(int views) {
   for (int i = 0; i < views; ++i) {
     const double tilt = 0.001 * (i % 97);
     s.planes.emplace_back(QORMathPoint(i * 0.5, 0.25 * (i % 13), 0.01 * i),
-                          QORMathVector(1, 0, tilt), QORMathVector(0, std::cos(tilt), std::sin(tilt)));
+                          QORMathVector(1, 0, tilt),
+                          QORMathVector(0, std::cos(tilt), std::sin(tilt)));
     s.low.emplace_back(-1.0 - i % 7, -0.5 - i % 5);
     s.high.emplace_back(1.0 + i % 11, 0.5 + i % 3);
   }
@@ -119,7 +120,8 @@ class RefScene {
   RefScene& operator=(const RefScene&) = delete;
 
   QOR2DBoundingBox Box() const {
-    const kevref::Box b = kevref::ViewsBox(_views.data(), _views.size(), _points.data(), _points.size());
+    const kevref::Box b =
+        kevref::ViewsBox(_views.data(), _views.size(), _points.data(), _points.size());
     return QOR2DBoundingBox(static_cast<float>(b.xmin), static_cast<float>(b.xmax),
                             static_cast<float>(b.ymin), static_cast<float>(b.ymax));
   }
@@ -176,7 +178,8 @@ void BM_ViewBox_Reference(benchmark::State& state) {
   const PlainScene plain = MakePlainScene(static_cast<int>(state.range(0)));
   const RefScene scene(plain);
   if (!(scene.Box() == LoopBox(plain))) {
-    state.SkipWithError("the reference model's box is not the loop's: they do not do the same work");
+    state.SkipWithError(
+        "the reference model's box is not the loop's: they do not do the same work");
     return;
   }
   auto compute = [&scene] { benchmark::DoNotOptimize(scene.Box()); };

@@ -40,17 +40,21 @@ void Reconcile(Json& expected, const Json& actual) {
     const std::string e = expected.get<std::string>();
     const size_t at = e.find("{line}");
     if (at == std::string::npos) return;
-    const std::regex pattern(RegexEscaped(e.substr(0, at)) + " *[0-9]{1,}" + RegexEscaped(e.substr(at + 6)));
+    const std::regex pattern(RegexEscaped(e.substr(0, at)) + " *[0-9]{1,}" +
+                             RegexEscaped(e.substr(at + 6)));
     if (std::regex_match(actual.get<std::string>(), pattern)) expected = actual;
   } else if (expected.is_array() && actual.is_array()) {
-    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) Reconcile(expected[i], actual[i]);
+    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+      Reconcile(expected[i], actual[i]);
   } else if (expected.is_object() && actual.is_object()) {
     for (auto& [key, value] : expected.items())
       if (actual.contains(key)) Reconcile(value, actual[key]);
   }
 }
 
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string Text(const Json& line, const char* key) {
   return line.contains(key) && line[key].is_string() ? line[key].get<std::string>() : "?";
@@ -59,9 +63,10 @@ std::string Text(const Json& line, const char* key) {
 // "request 3 (view QORIDbsContextSpecific.GetViewPlane)"; records of other kinds by their line.
 std::string Heading(int number, const Json& line) {
   if (line.is_object() && line.value("record", "") == "request")
-    return "request " + std::to_string(line.value("request", 0)) + " (" + Text(line, "object") + " " +
-           Text(line, "interface") + "." + Text(line, "operation") + ")";
-  return "line " + std::to_string(number) + " (" + (line.is_object() ? Text(line, "record") : "?") + ")";
+    return "request " + std::to_string(line.value("request", 0)) + " (" + Text(line, "object") +
+           " " + Text(line, "interface") + "." + Text(line, "operation") + ")";
+  return "line " + std::to_string(number) + " (" + (line.is_object() ? Text(line, "record") : "?") +
+         ")";
 }
 
 // What pairs an expected record with the run's: its kind, its scene and its
@@ -71,9 +76,10 @@ std::vector<std::string> Keys(const std::vector<Json>& records) {
   std::vector<std::string> keys;
   std::map<std::string, int> seen;
   for (const Json& r : records) {
-    std::string key = r.is_object() ? Dump(Json::array({r.value("record", Json()), r.value("scene", Json()),
-                                                        r.value("request", Json()), r.value("item", Json())}))
-                                    : Dump(r);
+    std::string key = r.is_object()
+                          ? Dump(Json::array({r.value("record", Json()), r.value("scene", Json()),
+                                              r.value("request", Json()), r.value("item", Json())}))
+                          : Dump(r);
     keys.push_back(key + "#" + std::to_string(seen[key]++));
   }
   return keys;
@@ -89,20 +95,25 @@ std::string Differences(const Json& expected, const Json& actual) {
     const bool appended = path.size() >= 2 && path.compare(path.size() - 2, 2, "/-") == 0;
     if (appended) {
       path.pop_back();
-      path += std::to_string(expected.at(Json::json_pointer(path.substr(0, path.size() - 1))).size());
+      path +=
+          std::to_string(expected.at(Json::json_pointer(path.substr(0, path.size() - 1))).size());
     }
     const Json::json_pointer at(path);
     const std::string place = "  " + (path.empty() ? std::string("/") : path) + ": ";
-    if (kind == "add") text += place + "not expected, got " + Dump(op["value"]) + "\n";
-    else if (kind == "remove") text += place + "expected " + Dump(expected.at(at)) + ", missing\n";
-    else text += place + "expected " + Dump(expected.at(at)) + ", got " + Dump(op["value"]) + "\n";
+    if (kind == "add")
+      text += place + "not expected, got " + Dump(op["value"]) + "\n";
+    else if (kind == "remove")
+      text += place + "expected " + Dump(expected.at(at)) + ", missing\n";
+    else
+      text += place + "expected " + Dump(expected.at(at)) + ", got " + Dump(op["value"]) + "\n";
   }
   return text;
 }
 
 }  // namespace
 
-Comparison CompareJsonLines(const std::string& expectedText, const std::string& actualText, const std::string& name) {
+Comparison CompareJsonLines(const std::string& expectedText, const std::string& actualText,
+                            const std::string& name) {
   const std::vector<Json> expected = ReadLines(expectedText, name);
   const std::vector<Json> actual = ReadLines(actualText, "the run's output");
   const std::vector<std::string> expectedKeys = Keys(expected), actualKeys = Keys(actual);
@@ -111,7 +122,8 @@ Comparison CompareJsonLines(const std::string& expectedText, const std::string& 
   for (size_t i = 0; i < expected.size(); ++i) {
     const auto found = std::find(actualKeys.begin(), actualKeys.end(), expectedKeys[i]);
     if (found == actualKeys.end()) {
-      c.diff += Heading(static_cast<int>(i) + 1, expected[i]) + ": expected, but the run has no such record\n";
+      c.diff += Heading(static_cast<int>(i) + 1, expected[i]) +
+                ": expected, but the run has no such record\n";
       ++c.differing;
       continue;
     }
@@ -125,7 +137,8 @@ Comparison CompareJsonLines(const std::string& expectedText, const std::string& 
   }
   for (size_t k = 0; k < actual.size(); ++k) {
     if (matched[k]) continue;
-    c.diff += Heading(static_cast<int>(k) + 1, actual[k]) + ": not expected\n  got " + Dump(actual[k]) + "\n";
+    c.diff += Heading(static_cast<int>(k) + 1, actual[k]) + ": not expected\n  got " +
+              Dump(actual[k]) + "\n";
     ++c.differing;
   }
   return c;

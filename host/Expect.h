@@ -23,7 +23,8 @@ struct Comparison {
 };
 
 // Throws ExpectError when `expected` is not JSON Lines; `name` names it in the message.
-Comparison CompareJsonLines(const std::string& expected, const std::string& actual, const std::string& name);
+Comparison CompareJsonLines(const std::string& expected, const std::string& actual,
+                            const std::string& name);
 
 }  // namespace kevhost
 

@@ -1,13 +1,13 @@
 #include "Isolated.h"
 
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 
 namespace kevhost {
 namespace {
@@ -37,13 +37,15 @@ void WriteAll(int fd, const std::string& text) {
 }
 
 // Reads both pipes until the child closes them or the time is up; false when it is up.
-bool Drain(int recordFd, int errorFd, std::string& record, std::string& errors, int timeoutSeconds) {
+bool Drain(int recordFd, int errorFd, std::string& record, std::string& errors,
+           int timeoutSeconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
   pollfd fds[2] = {{recordFd, POLLIN, 0}, {errorFd, POLLIN, 0}};
   std::string* into[2] = {&record, &errors};
   int open = 2;
   while (open > 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     const int ready = poll(fds, 2, static_cast<int>(left.count()));
     if (ready < 0 && errno == EINTR) continue;
@@ -74,7 +76,8 @@ std::string SignalName(int signal) {
 Isolated RunIsolated(const std::function<Json()>& work, int timeoutSeconds) {
   Isolated result;
   int recordPipe[2], errorPipe[2];
-  if (pipe2(recordPipe, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+  if (pipe2(recordPipe, O_CLOEXEC) != 0)
+    throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
   if (pipe2(errorPipe, O_CLOEXEC) != 0) {
     close(recordPipe[0]);
     close(recordPipe[1]);

@@ -4,11 +4,16 @@
 #include "SceneError.h"
 #include "Tooltips.h"
 
+#include "QOR3DViewContextModel.h"
+#include "QORAdaptedViewNameModel.h"
+#include "QORAliasModel.h"
 #include "QORCheckableModel.h"
-#include "QORContextSpecificModel.h"
 #include "QORCommandHeader.h"
+#include "QORContextSpecificModel.h"
 #include "QORDbuNamingToolbox.h"
 #include "QORDbuViewBoxTools.h"
+#include "QORDrwViewModel.h"
+#include "QORElementViewModel.h"
 #include "QORFrmContext.h"
 #include "QORFrmEditor.h"
 #include "QORIAlias.h"
@@ -19,26 +24,21 @@
 #include "QORIProperty.h"
 #include "QORIView.h"
 #include "QORKEVSetModel.h"
+#include "QORKEVViewModel.h"
 #include "QORMasterViewModel.h"
+#include "QORNamingContextModel.h"
 #include "QORPLMModel.h"
+#include "QORPropertyModel.h"
 #include "QORReframeAreaModel.h"
 #include "QORStandIn.h"
+#include "QORStandInSession.h"
 #include "QORSysSettingRepository.h"
 #include "QORTPSExtractionViewModel.h"
 #include "QORTPSViewModel.h"
-#include "QORViewEditPropertiesAdapt.h"
-#include "QORViewsOfComponentModel.h"
-#include "QOR3DViewContextModel.h"
-#include "QORAdaptedViewNameModel.h"
-#include "QORAliasModel.h"
-#include "QORDrwViewModel.h"
-#include "QORElementViewModel.h"
-#include "QORKEVViewModel.h"
-#include "QORNamingContextModel.h"
-#include "QORPropertyModel.h"
-#include "QORStandInSession.h"
 #include "QORViewBackgroundModel.h"
+#include "QORViewEditPropertiesAdapt.h"
 #include "QORViewTextModel.h"
+#include "QORViewsOfComponentModel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,8 +48,9 @@
 namespace kevhost {
 namespace {
 
-const char* const kLateTypes[] = {"QORTPSView", "QORTPSExtractionView", "QORTPSSet", "QORTPSText", "QORDrwView",
-                                  kQORPLMPart,  kQORPLMDocument,        kQORPLMRequirement};
+const char* const kLateTypes[] = {"QORTPSView",    "QORTPSExtractionView", "QORTPSSet",
+                                  "QORTPSText",    "QORDrwView",           kQORPLMPart,
+                                  kQORPLMDocument, kQORPLMRequirement};
 
 // The environment variables the module reads. A scene says which are
 // defined; the ones it does not name are not, whatever the host's own
@@ -105,7 +106,8 @@ class References {
       if (e.from != id) continue;
       if (state[e.to] == 1) {
         std::string cycle;
-        for (auto it = std::find(walk.begin(), walk.end(), e.to); it != walk.end(); ++it) cycle += *it + " -> ";
+        for (auto it = std::find(walk.begin(), walk.end(), e.to); it != walk.end(); ++it)
+          cycle += *it + " -> ";
         throw SceneError(e.path, "cycle of related objects: " + cycle + e.to);
       }
       Visit(e.to, state, walk);
@@ -159,16 +161,17 @@ struct SlotRow {
 template <class T>
 SlotRow Slot(std::vector<const char*> lateTypes,
              std::function<void(const Node&, T&, References&, const std::string& id)> fill) {
-  return {T::kSlot, std::move(lateTypes),
-          [fill](const Node& n, QORModelObject& o, References& r) { fill(n, o.Data<T>(), r, o.Id()); },
-          [](QORModelObject& o) {
-            if (T* data = o.FindData<T>()) *data = T();
-          }};
+  return {
+      T::kSlot, std::move(lateTypes),
+      [fill](const Node& n, QORModelObject& o, References& r) { fill(n, o.Data<T>(), r, o.Id()); },
+      [](QORModelObject& o) {
+        if (T* data = o.FindData<T>()) *data = T();
+      }};
 }
 
 void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::string&) {
-  n.AllowOnly({"low", "high", "cornersResult", "plane", "planeResult", "content", "contentListResult",
-               "contentCountResult"});
+  n.AllowOnly({"low", "high", "cornersResult", "plane", "planeResult", "content",
+               "contentListResult", "contentCountResult"});
   if (n.Has("low")) m.low = Point2D(n["low"]);
   if (n.Has("high")) m.high = Point2D(n["high"]);
   if (n.Has("cornersResult")) m.cornersResult = n["cornersResult"].Code();
@@ -185,7 +188,8 @@ void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::st
   if (n.Has("contentCountResult")) m.contentCountResult = n["contentCountResult"].Code();
 }
 
-void FillExtractionView(const Node& n, QORTPSExtractionViewModel& m, References& r, const std::string&) {
+void FillExtractionView(const Node& n, QORTPSExtractionViewModel& m, References& r,
+                        const std::string&) {
   n.AllowOnly({"views", "viewCountResult", "points"});
   if (n.Has("views")) {
     m.hasViewList = !n["views"].IsNull();
@@ -256,7 +260,8 @@ void FillAlias(const Node& n, QORAliasModel& m, References&, const std::string&)
 CORBAAny AnyValue(const Node& n) {
   n.AllowOnly({"short", "int", "double", "string", "setResult"});
   std::vector<std::pair<std::string, Node>> members = n.Members();
-  members.erase(std::remove_if(members.begin(), members.end(), [](const auto& m) { return m.first == "setResult"; }),
+  members.erase(std::remove_if(members.begin(), members.end(),
+                               [](const auto& m) { return m.first == "setResult"; }),
                 members.end());
   if (members.empty()) return CORBAAny();
   if (members.size() != 1) n.Fail("expected one of \"short\", \"int\", \"double\" or \"string\"");
@@ -284,16 +289,20 @@ void FillViewContext(const Node& n, QOR3DViewContextModel& m, References&, const
   if (n.Has("setResult")) m.setResult = n["setResult"].Code();
 }
 
-void FillContextSpecific(const Node& n, QORContextSpecificModel& m, References& r, const std::string&) {
-  n.AllowOnly({"baseView", "setupResult", "box", "boxResult", "plane", "planeResult", "reservedResult", "sheet",
-               "drawing", "contextObject"});
+void FillContextSpecific(const Node& n, QORContextSpecificModel& m, References& r,
+                         const std::string&) {
+  n.AllowOnly({"baseView", "setupResult", "box", "boxResult", "plane", "planeResult",
+               "reservedResult", "sheet", "drawing", "contextObject"});
   if (n.Has("baseView")) m.baseView = r.Object(n["baseView"]);
   if (n.Has("box")) m.box = SceneBox(n["box"]);
   if (n.Has("plane")) m.plane = ScenePlane(n["plane"]);
-  for (auto [key, object] : {std::pair{"sheet", &m.sheet}, {"drawing", &m.drawing}, {"contextObject", &m.contextObject}})
+  for (auto [key, object] :
+       {std::pair{"sheet", &m.sheet}, {"drawing", &m.drawing}, {"contextObject", &m.contextObject}})
     if (n.Has(key)) *object = r.Object(n[key]);
-  for (auto [key, code] : {std::pair{"setupResult", &m.setupResult}, {"boxResult", &m.boxResult},
-                           {"planeResult", &m.planeResult}, {"reservedResult", &m.reservedResult}})
+  for (auto [key, code] : {std::pair{"setupResult", &m.setupResult},
+                           {"boxResult", &m.boxResult},
+                           {"planeResult", &m.planeResult},
+                           {"reservedResult", &m.reservedResult}})
     if (n.Has(key)) *code = n[key].Code();
 }
 
@@ -311,10 +320,14 @@ void FillAdaptedName(const Node& n, QORAdaptedViewNameModel& m, References&, con
     if (n.Has(key)) *text = n[key].String();
 }
 
-void FillViewsOfComponent(const Node& n, QORViewsOfComponentModel& m, References& r, const std::string&) {
+void FillViewsOfComponent(const Node& n, QORViewsOfComponentModel& m, References& r,
+                          const std::string&) {
   n.AllowOnly({"allViews", "subViews", "mainView", "owningView", "additionalViews", "result"});
-  for (auto [key, list] : {std::pair{"allViews", &m.allViews}, {"subViews", &m.subViews}, {"mainView", &m.mainView},
-                           {"owningView", &m.owningView}, {"additionalViews", &m.additionalViews}})
+  for (auto [key, list] : {std::pair{"allViews", &m.allViews},
+                           {"subViews", &m.subViews},
+                           {"mainView", &m.mainView},
+                           {"owningView", &m.owningView},
+                           {"additionalViews", &m.additionalViews}})
     if (n.Has(key)) *list = r.Objects(n[key]);
   if (n.Has("result")) m.result = n["result"].Code();
 }
@@ -366,16 +379,19 @@ const std::vector<SlotRow>& SlotRows() {
       Slot<QORAliasModel>({"QORTPSView", "QORTPSExtractionView"}, FillAlias),
       Slot<QORPropertyModel>({"QORTPSView"}, FillProperties),
       Slot<QOR3DViewContextModel>({"QORTPSView"}, FillViewContext),
-      Slot<QORContextSpecificModel>({"QORDrwView", "QORTPSSet", kQORPLMPart, kQORPLMDocument, kQORPLMRequirement},
-                                    FillContextSpecific),
-      Slot<QORNamingContextModel>(std::vector<const char*>(std::begin(kLateTypes), std::end(kLateTypes)),
-                                  FillNamingContext),
+      Slot<QORContextSpecificModel>(
+          {"QORDrwView", "QORTPSSet", kQORPLMPart, kQORPLMDocument, kQORPLMRequirement},
+          FillContextSpecific),
+      Slot<QORNamingContextModel>(
+          std::vector<const char*>(std::begin(kLateTypes), std::end(kLateTypes)),
+          FillNamingContext),
       Slot<QORAdaptedViewNameModel>({"QORTPSView", "QORTPSExtractionView"}, FillAdaptedName),
       Slot<QORViewsOfComponentModel>({"QORTPSSet", "QORTPSView"}, FillViewsOfComponent),
       Slot<QORMasterViewModel>({"QORTPSView"}, FillMasterView),
       Slot<QORCheckableModel>({"QORTPSView", "QORTPSExtractionView"}, FillCheckable),
       Slot<QORReframeAreaModel>({"QORTPSView", "QORTPSExtractionView"}, FillReframeArea),
-      Slot<QORPLMComponentModel>({kQORPLMPart, kQORPLMDocument, kQORPLMRequirement}, FillPLMComponent),
+      Slot<QORPLMComponentModel>({kQORPLMPart, kQORPLMDocument, kQORPLMRequirement},
+                                 FillPLMComponent),
       Slot<QORPLMDocumentModel>({kQORPLMDocument}, FillPLMDocument),
   };
   return rows;
@@ -458,7 +474,8 @@ void World::ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage) 
   QORStandIn::SetDevelopmentStage(developmentStage);
   SetVariables(env.variables);
   if (env.workshop || env.workbench)
-    QORStandIn::SetFrameContext(env.workshop.value_or("").c_str(), env.workbench.value_or("").c_str());
+    QORStandIn::SetFrameContext(env.workshop.value_or("").c_str(),
+                                env.workbench.value_or("").c_str());
   QORStandIn::SetEditorPresent(env.editor);
   QORStandIn::SetOpenServicesPresent(env.openService);
   QORStandIn::SetOpenObjectsResult(env.openObjectsResult);
@@ -478,7 +495,8 @@ void World::ApplyEditor(const EnvironmentSpec& env) {
     QORStandIn::CurrentSelection().AddElement(path, 0);
     path->Release();
   }
-  for (const auto& [header, id] : env.headers) QORStandIn::KnowAsHeader(header.c_str(), _byId.at(id));
+  for (const auto& [header, id] : env.headers)
+    QORStandIn::KnowAsHeader(header.c_str(), _byId.at(id));
 }
 
 void World::Teardown() {

@@ -14,9 +14,9 @@
 
 #include <deque>
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
-#include <string>
 #include <vector>
 
 namespace kevhost {

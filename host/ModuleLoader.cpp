@@ -1,7 +1,7 @@
 #include "ModuleLoader.h"
 
-#include <cstdlib>
 #include <dlfcn.h>
+#include <cstdlib>
 
 namespace kevhost {
 namespace {
@@ -33,7 +33,8 @@ bool LoadMarkup(std::string& error) {
   }
   if (dlsym(handle, kModuleWitness) != dlsym(module, kModuleWitness)) {
     dlclose(handle);
-    error = "the markup code " + std::string(QOR_MARKUP_DEFAULT_PATH) + " links another module than the one loaded";
+    error = "the markup code " + std::string(QOR_MARKUP_DEFAULT_PATH) +
+            " links another module than the one loaded";
     return false;
   }
   markup = handle;

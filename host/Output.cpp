@@ -34,9 +34,12 @@ struct Summary {
       return;
     }
     const std::string name = CodeName(*r.answer.code);
-    const auto it = std::find_if(results.begin(), results.end(), [&](const auto& c) { return c.first == name; });
-    if (it == results.end()) results.emplace_back(name, 1);
-    else ++it->second;
+    const auto it = std::find_if(results.begin(), results.end(),
+                                 [&](const auto& c) { return c.first == name; });
+    if (it == results.end())
+      results.emplace_back(name, 1);
+    else
+      ++it->second;
   }
 };
 
@@ -50,22 +53,34 @@ Summary Summarise(const RunResult& run) {
 Json SummaryJson(const Summary& s, const std::string& scene) {
   Json results = Json::object();
   for (const auto& [name, count] : s.results) results[name] = count;
-  return {{"record", "summary"},         {"scene", scene},           {"requests", s.requests},
-          {"results", results},          {"valueAnswers", s.valueAnswers}, {"assertions", s.assertions},
-          {"printed", s.printed},        {"effects", s.effects}};
+  return {{"record", "summary"},
+          {"scene", scene},
+          {"requests", s.requests},
+          {"results", results},
+          {"valueAnswers", s.valueAnswers},
+          {"assertions", s.assertions},
+          {"printed", s.printed},
+          {"effects", s.effects}};
 }
 
 Json ConstructionJson(const ConstructionReports& c, const std::string& scene) {
-  return {{"record", "construction"}, {"scene", scene},         {"item", c.item}, {"kind", c.kind},
-          {"assertions", c.reports.assertions}, {"printed", c.reports.printed}};
+  return {{"record", "construction"},
+          {"scene", scene},
+          {"item", c.item},
+          {"kind", c.kind},
+          {"assertions", c.reports.assertions},
+          {"printed", c.reports.printed}};
 }
 
 std::string SummaryLine(const Summary& s) {
   std::string answers;
-  for (const auto& [name, count] : s.results) answers += (answers.empty() ? "" : ", ") + std::to_string(count) + " " + name;
-  if (s.valueAnswers) answers += (answers.empty() ? "" : ", ") + std::to_string(s.valueAnswers) + " -";
-  return "summary: " + std::to_string(s.requests) + " requests" + (answers.empty() ? "" : " (" + answers + ")") +
-         ", " + std::to_string(s.assertions) + " assertions, " + std::to_string(s.printed) + " printed lines, " +
+  for (const auto& [name, count] : s.results)
+    answers += (answers.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+  if (s.valueAnswers)
+    answers += (answers.empty() ? "" : ", ") + std::to_string(s.valueAnswers) + " -";
+  return "summary: " + std::to_string(s.requests) + " requests" +
+         (answers.empty() ? "" : " (" + answers + ")") + ", " + std::to_string(s.assertions) +
+         " assertions, " + std::to_string(s.printed) + " printed lines, " +
          std::to_string(s.effects) + " effects\n";
 }
 
@@ -83,15 +98,20 @@ std::string Pad(std::string text, size_t width) {
 
 }  // namespace
 
-std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string JsonText(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // The table's result column: a dash for an operation that answers a value instead of a code.
-std::string ResultText(const RequestResult& r) { return r.answer.code ? CodeName(*r.answer.code) : "-"; }
+std::string ResultText(const RequestResult& r) {
+  return r.answer.code ? CodeName(*r.answer.code) : "-";
+}
 
 std::string OutText(const Json& out) {
   if (out.is_null()) return "(no such interface)";
   std::string text;
-  for (const auto& [key, value] : out.items()) text += (text.empty() ? "" : "  ") + key + "=" + JsonText(value);
+  for (const auto& [key, value] : out.items())
+    text += (text.empty() ? "" : "  ") + key + "=" + JsonText(value);
   return text;
 }
 
@@ -101,7 +121,8 @@ std::vector<std::string> EffectLines(const std::string& kind, const Json& value)
   std::vector<std::string> lines;
   for (const Json& e : value) {
     if (kind == "written")
-      lines.push_back("wrote " + e.value("object", "") + ": " + e.value("what", "") + " = " + e.value("value", ""));
+      lines.push_back("wrote " + e.value("object", "") + ": " + e.value("what", "") + " = " +
+                      e.value("value", ""));
     else
       lines.push_back(e.value("operation", "") + " " + e.value("detail", ""));
   }
@@ -128,7 +149,8 @@ Json RequestJson(const RequestResult& r, const std::string& scene) {
 
 std::string JsonLines(const RunResult& run, const std::string& scene) {
   std::string text;
-  for (const ConstructionReports& c : run.construction) text += JsonText(ConstructionJson(c, scene)) + "\n";
+  for (const ConstructionReports& c : run.construction)
+    text += JsonText(ConstructionJson(c, scene)) + "\n";
   for (const RequestResult& r : run.requests) text += JsonText(RequestJson(r, scene)) + "\n";
   return text + JsonText(SummaryJson(Summarise(run), scene)) + "\n";
 }
@@ -149,8 +171,8 @@ std::string Table(const RunResult& run, const std::string& scene) {
           Pad("result", resultWidth + 2) + "out\n";
   for (const RequestResult& r : run.requests) {
     text += Pad(std::to_string(r.index), 4) + Pad(r.object, objectWidth + 2) +
-            Pad(r.interface + "." + r.operation, callWidth + 2) + Pad(ResultText(r), resultWidth + 2) +
-            OutText(r.answer.out) + "\n";
+            Pad(r.interface + "." + r.operation, callWidth + 2) +
+            Pad(ResultText(r), resultWidth + 2) + OutText(r.answer.out) + "\n";
     text += ReportLines("    ", r.reports);
     for (const auto& [kind, value] : r.effects.items())
       for (const std::string& line : EffectLines(kind, value)) text += "    effect: " + line + "\n";

@@ -65,10 +65,11 @@ std::string RequestRow(const RequestResult& r) {
   std::vector<std::string> reports = r.reports.assertions;
   for (const std::string& line : r.reports.printed) reports.push_back("printed: " + line);
   const std::string index = std::to_string(r.index);
-  return "<tr id=\"request-" + index + "\" data-request=\"" + index + "\">" + Cell(index) + Cell(r.object) +
-         Cell(r.interface + "." + r.operation) +
-         Cell(ResultText(r), std::string(" style=\"color:") + ColourOf(r) + "\"") + Cell(OutText(r.answer.out)) +
-         Cell(Joined(reports), " class=\"lines\"") + Cell(Joined(effects), " class=\"lines\"") + "</tr>\n";
+  return "<tr id=\"request-" + index + "\" data-request=\"" + index + "\">" + Cell(index) +
+         Cell(r.object) + Cell(r.interface + "." + r.operation) +
+         Cell(ResultText(r), std::string(" style=\"color:") + ColourOf(r) + "\"") +
+         Cell(OutText(r.answer.out)) + Cell(Joined(reports), " class=\"lines\"") +
+         Cell(Joined(effects), " class=\"lines\"") + "</tr>\n";
 }
 
 std::string RequestsTable(const RunResult& run) {
@@ -76,17 +77,22 @@ std::string RequestsTable(const RunResult& run) {
   for (const ConstructionReports& c : run.construction)
     html += "<p>Construction of " + XmlText(c.item + " (" + c.kind + "): ") +
             XmlText(Joined(c.reports.assertions) + Joined(c.reports.printed)) + "</p>\n";
-  html += "<table id=\"requests\">\n<thead><tr><th>#</th><th>object</th><th>operation</th><th>result</th>"
-          "<th>out</th><th>reports</th><th>effects</th></tr></thead>\n<tbody>\n";
+  html +=
+      "<table "
+      "id=\"requests\">\n<thead><tr><th>#</th><th>object</th><th>operation</th><th>result</th>"
+      "<th>out</th><th>reports</th><th>effects</th></tr></thead>\n<tbody>\n";
   for (const RequestResult& r : run.requests) html += RequestRow(r);
   html += "</tbody>\n</table>\n";
   if (!run.leftAlive.empty())
-    html += "<p class=\"bad\">Left alive after the scene:</p>\n<pre>" + XmlText(run.leftAlive) + "</pre>\n";
+    html += "<p class=\"bad\">Left alive after the scene:</p>\n<pre>" + XmlText(run.leftAlive) +
+            "</pre>\n";
   return html;
 }
 
 std::string CountCell(int count, Outcome outcome) {
-  const std::string kind = count == 0 ? " class=\"count0\"" : FailsSweep(outcome) ? " class=\"bad\"" : "";
+  const std::string kind = count == 0            ? " class=\"count0\""
+                           : FailsSweep(outcome) ? " class=\"bad\""
+                                                 : "";
   return Cell(std::to_string(count), kind);
 }
 
@@ -95,16 +101,18 @@ std::string LookRow(const FaultedRun& run) {
   std::vector<std::string> alive;
   if (r["alive"].is_array())
     for (const Json& row : r["alive"])
-      alive.push_back(row["class"].get<std::string>() + ": " + std::to_string(row["objects"].get<int>()) + " alive");
+      alive.push_back(row["class"].get<std::string>() + ": " +
+                      std::to_string(row["objects"].get<int>()) + " alive");
   std::vector<std::string> reports;
   if (r["assertions"].is_array())
     for (const Json& line : r["assertions"]) reports.push_back(line.get<std::string>());
   const std::string index = std::to_string(run.request);
-  return "<tr data-request=\"" + index + "\">" + Cell(index) + Cell(std::to_string(run.call)) + Cell(run.failed) +
-         Cell(r["mode"].get<std::string>()) + Cell(OutcomeName(run.outcome)) +
+  return "<tr data-request=\"" + index + "\">" + Cell(index) + Cell(std::to_string(run.call)) +
+         Cell(run.failed) + Cell(r["mode"].get<std::string>()) + Cell(OutcomeName(run.outcome)) +
          Cell(r["result"].is_string() ? r["result"].get<std::string>() : "-") +
          Cell(Joined(reports), " class=\"lines\"") +
-         Cell(Joined(alive) + (r["signal"].is_string() ? "ended by " + r["signal"].get<std::string>() : ""),
+         Cell(Joined(alive) +
+                  (r["signal"].is_string() ? "ended by " + r["signal"].get<std::string>() : ""),
               " class=\"lines\"") +
          "</tr>\n";
 }
@@ -112,15 +120,19 @@ std::string LookRow(const FaultedRun& run) {
 std::string SweepSection(const SweepResult& sweep) {
   size_t calls = 0;
   for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
-  std::string html = "<h2>Fault sweep</h2>\n<p id=\"sweep-figures\">" + std::to_string(sweep.requests.size()) +
-                     " requests, " + std::to_string(calls) + " platform calls, " + std::to_string(sweep.runs.size()) +
-                     " runs: " + (sweep.Failed() ? "leaks or crashes found" : "no leak, no crash") + "</p>\n";
+  std::string html = "<h2>Fault sweep</h2>\n<p id=\"sweep-figures\">" +
+                     std::to_string(sweep.requests.size()) + " requests, " + std::to_string(calls) +
+                     " platform calls, " + std::to_string(sweep.runs.size()) +
+                     " runs: " + (sweep.Failed() ? "leaks or crashes found" : "no leak, no crash") +
+                     "</p>\n";
   html += "<table id=\"sweep\">\n<thead><tr><th>#</th><th>request</th><th>calls</th><th>runs</th>";
-  for (int i = 0; i < kOutcomes; ++i) html += "<th>" + std::string(OutcomeName(static_cast<Outcome>(i))) + "</th>";
+  for (int i = 0; i < kOutcomes; ++i)
+    html += "<th>" + std::string(OutcomeName(static_cast<Outcome>(i))) + "</th>";
   html += "</tr></thead>\n<tbody>\n";
   for (const RequestSweep& r : sweep.requests) {
     const std::string index = std::to_string(r.index);
-    html += "<tr data-request=\"" + index + "\">" + Cell(index) + Cell(r.object + " " + r.interface + "." + r.operation) +
+    html += "<tr data-request=\"" + index + "\">" + Cell(index) +
+            Cell(r.object + " " + r.interface + "." + r.operation) +
             Cell(std::to_string(r.calls.size())) + Cell(std::to_string(r.runs));
     for (int i = 0; i < kOutcomes; ++i) html += CountCell(r.counts[i], static_cast<Outcome>(i));
     html += "</tr>\n";
@@ -130,19 +142,23 @@ std::string SweepSection(const SweepResult& sweep) {
   for (const FaultedRun& run : sweep.runs)
     if (NeedsLook(run.outcome)) looks += LookRow(run);
   if (looks.empty()) return html + "<p>No run needs a look.</p>\n";
-  return html + "<h2>Runs that need a look</h2>\n<table id=\"looks\">\n<thead><tr><th>#</th><th>call</th>"
-                "<th>failed</th><th>mode</th><th>class</th><th>result</th><th>reports</th><th>left alive</th>"
-                "</tr></thead>\n<tbody>\n" + looks + "</tbody>\n</table>\n";
+  return html +
+         "<h2>Runs that need a look</h2>\n<table id=\"looks\">\n<thead><tr><th>#</th><th>call</th>"
+         "<th>failed</th><th>mode</th><th>class</th><th>result</th><th>reports</th><th>left "
+         "alive</th>"
+         "</tr></thead>\n<tbody>\n" +
+         looks + "</tbody>\n</table>\n";
 }
 
 }  // namespace
 
 std::string ReportHtml(const Scene& scene, const RunResult& run, const SweepResult* sweep,
                        const std::string& sceneName) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>kevhost: " +
-                     XmlText(sceneName) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
-                     XmlText(sceneName) + "</h1>\n<div id=\"sheet\">\n" + RenderSvg(scene, run) + "</div>\n" +
-                     RequestsTable(run);
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>kevhost: " +
+      XmlText(sceneName) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
+      XmlText(sceneName) + "</h1>\n<div id=\"sheet\">\n" + RenderSvg(scene, run) + "</div>\n" +
+      RequestsTable(run);
   if (sweep) html += SweepSection(*sweep);
   return html + "<script>" + kScript + "</script>\n</body>\n</html>\n";
 }

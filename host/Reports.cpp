@@ -2,9 +2,9 @@
 
 #include "QORStandIn.h"
 
-#include <cstdio>
 #include <sys/types.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace kevhost {
 namespace {

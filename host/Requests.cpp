@@ -4,6 +4,7 @@
 #include "SceneError.h"
 #include "SceneLoader.h"
 
+#include "QORDrwCoordConverter.h"
 #include "QORI3DMTooltipItem.h"
 #include "QORI3DMTooltipItemLink.h"
 #include "QORI3DMViewsOfComponent.h"
@@ -12,7 +13,6 @@
 #include "QORIDbsViewsOfComponent.h"
 #include "QORIDftContextualMenuInfos.h"
 #include "QORIDrwViewEditProperties.h"
-#include "QORDrwCoordConverter.h"
 #include "QORPathElement.h"
 
 #include <type_traits>
@@ -28,16 +28,24 @@ class Args {
  public:
   Args(const Node& node, const World& world) : _node(node), _world(world) {}
 
-  int32_t Int(const char* name, int32_t fallback) const { return Has(name) ? _node[name].Int() : fallback; }
-  bool Bool(const char* name, bool fallback) const { return Has(name) ? _node[name].Bool() : fallback; }
+  int32_t Int(const char* name, int32_t fallback) const {
+    return Has(name) ? _node[name].Int() : fallback;
+  }
+  bool Bool(const char* name, bool fallback) const {
+    return Has(name) ? _node[name].Bool() : fallback;
+  }
   unsigned char Byte(const char* name) const { return Has(name) ? ByteOf(_node[name]) : 0; }
   double Number(const char* name, double fallback) const {
     return Has(name) ? _node[name].Number() : fallback;
   }
   std::string String(const char* name) const { return Has(name) ? _node[name].String() : ""; }
   // null or absent: the empty box.
-  QOR2DBoundingBox Box(const char* name) const { return Has(name) ? SceneBox(_node[name]) : QOR2DBoundingBox(); }
-  QORMathPlane Plane(const char* name) const { return Has(name) ? ScenePlane(_node[name]) : QORMathPlane(); }
+  QOR2DBoundingBox Box(const char* name) const {
+    return Has(name) ? SceneBox(_node[name]) : QOR2DBoundingBox();
+  }
+  QORMathPlane Plane(const char* name) const {
+    return Has(name) ? ScenePlane(_node[name]) : QORMathPlane();
+  }
   QORBaseUnknown* Object(const char* name) const {
     return Has(name) && !_node[name].IsNull() ? _world.Find(_node[name].String()) : nullptr;
   }
@@ -45,7 +53,8 @@ class Args {
   std::vector<QORBaseUnknown*> Objects(const char* name) const {
     std::vector<QORBaseUnknown*> objects;
     if (Has(name))
-      for (const Node& n : _node[name].Elements()) objects.push_back(n.IsNull() ? nullptr : _world.Find(n.String()));
+      for (const Node& n : _node[name].Elements())
+        objects.push_back(n.IsNull() ? nullptr : _world.Find(n.String()));
     return objects;
   }
   const World& world() const { return _world; }
@@ -61,7 +70,8 @@ namespace {
 unsigned char ByteOf(const Node& n) {
   if (n.Value().is_boolean()) return n.Bool() ? 1 : 0;
   const int32_t value = n.Int();
-  if (value < 0 || value > 255) n.Fail("expected 0 to 255 (an unsigned char), found " + std::to_string(value));
+  if (value < 0 || value > 255)
+    n.Fail("expected 0 to 255 (an unsigned char), found " + std::to_string(value));
   return static_cast<unsigned char>(value);
 }
 
@@ -103,8 +113,10 @@ template <class I>
 using Call = std::function<void(I&, const Args&, Answer&)>;
 
 template <class I>
-RequestRow Row(const char* interface, const char* operation, std::vector<ArgSpec> args, Call<I> call) {
-  return {interface, operation, std::move(args), [call](QORBaseUnknown* object, const Args& a, Answer& answer) {
+RequestRow Row(const char* interface, const char* operation, std::vector<ArgSpec> args,
+               Call<I> call) {
+  return {interface, operation, std::move(args),
+          [call](QORBaseUnknown* object, const Args& a, Answer& answer) {
             QORTypedVar<I> handle(object);
             if (!handle) {
               answer.code = E_NOINTERFACE;
@@ -118,12 +130,14 @@ RequestRow Row(const char* interface, const char* operation, std::vector<ArgSpec
 // An operation with no argument that answers a result code.
 template <class I>
 RequestRow CodeRow(const char* interface, const char* operation, HRESULT (I::*op)()) {
-  return Row<I>(interface, operation, {}, [op](I& i, const Args&, Answer& answer) { answer.code = (i.*op)(); });
+  return Row<I>(interface, operation, {},
+                [op](I& i, const Args&, Answer& answer) { answer.code = (i.*op)(); });
 }
 
 // An operation with no argument that answers a flag instead of a code.
 template <class I>
-RequestRow FlagRow(const char* interface, const char* operation, unsigned char (I::*op)(), const char* out) {
+RequestRow FlagRow(const char* interface, const char* operation, unsigned char (I::*op)(),
+                   const char* out) {
   return Row<I>(interface, operation, {}, [op, out](I& i, const Args&, Answer& answer) {
     answer.out[out] = static_cast<int>((i.*op)());
   });
@@ -145,17 +159,26 @@ template <class I>
 void AddViewsRows(std::vector<RequestRow>& rows, const char* interface) {
   using List = QORListValQORBaseUnknown_var;
   constexpr bool kWithOption = std::is_same_v<I, QORIDbsViewsOfComponent>;
-  rows.push_back(ViewsRow<I>(interface, "GetAllViews", [](I& i, List& v, int) { return i.GetAllViews(v); }));
-  rows.push_back(ViewsRow<I>(interface, "GetSubViews", [](I& i, List& v, [[maybe_unused]] int option) {
-    if constexpr (kWithOption) return i.GetSubViews(v, option);
-    else return i.GetSubViews(v);
-  }));
-  rows.push_back(ViewsRow<I>(interface, "GetMainView", [](I& i, List& v, int) { return i.GetMainView(v); }));
-  rows.push_back(ViewsRow<I>(interface, "GetOwningView", [](I& i, List& v, int) { return i.GetOwningView(v); }));
-  rows.push_back(ViewsRow<I>(interface, "GetAdditionalViews", [](I& i, List& v, [[maybe_unused]] int option) {
-    if constexpr (kWithOption) return i.GetAdditionalViews(v, option);
-    else return i.GetAdditionalViews(v);
-  }));
+  rows.push_back(
+      ViewsRow<I>(interface, "GetAllViews", [](I& i, List& v, int) { return i.GetAllViews(v); }));
+  rows.push_back(
+      ViewsRow<I>(interface, "GetSubViews", [](I& i, List& v, [[maybe_unused]] int option) {
+        if constexpr (kWithOption)
+          return i.GetSubViews(v, option);
+        else
+          return i.GetSubViews(v);
+      }));
+  rows.push_back(
+      ViewsRow<I>(interface, "GetMainView", [](I& i, List& v, int) { return i.GetMainView(v); }));
+  rows.push_back(ViewsRow<I>(interface, "GetOwningView",
+                             [](I& i, List& v, int) { return i.GetOwningView(v); }));
+  rows.push_back(
+      ViewsRow<I>(interface, "GetAdditionalViews", [](I& i, List& v, [[maybe_unused]] int option) {
+        if constexpr (kWithOption)
+          return i.GetAdditionalViews(v, option);
+        else
+          return i.GetAdditionalViews(v);
+      }));
 }
 
 void AddMasterViewRows(std::vector<RequestRow>& rows) {
@@ -172,32 +195,37 @@ void AddContextSpecificRows(std::vector<RequestRow>& rows) {
   using I = QORIDbsContextSpecific;
   const char* const name = "QORIDbsContextSpecific";
   // The converter as the caller hands it: new, or already set to a base view (null: none).
-  rows.push_back(Row<I>(name, "SetupCoordConverter", {{"baseView", ArgKind::Object}}, [](I& i, const Args& a, Answer& answer) {
-    QORDrwCoordConverter converter;
-    if (a.Given("baseView")) converter.ModifyBaseView(QORIView_var(a.Object("baseView")));
-    answer.code = i.SetupCoordConverter(converter);
-    answer.out["baseView"] = HandleJson(a.world(), converter.GetBaseView().get());
-  }));
+  rows.push_back(Row<I>(name, "SetupCoordConverter", {{"baseView", ArgKind::Object}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          QORDrwCoordConverter converter;
+                          if (a.Given("baseView"))
+                            converter.ModifyBaseView(QORIView_var(a.Object("baseView")));
+                          answer.code = i.SetupCoordConverter(converter);
+                          answer.out["baseView"] =
+                              HandleJson(a.world(), converter.GetBaseView().get());
+                        }));
   rows.push_back(Row<I>(name, "GetSheet", {}, [](I& i, const Args& a, Answer& answer) {
     answer.out["sheet"] = HandleJson(a.world(), i.GetSheet().get());
   }));
   rows.push_back(Row<I>(name, "GetDrawing", {}, [](I& i, const Args& a, Answer& answer) {
     answer.out["drawing"] = HandleJson(a.world(), i.GetDrawing().get());
   }));
-  rows.push_back(Row<I>(name, "ComputeViewBox",
-                        {{"flags", ArgKind::Int}, {"path", ArgKind::Objects}, {"box", ArgKind::Box}},
+  rows.push_back(
+      Row<I>(name, "ComputeViewBox",
+             {{"flags", ArgKind::Int}, {"path", ArgKind::Objects}, {"box", ArgKind::Box}},
+             [](I& i, const Args& a, Answer& answer) {
+               QORPathElement path;
+               for (QORBaseUnknown* object : a.Objects("path")) path.AddChild(object);
+               QOR2DBoundingBox box = a.Box("box");
+               answer.code = i.ComputeViewBox(a.Int("flags", 1), path, box);
+               answer.out["box"] = BoxJson(box);
+             }));
+  rows.push_back(Row<I>(name, "GetViewPlane", {{"plane", ArgKind::Plane}},
                         [](I& i, const Args& a, Answer& answer) {
-                          QORPathElement path;
-                          for (QORBaseUnknown* object : a.Objects("path")) path.AddChild(object);
-                          QOR2DBoundingBox box = a.Box("box");
-                          answer.code = i.ComputeViewBox(a.Int("flags", 1), path, box);
-                          answer.out["box"] = BoxJson(box);
+                          QORMathPlane plane = a.Plane("plane");
+                          answer.code = i.GetViewPlane(plane);
+                          answer.out["plane"] = PlaneJson(plane);
                         }));
-  rows.push_back(Row<I>(name, "GetViewPlane", {{"plane", ArgKind::Plane}}, [](I& i, const Args& a, Answer& answer) {
-    QORMathPlane plane = a.Plane("plane");
-    answer.code = i.GetViewPlane(plane);
-    answer.out["plane"] = PlaneJson(plane);
-  }));
   rows.push_back(CodeRow<I>(name, "ReservedOperation", &I::ReservedOperation));
   rows.push_back(Row<I>(name, "GetContextObject", {}, [](I& i, const Args& a, Answer& answer) {
     answer.out["object"] = HandleJson(a.world(), i.GetContextObject().get());
@@ -228,50 +256,61 @@ void AddContextualMenuRows(std::vector<RequestRow>& rows) {
       {"AllowChangeProfileSupport", &I::AllowChangeProfileSupport},
   };
   for (const auto& [operation, op] : plain) rows.push_back(CodeRow<I>(name, operation, op));
-  rows.push_back(Row<I>(name, "AllowViewLinkPositioning", {}, [](I& i, const Args&, Answer& answer) {
-    QORDftViewLinkPositioningInfos* infos = nullptr;
-    answer.code = i.AllowViewLinkPositioning(infos);
-    answer.out["infos"] = infos != nullptr;
-  }));
-  rows.push_back(Row<I>(name, "AllowHideShowIn3D", {{"allowed", ArgKind::Byte}}, [](I& i, const Args& a, Answer& answer) {
-    unsigned char allowed = a.Byte("allowed");
-    answer.code = i.AllowHideShowIn3D(allowed);
-    answer.out["allowed"] = static_cast<int>(allowed);
-  }));
+  rows.push_back(
+      Row<I>(name, "AllowViewLinkPositioning", {}, [](I& i, const Args&, Answer& answer) {
+        QORDftViewLinkPositioningInfos* infos = nullptr;
+        answer.code = i.AllowViewLinkPositioning(infos);
+        answer.out["infos"] = infos != nullptr;
+      }));
+  rows.push_back(Row<I>(name, "AllowHideShowIn3D", {{"allowed", ArgKind::Byte}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          unsigned char allowed = a.Byte("allowed");
+                          answer.code = i.AllowHideShowIn3D(allowed);
+                          answer.out["allowed"] = static_cast<int>(allowed);
+                        }));
 }
 
 void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
   using I = QORIDrwViewEditProperties;
   const char* const name = "QORIDrwViewEditProperties";
   rows.push_back(FlagRow<I>(name, "IsValid", &I::IsValid, "valid"));
-  rows.push_back(FlagRow<I>(name, "WithAngleScaleRatioFrame", &I::WithAngleScaleRatioFrame, "with"));
+  rows.push_back(
+      FlagRow<I>(name, "WithAngleScaleRatioFrame", &I::WithAngleScaleRatioFrame, "with"));
   rows.push_back(FlagRow<I>(name, "WithAttributesFrame", &I::WithAttributesFrame, "with"));
   const std::pair<const char*, HRESULT (I::*)()> reserved[] = {
-      {"ReservedOperationA", &I::ReservedOperationA}, {"ReservedOperationB", &I::ReservedOperationB},
-      {"ReservedOperationC", &I::ReservedOperationC}, {"ReservedOperationD", &I::ReservedOperationD},
-      {"ReservedOperationE", &I::ReservedOperationE}, {"ReservedOperationF", &I::ReservedOperationF},
+      {"ReservedOperationA", &I::ReservedOperationA},
+      {"ReservedOperationB", &I::ReservedOperationB},
+      {"ReservedOperationC", &I::ReservedOperationC},
+      {"ReservedOperationD", &I::ReservedOperationD},
+      {"ReservedOperationE", &I::ReservedOperationE},
+      {"ReservedOperationF", &I::ReservedOperationF},
       {"ReservedOperationG", &I::ReservedOperationG},
   };
   for (const auto& [operation, op] : reserved) rows.push_back(CodeRow<I>(name, operation, op));
-  rows.push_back(Row<I>(name, "GetContextValue", {{"value", ArgKind::Number}}, [](I& i, const Args& a, Answer& answer) {
-    double value = a.Number("value", 0);
-    answer.code = i.GetContextValue(value);
-    answer.out["value"] = value;
-  }));
-  rows.push_back(Row<I>(name, "SetContextValue", {{"value", ArgKind::Number}}, [](I& i, const Args& a, Answer& answer) {
-    const double value = a.Number("value", 0);
-    answer.code = i.SetContextValue(value);
-  }));
-  const std::vector<ArgSpec> visibility = {{"visible", ArgKind::Byte}, {"available", ArgKind::Byte}};
-  rows.push_back(Row<I>(name, "GetFrameVisibility", visibility, [](I& i, const Args& a, Answer& answer) {
-    unsigned char visible = a.Byte("visible"), available = a.Byte("available");
-    answer.code = i.GetFrameVisibility(visible, available);
-    answer.out["visible"] = static_cast<int>(visible);
-    answer.out["available"] = static_cast<int>(available);
-  }));
-  rows.push_back(Row<I>(name, "SetFrameVisibility", {{"visible", ArgKind::Byte}}, [](I& i, const Args& a, Answer& answer) {
-    answer.code = i.SetFrameVisibility(a.Byte("visible"));
-  }));
+  rows.push_back(Row<I>(name, "GetContextValue", {{"value", ArgKind::Number}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          double value = a.Number("value", 0);
+                          answer.code = i.GetContextValue(value);
+                          answer.out["value"] = value;
+                        }));
+  rows.push_back(Row<I>(name, "SetContextValue", {{"value", ArgKind::Number}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          const double value = a.Number("value", 0);
+                          answer.code = i.SetContextValue(value);
+                        }));
+  const std::vector<ArgSpec> visibility = {{"visible", ArgKind::Byte},
+                                           {"available", ArgKind::Byte}};
+  rows.push_back(
+      Row<I>(name, "GetFrameVisibility", visibility, [](I& i, const Args& a, Answer& answer) {
+        unsigned char visible = a.Byte("visible"), available = a.Byte("available");
+        answer.code = i.GetFrameVisibility(visible, available);
+        answer.out["visible"] = static_cast<int>(visible);
+        answer.out["available"] = static_cast<int>(available);
+      }));
+  rows.push_back(Row<I>(name, "SetFrameVisibility", {{"visible", ArgKind::Byte}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          answer.code = i.SetFrameVisibility(a.Byte("visible"));
+                        }));
   const std::vector<ArgSpec> flag = {{"value", ArgKind::Byte}, {"available", ArgKind::Byte}};
   rows.push_back(Row<I>(name, "GetAttributeFlag", flag, [](I& i, const Args& a, Answer& answer) {
     unsigned char value = a.Byte("value"), available = a.Byte("available");
@@ -279,18 +318,21 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
     answer.out["value"] = static_cast<int>(value);
     answer.out["available"] = static_cast<int>(available);
   }));
-  const std::vector<ArgSpec> names = {{"name", ArgKind::String}, {"second", ArgKind::String}, {"third", ArgKind::String}};
+  const std::vector<ArgSpec> names = {
+      {"name", ArgKind::String}, {"second", ArgKind::String}, {"third", ArgKind::String}};
   std::vector<ArgSpec> namesHandled = names;
   namesHandled.push_back({"handled", ArgKind::Byte});
-  rows.push_back(Row<I>(name, "GetViewNameForKBX", namesHandled, [](I& i, const Args& a, Answer& answer) {
-    QORUnicodeString first(a.String("name")), second(a.String("second")), third(a.String("third"));
-    unsigned char handled = a.Byte("handled");
-    answer.code = i.GetViewNameForKBX(first, second, third, handled);
-    answer.out["name"] = first.ConvertToUTF8();
-    answer.out["second"] = second.ConvertToUTF8();
-    answer.out["third"] = third.ConvertToUTF8();
-    answer.out["handled"] = static_cast<int>(handled);
-  }));
+  rows.push_back(
+      Row<I>(name, "GetViewNameForKBX", namesHandled, [](I& i, const Args& a, Answer& answer) {
+        QORUnicodeString first(a.String("name")), second(a.String("second")),
+            third(a.String("third"));
+        unsigned char handled = a.Byte("handled");
+        answer.code = i.GetViewNameForKBX(first, second, third, handled);
+        answer.out["name"] = first.ConvertToUTF8();
+        answer.out["second"] = second.ConvertToUTF8();
+        answer.out["third"] = third.ConvertToUTF8();
+        answer.out["handled"] = static_cast<int>(handled);
+      }));
   rows.push_back(Row<I>(name, "SetViewNameForKBX", names, [](I& i, const Args& a, Answer& answer) {
     answer.code = i.SetViewNameForKBX(a.String("name"), a.String("second"), a.String("third"));
   }));
@@ -299,23 +341,27 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
 void AddTooltipRows(std::vector<RequestRow>& rows) {
   using T = QORI3DMTooltipItem;
   using L = QORI3DMTooltipItemLink;
-  rows.push_back(Row<T>("QORI3DMTooltipItem", "GetTitle", {}, [](T& i, const Args&, Answer& answer) {
-    QORUnicodeString text;
-    answer.code = i.GetTitle(text);
-    answer.out["title"] = text.ConvertToUTF8();
-  }));
-  rows.push_back(Row<T>("QORI3DMTooltipItem", "GetComment", {}, [](T& i, const Args&, Answer& answer) {
-    QORUnicodeString text;
-    answer.code = i.GetComment(text);
-    answer.out["comment"] = text.ConvertToUTF8();
-  }));
-  rows.push_back(FlagRow<L>("QORI3DMTooltipItemLink", "IsLinkSelectable", &L::IsLinkSelectable, "selectable"));
+  rows.push_back(
+      Row<T>("QORI3DMTooltipItem", "GetTitle", {}, [](T& i, const Args&, Answer& answer) {
+        QORUnicodeString text;
+        answer.code = i.GetTitle(text);
+        answer.out["title"] = text.ConvertToUTF8();
+      }));
+  rows.push_back(
+      Row<T>("QORI3DMTooltipItem", "GetComment", {}, [](T& i, const Args&, Answer& answer) {
+        QORUnicodeString text;
+        answer.code = i.GetComment(text);
+        answer.out["comment"] = text.ConvertToUTF8();
+      }));
+  rows.push_back(
+      FlagRow<L>("QORI3DMTooltipItemLink", "IsLinkSelectable", &L::IsLinkSelectable, "selectable"));
   rows.push_back(CodeRow<L>("QORI3DMTooltipItemLink", "OpenLink", &L::OpenLink));
-  rows.push_back(Row<L>("QORI3DMTooltipItemLink", "GetLinkText", {}, [](L& i, const Args&, Answer& answer) {
-    QORUnicodeString text;
-    answer.code = i.GetLinkText(text);
-    answer.out["text"] = text.ConvertToUTF8();
-  }));
+  rows.push_back(
+      Row<L>("QORI3DMTooltipItemLink", "GetLinkText", {}, [](L& i, const Args&, Answer& answer) {
+        QORUnicodeString text;
+        answer.code = i.GetLinkText(text);
+        answer.out["text"] = text.ConvertToUTF8();
+      }));
 }
 
 const std::vector<RequestRow>& Rows() {
@@ -333,18 +379,33 @@ const std::vector<RequestRow>& Rows() {
   return rows;
 }
 
-void CheckArg(ArgKind kind, const Node& n, const std::function<bool(const std::string&)>& isObject) {
+void CheckArg(ArgKind kind, const Node& n,
+              const std::function<bool(const std::string&)>& isObject) {
   const auto object = [&](const Node& id) {
     if (!isObject(id.Name())) id.Fail("no object " + Quoted(id.String()) + " in the scene");
   };
   switch (kind) {
-    case ArgKind::Int: n.Int(); break;
-    case ArgKind::Byte: ByteOf(n); break;
-    case ArgKind::Bool: n.Bool(); break;
-    case ArgKind::Number: n.Number(); break;
-    case ArgKind::String: n.String(); break;
-    case ArgKind::Box: SceneBox(n); break;
-    case ArgKind::Plane: ScenePlane(n); break;
+    case ArgKind::Int:
+      n.Int();
+      break;
+    case ArgKind::Byte:
+      ByteOf(n);
+      break;
+    case ArgKind::Bool:
+      n.Bool();
+      break;
+    case ArgKind::Number:
+      n.Number();
+      break;
+    case ArgKind::String:
+      n.String();
+      break;
+    case ArgKind::Box:
+      SceneBox(n);
+      break;
+    case ArgKind::Plane:
+      ScenePlane(n);
+      break;
     case ArgKind::Object:
       if (!n.IsNull()) object(n);
       break;

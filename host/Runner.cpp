@@ -33,7 +33,8 @@ Json Selection(const World& world) {
   for (int i = 1; i <= cso->GetSize(); ++i) {
     Json path = Json::array();
     const QORPathElement* element = cso->GetElement(i);
-    for (int j = 0; element && j < element->GetSize(); ++j) path.push_back(world.IdOf(element->GetItem(j)));
+    for (int j = 0; element && j < element->GetSize(); ++j)
+      path.push_back(world.IdOf(element->GetItem(j)));
     paths.push_back(path);
   }
   return paths;
@@ -53,8 +54,10 @@ class EffectsWatch {
     const std::vector<QORStandIn::Effect>& log = QORStandIn::Effects();
     for (size_t i = _logSize; i < log.size(); ++i) {
       const QORStandIn::Effect& e = log[i];
-      if (e.object.empty()) actions.push_back({{"operation", e.what}, {"detail", e.value}});
-      else written.push_back({{"object", e.object}, {"what", e.what}, {"value", e.value}});
+      if (e.object.empty())
+        actions.push_back({{"operation", e.what}, {"detail", e.value}});
+      else
+        written.push_back({{"object", e.object}, {"what", e.what}, {"value", e.value}});
     }
     Json changes = Json::object();
     if (!written.empty()) changes["written"] = std::move(written);
@@ -76,7 +79,8 @@ std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
   return view ? world.IdOf(view.get()) : "";
 }
 
-RequestResult Carry(const RequestSpec& request, int index, const World& world, RequestHooks* hooks) {
+RequestResult Carry(const RequestSpec& request, int index, const World& world,
+                    RequestHooks* hooks) {
   RequestResult r;
   r.index = index;
   r.object = request.object;
@@ -113,7 +117,8 @@ namespace {
 
 // The place of the first non-finite number in `value` ("box[0]"), or empty.
 std::string NonFinitePlace(const Json& value, const std::string& place) {
-  if (value.is_number_float() && !std::isfinite(value.get<double>())) return place.empty() ? "out" : place;
+  if (value.is_number_float() && !std::isfinite(value.get<double>()))
+    return place.empty() ? "out" : place;
   if (value.is_array())
     for (size_t i = 0; i < value.size(); ++i) {
       std::string found = NonFinitePlace(value[i], place + "[" + std::to_string(i) + "]");
@@ -133,9 +138,10 @@ void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
   for (size_t i = 0; i < run.requests.size(); ++i) {
     const std::string place = NonFinitePlace(run.requests[i].answer.out, "out");
     if (!place.empty())
-      throw SceneError(scene.requests[i].path, "the answer's " + place +
-                                                   " is not finite: the scene's numbers go beyond what the "
-                                                   "platform computes with");
+      throw SceneError(scene.requests[i].path,
+                       "the answer's " + place +
+                           " is not finite: the scene's numbers go beyond what the "
+                           "platform computes with");
   }
 }
 

@@ -34,8 +34,8 @@ class Loader {
 
  private:
   void Environment(const Node& n) {
-    n.AllowOnly({"variables", "workshop", "workbench", "settings", "editor", "activeObject", "selection",
-                 "headers", "openService", "openObjectsResult"});
+    n.AllowOnly({"variables", "workshop", "workbench", "settings", "editor", "activeObject",
+                 "selection", "headers", "openService", "openObjectsResult"});
     EnvironmentSpec& env = _scene.environment;
     if (n.Has("variables"))
       for (const auto& [name, value] : n["variables"].Members()) {
@@ -52,7 +52,8 @@ class Loader {
         auto& stored = env.settings[repository];  // a repository may hold no attribute
         for (const auto& [name, value] : attributes.Members()) {
           std::vector<int>& values = stored[name];
-          if (!value.Value().is_array()) values.push_back(value.Int());
+          if (!value.Value().is_array())
+            values.push_back(value.Int());
           else
             for (const Node& v : value.Elements()) values.push_back(v.Int());
         }
@@ -81,7 +82,8 @@ class Loader {
     if (n.Has("size")) {
       // Sheet coordinates are those of the boxes, in single precision.
       const std::vector<double> size = n["size"].Floats(2);
-      if (size[0] <= 0 || size[1] <= 0) n["size"].Fail("a sheet's width and height must be positive");
+      if (size[0] <= 0 || size[1] <= 0)
+        n["size"].Fail("a sheet's width and height must be positive");
       _scene.sheetSize[0] = size[0];
       _scene.sheetSize[1] = size[1];
     }
@@ -118,8 +120,11 @@ class Loader {
     t.kind = n["kind"].Name();
     bool known = false;
     for (const char* k : kTooltipKinds) known = known || t.kind == k;
-    if (!known) n["kind"].Fail("unknown tooltip kind " + Quoted(t.kind) + " (document, component or requirement)");
-    for (auto [key, text] : {std::pair{"title", &t.title}, {"comment", &t.comment}, {"linkText", &t.linkText}})
+    if (!known)
+      n["kind"].Fail("unknown tooltip kind " + Quoted(t.kind) +
+                     " (document, component or requirement)");
+    for (auto [key, text] :
+         {std::pair{"title", &t.title}, {"comment", &t.comment}, {"linkText", &t.linkText}})
       if (n.Has(key)) *text = n[key].String();
     if (n.Has("link") && !n["link"].IsNull()) {
       t.link = n["link"].Name();
@@ -135,7 +140,8 @@ class Loader {
       n["object"].Fail("no object or tooltip item " + Quoted(object) + " in the scene");
     const std::string interface = n["interface"].Name();
     const std::string operation = n["operation"].Name();
-    if (!HasRequestInterface(interface)) n["interface"].Fail("unknown interface " + Quoted(interface));
+    if (!HasRequestInterface(interface))
+      n["interface"].Fail("unknown interface " + Quoted(interface));
     const RequestRow* row = FindRequestRow(interface, operation);
     if (!row) n["operation"].Fail("unknown operation " + Quoted(operation) + " of " + interface);
     Json args = n.Has("args") ? n["args"].Value() : Json::object();

@@ -50,9 +50,10 @@ struct EnvironmentSpec {
   // Repositories by name, their integer attributes by name.
   std::map<std::string, std::map<std::string, std::vector<int>>> settings;
   bool editor = true;
-  std::string activeObject;  // the editor's active path leads to it; empty for none
+  std::string activeObject;            // the editor's active path leads to it; empty for none
   std::vector<std::string> selection;  // the objects selected, each by a path of its own
-  std::map<std::string, std::string> headers;  // command header ids the session knows, and the object behind each
+  std::map<std::string, std::string>
+      headers;              // command header ids the session knows, and the object behind each
   bool openService = true;  // whether the session has a PLM open service
   int32_t openObjectsResult = 0;
 };

@@ -40,7 +40,9 @@ void Node::Fail(const std::string& message) const {
 }
 
 void Node::Require(bool ok, const char* what) const {
-  if (!ok) Fail(std::string("expected ") + what + ", found " + (_value == &kMissing ? "nothing" : _value->type_name()));
+  if (!ok)
+    Fail(std::string("expected ") + what + ", found " +
+         (_value == &kMissing ? "nothing" : _value->type_name()));
 }
 
 bool Node::Has(const char* key) const { return _value->is_object() && _value->contains(key); }
@@ -48,7 +50,8 @@ bool Node::Has(const char* key) const { return _value->is_object() && _value->co
 Node Node::operator[](const char* key) const {
   Require(_value->is_object(), "an object");
   const auto it = _value->find(key);
-  return Node(it == _value->end() ? kMissing : *it, _path.empty() ? Cut(key) : _path + "." + Cut(key));
+  return Node(it == _value->end() ? kMissing : *it,
+              _path.empty() ? Cut(key) : _path + "." + Cut(key));
 }
 
 void Node::AllowOnly(std::initializer_list<const char*> keys) const {
@@ -63,8 +66,7 @@ void Node::AllowOnly(std::initializer_list<const char*> keys) const {
 std::vector<std::pair<std::string, Node>> Node::Members() const {
   Require(_value->is_object(), "an object");
   std::vector<std::pair<std::string, Node>> members;
-  for (const auto& [key, value] : _value->items())
-    members.emplace_back(key, (*this)[key.c_str()]);
+  for (const auto& [key, value] : _value->items()) members.emplace_back(key, (*this)[key.c_str()]);
   return members;
 }
 
@@ -115,9 +117,9 @@ float Node::Float() const {
 
 int32_t Node::Int() const {
   Require(_value->is_number_integer(), "an integer");
-  if (_value->is_number_unsigned() ? _value->get<uint64_t>() > INT32_MAX
-                                   : _value->get<int64_t>() < INT32_MIN ||
-                                         _value->get<int64_t>() > INT32_MAX)
+  if (_value->is_number_unsigned()
+          ? _value->get<uint64_t>() > INT32_MAX
+          : _value->get<int64_t>() < INT32_MIN || _value->get<int64_t>() > INT32_MAX)
     Fail("integer out of 32-bit range");
   return static_cast<int32_t>(_value->get<int64_t>());
 }

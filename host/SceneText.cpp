@@ -80,7 +80,8 @@ class StructureScan {
 
   void Open(size_t at, bool isObject) {
     if (static_cast<int>(_frames.size()) >= kMaxSceneDepth)
-      throw SceneError(LineColumn(_text, at), "nesting deeper than " + std::to_string(kMaxSceneDepth) + " levels");
+      throw SceneError(LineColumn(_text, at),
+                       "nesting deeper than " + std::to_string(kMaxSceneDepth) + " levels");
     ValueStarts();
     _frames.push_back({isObject, isObject, false, _sizes.size(), 0, {}});
     _sizes.push_back(0);
@@ -129,7 +130,8 @@ class StructureScan {
       return;  // a malformed key is the parser's to report
     }
     if (!_frames.back().keys.insert(key).second)
-      throw SceneError(LineColumn(_text, start), "key " + Quoted(key) + " given twice in one object");
+      throw SceneError(LineColumn(_text, start),
+                       "key " + Quoted(key) + " given twice in one object");
   }
 
   std::string_view _text;
@@ -226,7 +228,8 @@ Json ParseSceneText(std::string_view text) {
     const std::string what = e.what();
     const size_t colon = what.find(": ");
     throw SceneError(LineColumn(text, e.byte ? e.byte - 1 : 0),
-                     "malformed JSON: " + WithTokenCut(colon == std::string::npos ? what : what.substr(colon + 2)));
+                     "malformed JSON: " +
+                         WithTokenCut(colon == std::string::npos ? what : what.substr(colon + 2)));
   } catch (const Json::out_of_range& e) {
     // A number beyond double range (1e999): the parser names the text, not its place.
     const std::string what = e.what();

@@ -12,12 +12,21 @@ std::string XmlText(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
       // XML has no place for control characters, which JSON strings may hold.
-      default: out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+      default:
+        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     }
   }
   return out;
@@ -32,9 +41,9 @@ const char* ColourOf(const RequestResult& r) {
 
 namespace {
 
-constexpr double kMargin = 10;      // around the sheet, in sheet units
+constexpr double kMargin = 10;  // around the sheet, in sheet units
 constexpr double kPixelsPerUnit = 3;
-constexpr double kText = 4;         // label height, in sheet units
+constexpr double kText = 4;  // label height, in sheet units
 
 std::string Num(double v) {
   char text[32];
@@ -49,19 +58,21 @@ class Picture {
   }
 
   // A rectangle in sheet coordinates (y upwards).
-  void Rect(double xmin, double xmax, double ymin, double ymax, const char* stroke, const char* fill,
-            double strokeWidth, const char* dash) {
+  void Rect(double xmin, double xmax, double ymin, double ymax, const char* stroke,
+            const char* fill, double strokeWidth, const char* dash) {
     const double x = std::min(xmin, xmax), y = std::max(ymin, ymax);
-    _svg += "<rect x=\"" + Num(x) + "\" y=\"" + Num(_height - y) + "\" width=\"" + Num(std::fabs(xmax - xmin)) +
-            "\" height=\"" + Num(std::fabs(ymax - ymin)) + "\" stroke=\"" + stroke + "\" fill=\"" + fill +
+    _svg += "<rect x=\"" + Num(x) + "\" y=\"" + Num(_height - y) + "\" width=\"" +
+            Num(std::fabs(xmax - xmin)) + "\" height=\"" + Num(std::fabs(ymax - ymin)) +
+            "\" stroke=\"" + stroke + "\" fill=\"" + fill +
             "\" fill-opacity=\"0.12\" stroke-width=\"" + Num(strokeWidth) + "\"" +
             (*dash ? std::string(" stroke-dasharray=\"") + dash + "\"" : "") + "/>\n";
   }
   // A box reduced to a point: a small cross.
   void Point(double x, double y, const char* colour) {
     for (const auto& [dx, dy] : {std::pair{1.5, 1.5}, {1.5, -1.5}})
-      _svg += "<line x1=\"" + Num(x - dx) + "\" y1=\"" + Num(_height - y + dy) + "\" x2=\"" + Num(x + dx) +
-              "\" y2=\"" + Num(_height - y - dy) + "\" stroke=\"" + colour + "\" stroke-width=\"0.5\"/>\n";
+      _svg += "<line x1=\"" + Num(x - dx) + "\" y1=\"" + Num(_height - y + dy) + "\" x2=\"" +
+              Num(x + dx) + "\" y2=\"" + Num(_height - y - dy) + "\" stroke=\"" + colour +
+              "\" stroke-width=\"0.5\"/>\n";
   }
   // A label at the top left of a box, moved down a line at a time while it
   // would cover a label placed before.
@@ -71,7 +82,8 @@ class Picture {
     const auto covers = [&](const std::array<double, 4>& r) {
       return x < r[1] && r[0] < x + width && y - 0.8 < r[3] && r[2] < y - 0.8 + height;
     };
-    for (int tries = 0; tries < 12 && std::any_of(_labels.begin(), _labels.end(), covers); ++tries) y -= height;
+    for (int tries = 0; tries < 12 && std::any_of(_labels.begin(), _labels.end(), covers); ++tries)
+      y -= height;
     _labels.push_back({x, x + width, y - 0.8, y - 0.8 + height});
     Label(x, y, text, colour);
   }
@@ -83,19 +95,24 @@ class Picture {
   // A line of the legend below the sheet, for answers that have no place on it.
   void Legend(const std::string& text, const char* colour) {
     _svg += "<text x=\"0\" y=\"" + Num(_height + kMargin + (++_legendLines) * (kText + 1.5)) +
-            "\" font-size=\"" + Num(kText) + "\" fill=\"" + colour + "\">" + XmlText(text) + "</text>\n";
+            "\" font-size=\"" + Num(kText) + "\" fill=\"" + colour + "\">" + XmlText(text) +
+            "</text>\n";
   }
   // What follows, up to EndGroup, belongs to request `index`: the page links it with its row.
-  void BeginGroup(int index) { _svg += "<g class=\"box\" data-request=\"" + std::to_string(index) + "\">\n"; }
+  void BeginGroup(int index) {
+    _svg += "<g class=\"box\" data-request=\"" + std::to_string(index) + "\">\n";
+  }
   void EndGroup() { _svg += "</g>\n"; }
   // The whole picture, tall enough for the legend below the sheet.
   std::string Finish() const {
     const double w = _width + 2 * kMargin;
     const double h = _height + 2 * kMargin + (_legendLines + 1) * (kText + 1.5);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w * kPixelsPerUnit) + "\" height=\"" +
-           Num(h * kPixelsPerUnit) + "\" viewBox=\"" + Num(-kMargin) + " " + Num(-kMargin) + " " + Num(w) + " " +
-           Num(h) + "\" font-family=\"sans-serif\">\n<rect x=\"" + Num(-kMargin) + "\" y=\"" + Num(-kMargin) +
-           "\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\" fill=\"#ffffff\"/>\n" + _svg + "</svg>\n";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w * kPixelsPerUnit) +
+           "\" height=\"" + Num(h * kPixelsPerUnit) + "\" viewBox=\"" + Num(-kMargin) + " " +
+           Num(-kMargin) + " " + Num(w) + " " + Num(h) +
+           "\" font-family=\"sans-serif\">\n<rect x=\"" + Num(-kMargin) + "\" y=\"" +
+           Num(-kMargin) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) +
+           "\" fill=\"#ffffff\"/>\n" + _svg + "</svg>\n";
   }
 
  private:
@@ -106,7 +123,8 @@ class Picture {
 };
 
 std::string AnswerText(const RequestResult& r) {
-  std::string text = r.object + ": " + (r.answer.code ? CodeName(*r.answer.code) : std::string("-"));
+  std::string text =
+      r.object + ": " + (r.answer.code ? CodeName(*r.answer.code) : std::string("-"));
   if (!r.draftingView.empty() && r.draftingView != r.object) text += " (in " + r.draftingView + ")";
   return text;
 }
@@ -118,7 +136,9 @@ std::string AnswerText(const RequestResult& r) {
 // the sheet through the view's placement), so they are drawn where they are.
 std::string RenderSvg(const Scene& scene, const RunResult& run) {
   Picture picture(scene.sheetSize[0], scene.sheetSize[1]);
-  picture.Legend("dashed blue: drafting view frames; boxes: green S_OK, orange S_FALSE, red a failure", "#444444");
+  picture.Legend(
+      "dashed blue: drafting view frames; boxes: green S_OK, orange S_FALSE, red a failure",
+      "#444444");
   for (const ObjectSpec& o : scene.objects) {
     if (!o.frame) continue;
     const auto& [xmin, xmax, ymin, ymax] = *o.frame;
@@ -127,7 +147,8 @@ std::string RenderSvg(const Scene& scene, const RunResult& run) {
   }
   for (const RequestResult& r : run.requests) {
     if (r.operation != "ComputeViewBox") continue;
-    const Json& box = r.answer.out.is_object() && r.answer.out.contains("box") ? r.answer.out["box"] : Json();
+    const Json& box =
+        r.answer.out.is_object() && r.answer.out.contains("box") ? r.answer.out["box"] : Json();
     picture.BeginGroup(r.index);
     if (!box.is_array()) {
       picture.Legend(AnswerText(r) + " (no box)", ColourOf(r));

@@ -49,10 +49,12 @@ Json AliveJson() {
 // Fails call `call` of request `request`, and no other request's calls.
 class FaultHooks : public RequestHooks {
  public:
-  FaultHooks(int request, int call, bool persistent) : _request(request), _call(call), _persistent(persistent) {}
+  FaultHooks(int request, int call, bool persistent)
+      : _request(request), _call(call), _persistent(persistent) {}
   void Before(int index) override {
     if (index == _request)
-      QORStandIn::FaultArm(_call, _persistent ? QORStandIn::FaultMode::Persistent : QORStandIn::FaultMode::Transient);
+      QORStandIn::FaultArm(_call, _persistent ? QORStandIn::FaultMode::Persistent
+                                              : QORStandIn::FaultMode::Transient);
   }
   void After(RequestResult& result) override {
     if (result.index != _request) return;
@@ -102,17 +104,22 @@ Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks, bool un
 
 // The outcome of a child that gave no record, or whose world was not let go whole.
 bool Troubled(const Isolated& child, Outcome& outcome) {
-  if (child.timedOut) outcome = Outcome::Hang;
-  else if (!child.delivered || !child.record.contains("requests")) outcome = Outcome::Crash;
-  else if (child.record.contains("alive") && !child.record["alive"].empty()) outcome = Outcome::Leak;
-  else return false;
+  if (child.timedOut)
+    outcome = Outcome::Hang;
+  else if (!child.delivered || !child.record.contains("requests"))
+    outcome = Outcome::Crash;
+  else if (child.record.contains("alive") && !child.record["alive"].empty())
+    outcome = Outcome::Leak;
+  else
+    return false;
   return true;
 }
 
 std::vector<int> Differing(const Json& unfaulted, const Json& faulted) {
   std::vector<int> differs;
   for (size_t i = 0; i < unfaulted.size(); ++i)
-    if (i >= faulted.size() || faulted[i] != unfaulted[i]) differs.push_back(static_cast<int>(i) + 1);
+    if (i >= faulted.size() || faulted[i] != unfaulted[i])
+      differs.push_back(static_cast<int>(i) + 1);
   return differs;
 }
 
@@ -121,18 +128,23 @@ Outcome Classify(const Json& faultedRequest, const std::vector<int>& differs, in
   if (differs.front() != request) return Outcome::Later;
   const Json& hresult = faultedRequest["hresult"];
   const bool reported = !faultedRequest["assertions"].empty();
-  if (hresult.is_null() || hresult.get<int64_t>() >= 0) return reported ? Outcome::ReviewReported : Outcome::Review;
+  if (hresult.is_null() || hresult.get<int64_t>() >= 0)
+    return reported ? Outcome::ReviewReported : Outcome::Review;
   return reported ? Outcome::Reported : Outcome::Unreported;
 }
 
 // The record of a faulted run, as --json gives it.
 Json FaultedRecord(const FaultedRun& run, const RequestSweep& request, const Isolated& child,
                    const std::vector<int>& differs) {
-  Json record = {{"request", run.request},     {"object", request.object},
-                 {"interface", request.interface}, {"operation", request.operation},
-                 {"call", run.call},           {"calls", request.calls.size()},
+  Json record = {{"request", run.request},
+                 {"object", request.object},
+                 {"interface", request.interface},
+                 {"operation", request.operation},
+                 {"call", run.call},
+                 {"calls", request.calls.size()},
                  {"mode", run.persistent ? "persistent" : "transient"},
-                 {"failed", run.failed},       {"class", OutcomeName(run.outcome)}};
+                 {"failed", run.failed},
+                 {"class", OutcomeName(run.outcome)}};
   const Json answered = child.delivered && child.record.contains("requests")
                             ? child.record["requests"][run.request - 1]
                             : Json::object();
@@ -161,7 +173,8 @@ Json Unfaulted(Scene& scene, const SweepOptions& options) {
     std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(outcome));
     if (outcome == Outcome::Leak)
       for (const Json& row : child.record["alive"])
-        why += "\n  " + row["class"].get<std::string>() + ": " + std::to_string(row["objects"].get<int>()) + " alive";
+        why += "\n  " + row["class"].get<std::string>() + ": " +
+               std::to_string(row["objects"].get<int>()) + " alive";
     throw std::runtime_error(why + (child.errors.empty() ? "" : "\n" + child.errors));
   }
   return child.record["requests"];
@@ -204,7 +217,9 @@ std::string PadLeft(const std::string& text, size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-std::string RequestName(const RequestSweep& r) { return r.object + " " + r.interface + "." + r.operation; }
+std::string RequestName(const RequestSweep& r) {
+  return r.object + " " + r.interface + "." + r.operation;
+}
 
 std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
   size_t calls = 0;
@@ -212,14 +227,16 @@ std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", sweep.seconds);
   return "sweep of " + sceneName + ": " + std::to_string(sweep.requests.size()) + " requests, " +
-         std::to_string(calls) + " platform calls, " + std::to_string(sweep.runs.size()) + " runs in " + seconds +
-         " s\n";
+         std::to_string(calls) + " platform calls, " + std::to_string(sweep.runs.size()) +
+         " runs in " + seconds + " s\n";
 }
 
 std::string CountsTable(const SweepResult& sweep) {
   size_t nameWidth = 7;
-  for (const RequestSweep& r : sweep.requests) nameWidth = std::max(nameWidth, RequestName(r).size());
-  std::string text = Pad("#", 4) + Pad("request", nameWidth + 2) + PadLeft("calls", 5) + PadLeft("runs", 6);
+  for (const RequestSweep& r : sweep.requests)
+    nameWidth = std::max(nameWidth, RequestName(r).size());
+  std::string text =
+      Pad("#", 4) + Pad("request", nameWidth + 2) + PadLeft("calls", 5) + PadLeft("runs", 6);
   for (const OutcomeRow& row : kOutcomeRows) text += "  " + std::string(row.name);
   text += "\n";
   int totals[kOutcomes] = {};
@@ -232,7 +249,8 @@ std::string CountsTable(const SweepResult& sweep) {
     }
     text += "\n";
   }
-  text += Pad("", 4) + Pad("all", nameWidth + 2) + PadLeft("", 5) + PadLeft(std::to_string(sweep.runs.size()), 6);
+  text += Pad("", 4) + Pad("all", nameWidth + 2) + PadLeft("", 5) +
+          PadLeft(std::to_string(sweep.runs.size()), 6);
   for (int i = 0; i < kOutcomes; ++i)
     text += "  " + PadLeft(std::to_string(totals[i]), std::string(kOutcomeRows[i].name).size());
   return text + "\n";
@@ -241,24 +259,32 @@ std::string CountsTable(const SweepResult& sweep) {
 // A run that needs a look, with what it answered and what it left behind.
 std::string LookText(const FaultedRun& run, const RequestSweep& request) {
   const Json& r = run.record;
-  std::string text = "request " + std::to_string(run.request) + " (" + RequestName(request) + "), call " +
-                     std::to_string(run.call) + " of " + std::to_string(request.calls.size()) + " failed (" +
-                     run.failed + "), " + r["mode"].get<std::string>() + ": " + OutcomeName(run.outcome) + "\n";
+  std::string text = "request " + std::to_string(run.request) + " (" + RequestName(request) +
+                     "), call " + std::to_string(run.call) + " of " +
+                     std::to_string(request.calls.size()) + " failed (" + run.failed + "), " +
+                     r["mode"].get<std::string>() + ": " + OutcomeName(run.outcome) + "\n";
   if (!r["result"].is_null() || !r["out"].is_null())
-    text += "    answer: " + (r["result"].is_null() ? std::string("-") : r["result"].get<std::string>()) +
+    text += "    answer: " +
+            (r["result"].is_null() ? std::string("-") : r["result"].get<std::string>()) +
             "  out=" + JsonText(r["out"]) + "\n";
   if (r["assertions"].is_array())
-    for (const Json& line : r["assertions"]) text += "    report: " + line.get<std::string>() + "\n";
-  if (r["effects"].is_object() && !r["effects"].empty()) text += "    effects: " + JsonText(r["effects"]) + "\n";
-  if (!r["differs"].empty()) text += "    output differs from the unfaulted run in requests " + JsonText(r["differs"]) + "\n";
+    for (const Json& line : r["assertions"])
+      text += "    report: " + line.get<std::string>() + "\n";
+  if (r["effects"].is_object() && !r["effects"].empty())
+    text += "    effects: " + JsonText(r["effects"]) + "\n";
+  if (!r["differs"].empty())
+    text +=
+        "    output differs from the unfaulted run in requests " + JsonText(r["differs"]) + "\n";
   if (r["alive"].is_array() && !r["alive"].empty()) {
     text += "    left alive:\n";
     for (const Json& row : r["alive"])
-      text += "      " + row["class"].get<std::string>() + ": " + std::to_string(row["objects"].get<int>()) +
-              " alive, " + std::to_string(row["references"].get<int>()) + " references\n";
+      text += "      " + row["class"].get<std::string>() + ": " +
+              std::to_string(row["objects"].get<int>()) + " alive, " +
+              std::to_string(row["references"].get<int>()) + " references\n";
   }
   if (!r["signal"].is_null()) text += "    ended by " + r["signal"].get<std::string>() + "\n";
-  if (!r["exit"].is_null() && r["exit"] != 0) text += "    exit status " + std::to_string(r["exit"].get<int>()) + "\n";
+  if (!r["exit"].is_null() && r["exit"] != 0)
+    text += "    exit status " + std::to_string(r["exit"].get<int>()) + "\n";
   if (r["errors"].is_string() && !r["errors"].get<std::string>().empty()) {
     std::string errors = r["errors"].get<std::string>();
     for (size_t at = 0; at < errors.size();) {
@@ -277,7 +303,8 @@ std::string Verdict(const SweepResult& sweep) {
     if (!row.failsSweep) continue;
     int count = 0;
     for (const FaultedRun& run : sweep.runs) count += run.outcome == row.outcome;
-    if (count) failing += std::string(failing.empty() ? "" : ", ") + std::to_string(count) + " " + row.name;
+    if (count)
+      failing += std::string(failing.empty() ? "" : ", ") + std::to_string(count) + " " + row.name;
   }
   return failing.empty() ? "no leak, no crash, no hang\n" : "FAILED: " + failing + "\n";
 }
@@ -302,7 +329,8 @@ SweepResult SweepScene(Scene& scene, const SweepOptions& options) {
     const int index = static_cast<int>(i) + 1;
     if (options.onlyRequest && options.onlyRequest != index) continue;
     Json& r = unfaulted[i];
-    sweep.requests.push_back({index, r["object"], r["interface"], r["operation"], TracedCalls(r["trace"]), {}, 0});
+    sweep.requests.push_back(
+        {index, r["object"], r["interface"], r["operation"], TracedCalls(r["trace"]), {}, 0});
   }
   for (Json& r : unfaulted) r.erase("trace");
   for (RequestSweep& request : sweep.requests)
@@ -324,7 +352,8 @@ std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
       if (row.needsLook && run.outcome == row.outcome)
         for (const RequestSweep& request : sweep.requests)
           if (request.index == run.request) looks += LookText(run, request);
-  text += looks.empty() ? "no run needs a look\n" : "runs that need a look, the most serious first:\n" + looks;
+  text += looks.empty() ? "no run needs a look\n"
+                        : "runs that need a look, the most serious first:\n" + looks;
   return text + Verdict(sweep);
 }
 

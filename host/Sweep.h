@@ -19,13 +19,13 @@ enum class Outcome {
   Hang,        // the run did not finish in time and was stopped
   Leak,        // objects or geometry values were left alive once the world was let go
   NotReached,  // the failed call was never made: the run took another way than the unfaulted one
-  Review,          // the request answered success (or a value) although a call failed, its
-                   // output differs, and it reported nothing: maybe a failure reported as success
+  Review,      // the request answered success (or a value) although a call failed, its
+               // output differs, and it reported nothing: maybe a failure reported as success
   ReviewReported,  // the same, but it reported the failure and carried on
-  Later,       // the request itself answered as unfaulted, but a later request's output differs
-  Reported,    // the request answered a failure and reported it
-  Unreported,  // the request answered a failure and reported nothing
-  Unchanged,   // every request's output is the unfaulted run's
+  Later,           // the request itself answered as unfaulted, but a later request's output differs
+  Reported,        // the request answered a failure and reported it
+  Unreported,      // the request answered a failure and reported nothing
+  Unchanged,       // every request's output is the unfaulted run's
 };
 constexpr int kOutcomes = static_cast<int>(Outcome::Unchanged) + 1;
 const char* OutcomeName(Outcome outcome);
@@ -45,7 +45,7 @@ struct FaultedRun {
   bool persistent = false;
   std::string failed;  // the platform call that was failed
   Outcome outcome = Outcome::Unchanged;
-  Json record;         // the run's record, as --json gives it
+  Json record;  // the run's record, as --json gives it
 };
 
 struct RequestSweep {

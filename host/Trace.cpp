@@ -11,7 +11,8 @@ namespace {
 
 // An interface's name: QORI followed by a capital, as every interface of the platform is named.
 bool IsInterfaceName(const std::string& name) {
-  return name.size() > 4 && name.compare(0, 4, "QORI") == 0 && std::isupper(static_cast<unsigned char>(name[4]));
+  return name.size() > 4 && name.compare(0, 4, "QORI") == 0 &&
+         std::isupper(static_cast<unsigned char>(name[4]));
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ std::vector<std::string> TracedCalls(const Json& trace) {
 
 std::vector<std::string> TraceLines(const Json& trace) {
   const Json& calls = trace["calls"];
-  std::vector<std::string> lines = {"platform calls: " + std::to_string(calls.size()) + "; alive before " +
+  std::vector<std::string> lines = {"platform calls: " + std::to_string(calls.size()) +
+                                    "; alive before " +
                                     std::to_string(trace["aliveBefore"].get<int>()) + ", after " +
                                     std::to_string(trace["aliveAfter"].get<int>())};
   int number = 0;

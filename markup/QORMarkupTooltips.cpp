@@ -8,8 +8,8 @@ namespace {
 
 // The item holds its own reference on its link; the cast's goes at return.
 template <class Item, class Link>
-QORBaseUnknown* NewTooltip(const QORUnicodeString& title, QORBaseUnknown* linked, const QORUnicodeString& linkText,
-                           const QORUnicodeString& comment) {
+QORBaseUnknown* NewTooltip(const QORUnicodeString& title, QORBaseUnknown* linked,
+                           const QORUnicodeString& linkText, const QORUnicodeString& comment) {
   const QORTypedVar<Link> link(linked);
   return new Item(title, link.get(), linkText, comment);
 }
@@ -17,16 +17,21 @@ QORBaseUnknown* NewTooltip(const QORUnicodeString& title, QORBaseUnknown* linked
 }  // namespace
 
 QORBaseUnknown* QORMarkupNewDocumentTooltip(const QORUnicodeString& title, QORBaseUnknown* linked,
-                                            const QORUnicodeString& linkText, const QORUnicodeString& comment) {
+                                            const QORUnicodeString& linkText,
+                                            const QORUnicodeString& comment) {
   return NewTooltip<QOR3DMTooltipItemDmtDoc, QORIPLMDmtDocument>(title, linked, linkText, comment);
 }
 
 QORBaseUnknown* QORMarkupNewComponentTooltip(const QORUnicodeString& title, QORBaseUnknown* linked,
-                                             const QORUnicodeString& linkText, const QORUnicodeString& comment) {
+                                             const QORUnicodeString& linkText,
+                                             const QORUnicodeString& comment) {
   return NewTooltip<QOR3DMTooltipItemPLMDoc, QORIPLMComponent>(title, linked, linkText, comment);
 }
 
-QORBaseUnknown* QORMarkupNewRequirementTooltip(const QORUnicodeString& title, QORBaseUnknown* linked,
-                                               const QORUnicodeString& linkText, const QORUnicodeString& comment) {
-  return NewTooltip<QOR3DMTooltipItemRequirement, QORIPLMComponent>(title, linked, linkText, comment);
+QORBaseUnknown* QORMarkupNewRequirementTooltip(const QORUnicodeString& title,
+                                               QORBaseUnknown* linked,
+                                               const QORUnicodeString& linkText,
+                                               const QORUnicodeString& comment) {
+  return NewTooltip<QOR3DMTooltipItemRequirement, QORIPLMComponent>(title, linked, linkText,
+                                                                    comment);
 }

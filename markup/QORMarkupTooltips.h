@@ -12,18 +12,22 @@
 
 #define QOR_MARKUP_API __attribute__((visibility("default")))
 
-using QORMarkupTooltipFactory = QORBaseUnknown* (*)(const QORUnicodeString& title, QORBaseUnknown* linked,
+using QORMarkupTooltipFactory = QORBaseUnknown* (*)(const QORUnicodeString& title,
+                                                    QORBaseUnknown* linked,
                                                     const QORUnicodeString& linkText,
                                                     const QORUnicodeString& comment);
 
 extern "C" {
-QOR_MARKUP_API QORBaseUnknown* QORMarkupNewDocumentTooltip(const QORUnicodeString& title, QORBaseUnknown* linked,
+QOR_MARKUP_API QORBaseUnknown* QORMarkupNewDocumentTooltip(const QORUnicodeString& title,
+                                                           QORBaseUnknown* linked,
                                                            const QORUnicodeString& linkText,
                                                            const QORUnicodeString& comment);
-QOR_MARKUP_API QORBaseUnknown* QORMarkupNewComponentTooltip(const QORUnicodeString& title, QORBaseUnknown* linked,
+QOR_MARKUP_API QORBaseUnknown* QORMarkupNewComponentTooltip(const QORUnicodeString& title,
+                                                            QORBaseUnknown* linked,
                                                             const QORUnicodeString& linkText,
                                                             const QORUnicodeString& comment);
-QOR_MARKUP_API QORBaseUnknown* QORMarkupNewRequirementTooltip(const QORUnicodeString& title, QORBaseUnknown* linked,
+QOR_MARKUP_API QORBaseUnknown* QORMarkupNewRequirementTooltip(const QORUnicodeString& title,
+                                                              QORBaseUnknown* linked,
                                                               const QORUnicodeString& linkText,
                                                               const QORUnicodeString& comment);
 }

@@ -42,7 +42,8 @@ TEST_F(Audit, SeesAPlaneNotFreed) {
   QORMathPlane* plane = new QORMathPlane;
   ASSERT_TRUE(plane);
   EXPECT_FALSE(QORStandIn::AuditClean());
-  EXPECT_NE(QORStandIn::AuditTable().find("QORMathPlane (platform heap): 1 alive"), std::string::npos);
+  EXPECT_NE(QORStandIn::AuditTable().find("QORMathPlane (platform heap): 1 alive"),
+            std::string::npos);
   delete plane;
   EXPECT_TRUE(QORStandIn::AuditClean());
 }
@@ -101,7 +102,8 @@ TEST_F(Sweep, FindsAndFailsEveryPlatformCallOfAnOperation) {
         }
       },
       [&](const SweepStep& step) { steps.push_back(step); });
-  EXPECT_EQ(calls, (std::vector<std::string>{"QueryInterface(QORIKEVSet)", "QORIKEVSet::IsUpgradable"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"QueryInterface(QORIKEVSet)", "QORIKEVSet::IsUpgradable"}));
   ASSERT_EQ(steps.size(), 4u);
   for (const SweepStep& step : steps) EXPECT_EQ(step.result, E_UNEXPECTED) << step.operation;
 }
@@ -116,8 +118,8 @@ TEST_F(Sweep, FailsTheModuleExtensionsCreationAlongTheWay) {
         });
       },
       [](const SweepStep& step) { EXPECT_EQ(step.result, E_NOINTERFACE); });
-  EXPECT_EQ(calls, (std::vector<std::string>{"QueryInterface(QORIDbsMasterViewObject)", "ToCreateBOA",
-                                             "QORBaseUnknown::operator new"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"QueryInterface(QORIDbsMasterViewObject)",
+                                             "ToCreateBOA", "QORBaseUnknown::operator new"}));
 }
 
 }  // namespace

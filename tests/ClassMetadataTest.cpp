@@ -58,7 +58,9 @@ TEST_P(ClassMetadata, CreateItselfMakesDistinctExtensionsAndNoTooltipItem) {
 // The class's registration row for the interface it implements itself.
 const QORStandIn::Registration* OwnRowOf(const QORMetaClass* meta) {
   for (const QORStandIn::Registration& r : QORStandIn::Registrations())
-    if (r.classMeta == meta && r.interfaceMeta && r.interfaceMeta != QORI3DMTooltipItemLink::MetaObject()) return &r;
+    if (r.classMeta == meta && r.interfaceMeta &&
+        r.interfaceMeta != QORI3DMTooltipItemLink::MetaObject())
+      return &r;
   return nullptr;
 }
 
@@ -72,8 +74,9 @@ TEST_P(ClassMetadata, ItsCreationFunctionHandsToCreateBOAWhatItReceived) {
   Owned<IUnknown> made(row->create(object, second));
   QORStandIn::FaultDisarm();
   EXPECT_EQ(QORStandIn::ArgumentsOf("ToCreateBOA"),
-            std::vector<std::string>{QORStandIn::ArgumentText(object.get(), second.get(), c.metaObject(),
-                                                              row->interfaceMeta->GetClassId(), c.createItself)});
+            std::vector<std::string>{
+                QORStandIn::ArgumentText(object.get(), second.get(), c.metaObject(),
+                                         row->interfaceMeta->GetClassId(), c.createItself)});
   if (c.typeOfClass == QOR_TYPE_IMPLEMENTATION) {
     EXPECT_EQ(made.get(), nullptr) << "the platform never makes a tooltip item";
   } else {
@@ -93,14 +96,16 @@ TEST_F(InterfaceMetaObjects, AreTheOnesMadeAtLoadWhenAskedAgain) {
                                       &QORKEVInterfaces::QORIKEVSetMeta};
   const auto& registrations = QORStandIn::Registrations();
   ASSERT_EQ(registrations.size(), 22u);
-  for (size_t i = 0; i < std::size(asked); ++i) EXPECT_EQ(asked[i](), registrations[19 + i].classMeta);
+  for (size_t i = 0; i < std::size(asked); ++i)
+    EXPECT_EQ(asked[i](), registrations[19 + i].classMeta);
   EXPECT_EQ(QORStandIn::DictionaryAdditions().size(), 3u) << "filed once each";
 }
 
 class TooltipClassId : public KEVTest {};
 
 TEST_F(TooltipClassId, IsTheIdentifierHeldByTheMetaObject) {
-  EXPECT_EQ(&QOR3DMTooltipItemDmtDoc::ClassId(), &QOR3DMTooltipItemDmtDoc::MetaObject()->GetClassId());
+  EXPECT_EQ(&QOR3DMTooltipItemDmtDoc::ClassId(),
+            &QOR3DMTooltipItemDmtDoc::MetaObject()->GetClassId());
   EXPECT_NE(QOR3DMTooltipItemDmtDoc::ClassId(), QOR3DMTooltipItemPLMDoc::ClassId());
 }
 
@@ -164,14 +169,13 @@ TEST(VirtualTable, EachInterfaceFollowsTheBaseInItsOwnOrder) {
   }
   {
     using I = QORIDftContextualMenuInfos;
-    ExpectInterfaceOrder(&I::IsLocked, &I::AllowReservedAction, &I::AllowActivateView,
-                         &I::AllowForcePickMode, &I::AllowAddViewText, &I::AllowViewTextAlignment,
-                         &I::AllowRootUpgrade, &I::AllowViewPositioning, &I::AllowViewLinkPositioning,
-                         &I::IsExplodable, &I::IsExposable, &I::IsReferenceReplaceable,
-                         &I::AllowDisplayView, &I::AllowDisplayViewIn3D, &I::AllowCaptureDisplayArea,
-                         &I::AllowEditDisplayArea, &I::AllowRemoveDisplayArea,
-                         &I::AllowDeleteDisplayViewHistory, &I::AllowHideShowIn3D,
-                         &I::AllowChangeProfileSupport);
+    ExpectInterfaceOrder(
+        &I::IsLocked, &I::AllowReservedAction, &I::AllowActivateView, &I::AllowForcePickMode,
+        &I::AllowAddViewText, &I::AllowViewTextAlignment, &I::AllowRootUpgrade,
+        &I::AllowViewPositioning, &I::AllowViewLinkPositioning, &I::IsExplodable, &I::IsExposable,
+        &I::IsReferenceReplaceable, &I::AllowDisplayView, &I::AllowDisplayViewIn3D,
+        &I::AllowCaptureDisplayArea, &I::AllowEditDisplayArea, &I::AllowRemoveDisplayArea,
+        &I::AllowDeleteDisplayViewHistory, &I::AllowHideShowIn3D, &I::AllowChangeProfileSupport);
   }
   {
     using I = QORIDrwViewEditProperties;

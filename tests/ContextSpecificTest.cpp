@@ -5,13 +5,13 @@
 #include "FaultSweep.h"
 #include "KEVTest.h"
 #include "QORDrwCoordConverter.h"
+#include "QORElementViewModel.h"
 #include "QORIDbsViewText.h"
 #include "QORIDrwEltInView.h"
 #include "QORITPSView.h"
 #include "QORPathElement.h"
-#include "ScopedEnv.h"
-#include "QORElementViewModel.h"
 #include "QORStandInChecks.h"
+#include "ScopedEnv.h"
 
 namespace {
 
@@ -21,8 +21,10 @@ const std::string kViewSource = SourceFileOf("QORETPSViewDbsContextSpecific");
 const std::string kExtractionSource = SourceFileOf("QORETPSExtractionViewDbsContextSpecific");
 const std::string kTextSource = SourceFileOf("QORETPSTextDbsContextSpecific");
 
-const QORMathPlane kTilted(QORMathPoint(1, 2, 3), QORMathVector(0, 0.6, 0.8), QORMathVector(1, 0, 0));
-const QORMathPlane kCallerPlane(QORMathPoint(9, 9, 9), QORMathVector(0, 0, 1), QORMathVector(0, 1, 0));
+const QORMathPlane kTilted(QORMathPoint(1, 2, 3), QORMathVector(0, 0.6, 0.8),
+                           QORMathVector(1, 0, 0));
+const QORMathPlane kCallerPlane(QORMathPoint(9, 9, 9), QORMathVector(0, 0, 1),
+                                QORMathVector(0, 1, 0));
 
 class ContextSpecific : public KEVTest {
  protected:
@@ -100,7 +102,8 @@ TEST_F(ContextSpecific, ExtractionViewWithoutViewsRefusesAndLeavesTheConverter) 
   ModelRef extraction = ExtractionView({}, {});
   QORDrwCoordConverter converter;
   converter.ModifyBaseView(QORIView_var(other.get()));
-  EXPECT_EQ(QORIDbsContextSpecific_var(extraction.get())->SetupCoordConverter(converter), E_UNEXPECTED);
+  EXPECT_EQ(QORIDbsContextSpecific_var(extraction.get())->SetupCoordConverter(converter),
+            E_UNEXPECTED);
   ASSERT_TRUE(converter.GetBaseView());
   EXPECT_EQ(converter.GetBaseView()->GetImpl(), other.get());
   ASSERT_EQ(Reports().size(), 1u);
@@ -146,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaneCase{"ViewWithoutPlane", "QORTPSView", true, false, E_UNEXPECTED},
                       PlaneCase{"NoAnnotationView", "QORTPSView", false, true, E_UNEXPECTED},
                       PlaneCase{"FirstViewWithPlane", "QORTPSExtractionView", true, true, S_OK},
-                      PlaneCase{"FirstViewWithoutPlane", "QORTPSExtractionView", true, false, E_UNEXPECTED},
+                      PlaneCase{"FirstViewWithoutPlane", "QORTPSExtractionView", true, false,
+                                E_UNEXPECTED},
                       PlaneCase{"NoViewUnder", "QORTPSExtractionView", false, true, E_UNEXPECTED}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -216,10 +220,17 @@ class TextHandsOn : public ContextSpecific, public ::testing::WithParamInterface
   // The view holding the text, as the case says.
   QORBaseUnknown_var HolderView(Holder holder) {
     switch (holder) {
-      case Holder::ViewWithPlane: _view = AnnotationView({0, 0}, {1, 1}, &kTilted); break;
-      case Holder::ViewWithoutPlane: _view = AnnotationView({0, 0}, {1, 1}); break;
-      case Holder::PlainDraftingView: _view = Make("QORDrwView"); break;
-      case Holder::NoView: return {};
+      case Holder::ViewWithPlane:
+        _view = AnnotationView({0, 0}, {1, 1}, &kTilted);
+        break;
+      case Holder::ViewWithoutPlane:
+        _view = AnnotationView({0, 0}, {1, 1});
+        break;
+      case Holder::PlainDraftingView:
+        _view = Make("QORDrwView");
+        break;
+      case Holder::NoView:
+        return {};
       case Holder::SFalseView: {
         Owned<QORBaseUnknown> fixed(new FixedAnswerView(S_FALSE));
         return QORBaseUnknown_var(fixed.get());
@@ -272,17 +283,42 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextHandsOn,
     ::testing::Values(
         TextCase{"BothServices", true, true, nullptr, Holder::ViewWithPlane, S_OK, {}},
-        TextCase{"NoEltInView", false, true, nullptr, Holder::ViewWithPlane, E_UNEXPECTED,
+        TextCase{"NoEltInView",
+                 false,
+                 true,
+                 nullptr,
+                 Holder::ViewWithPlane,
+                 E_UNEXPECTED,
                  {kNullHandleText, kNullHandleText}},
-        TextCase{"NoEltInViewWithVariable", false, true, "1", Holder::ViewWithPlane, E_UNEXPECTED,
+        TextCase{"NoEltInViewWithVariable",
+                 false,
+                 true,
+                 "1",
+                 Holder::ViewWithPlane,
+                 E_UNEXPECTED,
                  {kNullHandleText, kNullHandleText}},
         TextCase{"VariableEmptyNoViewText", true, false, "", Holder::ViewWithPlane, S_OK, {}},
-        TextCase{"NoViewTextWithoutVariable", true, false, nullptr, Holder::ViewWithPlane, E_UNEXPECTED,
+        TextCase{"NoViewTextWithoutVariable",
+                 true,
+                 false,
+                 nullptr,
+                 Holder::ViewWithPlane,
+                 E_UNEXPECTED,
                  {kNullHandleText, kNullHandleText}},
-        TextCase{"ViewWithoutContext", true, true, nullptr, Holder::PlainDraftingView, E_UNEXPECTED,
+        TextCase{"ViewWithoutContext",
+                 true,
+                 true,
+                 nullptr,
+                 Holder::PlainDraftingView,
+                 E_UNEXPECTED,
                  {kNullHandleText}},
         TextCase{"NoView", true, true, nullptr, Holder::NoView, E_UNEXPECTED, {kNullHandleText}},
-        TextCase{"ViewWithoutPlane", true, true, nullptr, Holder::ViewWithoutPlane, E_UNEXPECTED,
+        TextCase{"ViewWithoutPlane",
+                 true,
+                 true,
+                 nullptr,
+                 Holder::ViewWithoutPlane,
+                 E_UNEXPECTED,
                  {"ON POINTER |@" + kViewSource, "BOOL IS FALSE|@" + kTextSource}},
         TextCase{"ViewAnswersSFalse", true, true, nullptr, Holder::SFalseView, S_OK, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -343,9 +379,10 @@ TEST_P(ContextFaults, EveryFailedPlatformCallIsReportedAndLeavesNothingBehind) {
         ModelRef extraction = ExtractionView({view.get()}, {});
         ModelRef text = Make("QORTPSText");
         text->Data<QORElementViewModel>().view = view.get();
-        QORBaseUnknown* asked = std::string(c.lateType) == "QORTPSView"             ? view.get()
-                                : std::string(c.lateType) == "QORTPSExtractionView" ? extraction.get()
-                                                                                    : text.get();
+        QORBaseUnknown* asked = std::string(c.lateType) == "QORTPSView" ? view.get()
+                                : std::string(c.lateType) == "QORTPSExtractionView"
+                                    ? extraction.get()
+                                    : text.get();
         const HRESULT hr = run.Measure([&] { return c.operation(asked); });
         if (run.Unfaulted()) {
           EXPECT_EQ(hr, S_OK);

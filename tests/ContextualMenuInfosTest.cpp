@@ -17,12 +17,12 @@
 #include "QORKEVSetModel.h"
 #include "QORMasterViewModel.h"
 #include "QORReframeAreaModel.h"
-#include "QORSysSettingRepository.h"
-#include "QORTPSExtractionViewModel.h"
-#include "QORViewsOfComponentModel.h"
 #include "QORStandInChecks.h"
 #include "QORStandInSession.h"
+#include "QORSysSettingRepository.h"
+#include "QORTPSExtractionViewModel.h"
 #include "QORViewTextModel.h"
+#include "QORViewsOfComponentModel.h"
 
 #include <algorithm>
 #include <optional>
@@ -48,7 +48,8 @@ struct MenuRow {
 // The answer table. Its scene (below) makes every rule answer differently
 // from the adapter, so that an entry kept or replaced by mistake shows.
 const MenuRow kMenuTable[] = {
-    {"IsLocked", [](QORIDftContextualMenuInfos& m) { return m.IsLocked(); }, kAdapter, kAdapter, kAdapter},
+    {"IsLocked", [](QORIDftContextualMenuInfos& m) { return m.IsLocked(); }, kAdapter, kAdapter,
+     kAdapter},
     {"AllowReservedAction", [](QORIDftContextualMenuInfos& m) { return m.AllowReservedAction(); },
      E_NOTIMPL, E_NOTIMPL, E_NOTIMPL},
     {"AllowActivateView", [](QORIDftContextualMenuInfos& m) { return m.AllowActivateView(); },
@@ -59,8 +60,8 @@ const MenuRow kMenuTable[] = {
     {"AllowAddViewText", [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
      S_FALSE, kAdapter, E_NOTIMPL},
     // the generic rule, for named views and for sets
-    {"AllowViewTextAlignment", [](QORIDftContextualMenuInfos& m) { return m.AllowViewTextAlignment(); },
-     S_OK, S_OK, S_OK},
+    {"AllowViewTextAlignment",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowViewTextAlignment(); }, S_OK, S_OK, S_OK},
     // the setting allows it and the set is upgradable
     {"AllowRootUpgrade", [](QORIDftContextualMenuInfos& m) { return m.AllowRootUpgrade(); },
      E_NOTIMPL, S_OK, E_NOTIMPL},
@@ -72,35 +73,41 @@ const MenuRow kMenuTable[] = {
        return m.AllowViewLinkPositioning(infos);
      },
      kAdapter, kAdapter, kAdapter},
-    {"IsExplodable", [](QORIDftContextualMenuInfos& m) { return m.IsExplodable(); }, kAdapter, kAdapter, kAdapter},
-    {"IsExposable", [](QORIDftContextualMenuInfos& m) { return m.IsExposable(); }, kAdapter, kAdapter, kAdapter},
-    {"IsReferenceReplaceable", [](QORIDftContextualMenuInfos& m) { return m.IsReferenceReplaceable(); },
-     kAdapter, kAdapter, kAdapter},
+    {"IsExplodable", [](QORIDftContextualMenuInfos& m) { return m.IsExplodable(); }, kAdapter,
+     kAdapter, kAdapter},
+    {"IsExposable", [](QORIDftContextualMenuInfos& m) { return m.IsExposable(); }, kAdapter,
+     kAdapter, kAdapter},
+    {"IsReferenceReplaceable",
+     [](QORIDftContextualMenuInfos& m) { return m.IsReferenceReplaceable(); }, kAdapter, kAdapter,
+     kAdapter},
     // the views are checkable
-    {"AllowDisplayView", [](QORIDftContextualMenuInfos& m) { return m.AllowDisplayView(); },
-     S_OK, kAdapter, S_OK},
+    {"AllowDisplayView", [](QORIDftContextualMenuInfos& m) { return m.AllowDisplayView(); }, S_OK,
+     kAdapter, S_OK},
     {"AllowDisplayViewIn3D", [](QORIDftContextualMenuInfos& m) { return m.AllowDisplayViewIn3D(); },
      kAdapter, kAdapter, kAdapter},
     // the views have a reframe area
-    {"AllowCaptureDisplayArea", [](QORIDftContextualMenuInfos& m) { return m.AllowCaptureDisplayArea(); },
-     S_OK, kAdapter, S_OK},
+    {"AllowCaptureDisplayArea",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowCaptureDisplayArea(); }, S_OK, kAdapter,
+     S_OK},
     {"AllowEditDisplayArea", [](QORIDftContextualMenuInfos& m) { return m.AllowEditDisplayArea(); },
      E_NOTIMPL, kAdapter, E_NOTIMPL},
     // and it can be read
-    {"AllowRemoveDisplayArea", [](QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); },
-     S_OK, kAdapter, S_OK},
+    {"AllowRemoveDisplayArea",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); }, S_OK, kAdapter,
+     S_OK},
     // one of the set's views is checked
     {"AllowDeleteDisplayViewHistory",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); },
-     kAdapter, S_OK, kAdapter},
+     [](QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); }, kAdapter,
+     S_OK, kAdapter},
     {"AllowHideShowIn3D",
      [](QORIDftContextualMenuInfos& m) {
        unsigned char allowed = 0;
        return m.AllowHideShowIn3D(allowed);
      },
      kAdapter, kAdapter, kAdapter},
-    {"AllowChangeProfileSupport", [](QORIDftContextualMenuInfos& m) { return m.AllowChangeProfileSupport(); },
-     kAdapter, kAdapter, kAdapter},
+    {"AllowChangeProfileSupport",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowChangeProfileSupport(); }, kAdapter,
+     kAdapter, kAdapter},
 };
 
 void SetPreventRootUpgrade(std::optional<int> value) {
@@ -176,11 +183,13 @@ TEST_P(MenuTable, EachExtensionAnswersItsEntry) {
 void PrintTo(const MenuRow& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const Column& column, std::ostream* out) { *out << column.lateType; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, MenuTable, ::testing::Combine(::testing::ValuesIn(kMenuTable), ::testing::ValuesIn(kColumns)),
-    [](const ::testing::TestParamInfo<std::tuple<MenuRow, Column>>& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).lateType;
-    });
+INSTANTIATE_TEST_SUITE_P(Menu, MenuTable,
+                         ::testing::Combine(::testing::ValuesIn(kMenuTable),
+                                            ::testing::ValuesIn(kColumns)),
+                         [](const ::testing::TestParamInfo<std::tuple<MenuRow, Column>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).lateType;
+                         });
 
 // ---- The rules ----------------------------------------------------------
 
@@ -201,7 +210,9 @@ class MenuRules : public KEVTest {
   static HRESULT DisplayView(QORIDftContextualMenuInfos& m) { return m.AllowDisplayView(); }
   static HRESULT Capture(QORIDftContextualMenuInfos& m) { return m.AllowCaptureDisplayArea(); }
   static HRESULT Remove(QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); }
-  static HRESULT History(QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); }
+  static HRESULT History(QORIDftContextualMenuInfos& m) {
+    return m.AllowDeleteDisplayViewHistory();
+  }
 };
 
 TEST_F(MenuRules, AddViewTextFollowsTheNameTheViewTextAndForViewsTheMaster) {
@@ -216,19 +227,41 @@ TEST_F(MenuRules, AddViewTextFollowsTheNameTheViewTextAndForViewsTheMaster) {
   };
   constexpr HRESULT kNoTextAccess = 0x7FFF0002;
   const Case cases[] = {
-      {"unnamed extraction view", "QORTPSExtractionView", false, kNoTextAccess, false, E_NOTIMPL, {}},
+      {"unnamed extraction view",
+       "QORTPSExtractionView",
+       false,
+       kNoTextAccess,
+       false,
+       E_NOTIMPL,
+       {}},
       {"with its view text", "QORTPSExtractionView", true, S_OK, false, S_FALSE, {}},
       {"without one", "QORTPSExtractionView", true, S_FALSE, false, S_OK, {}},
       {"a master is never asked for", "QORTPSExtractionView", true, S_FALSE, true, S_OK, {}},
-      {"unreadable view text", "QORTPSExtractionView", true, E_FAIL, false, E_UNEXPECTED, {"BOOL IS FALSE|"}},
-      {"no view-text access", "QORTPSExtractionView", true, kNoTextAccess, false, E_UNEXPECTED,
+      {"unreadable view text",
+       "QORTPSExtractionView",
+       true,
+       E_FAIL,
+       false,
+       E_UNEXPECTED,
+       {"BOOL IS FALSE|"}},
+      {"no view-text access",
+       "QORTPSExtractionView",
+       true,
+       kNoTextAccess,
+       false,
+       E_UNEXPECTED,
        {"ON POINTER |NULL handler"}},
       {"unnamed view", "QORTPSView", false, S_FALSE, true, E_NOTIMPL, {}},
       {"view with a master", "QORTPSView", true, S_FALSE, true, E_NOTIMPL, {}},
       {"with its view text", "QORTPSView", true, S_OK, false, S_FALSE, {}},
       {"without one", "QORTPSView", true, S_FALSE, false, S_OK, {}},
       {"unreadable view text", "QORTPSView", true, E_FAIL, false, E_UNEXPECTED, {"BOOL IS FALSE|"}},
-      {"no view-text access", "QORTPSView", true, kNoTextAccess, false, E_UNEXPECTED,
+      {"no view-text access",
+       "QORTPSView",
+       true,
+       kNoTextAccess,
+       false,
+       E_UNEXPECTED,
        {"ON POINTER |NULL handler"}},
   };
   ModelRef master = Make("QORTPSView", "master");
@@ -287,7 +320,8 @@ TEST_F(MenuRules, RootUpgradeFollowsTheSettingThenTheSet) {
       {std::nullopt, true, true, S_FALSE, {"BOOL IS FALSE|"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.prevent ? "PreventRootUpgrade " + std::to_string(*c.prevent) : "no PreventRootUpgrade");
+    SCOPED_TRACE(c.prevent ? "PreventRootUpgrade " + std::to_string(*c.prevent)
+                           : "no PreventRootUpgrade");
     SetPreventRootUpgrade(c.prevent);
     ModelRef set = Make("QORTPSSet", "set");
     set->Data<QORKEVSetModel>().upgradable = c.upgradable;
@@ -329,13 +363,23 @@ TEST_F(MenuRules, DisplayAreaEntriesNeedTheirInterfacesAndPassOnTheAreasCode) {
   const Case cases[] = {
       {"readable area", [](QORModelObject&) {}, S_OK, S_OK, S_OK, {}},
       {"area answering S_FALSE",
-       [](QORModelObject& o) { o.Data<QORReframeAreaModel>().result = S_FALSE; }, S_OK, S_OK, S_FALSE, {}},
+       [](QORModelObject& o) { o.Data<QORReframeAreaModel>().result = S_FALSE; },
+       S_OK,
+       S_OK,
+       S_FALSE,
+       {}},
       {"unreadable area",
-       [](QORModelObject& o) { o.Data<QORReframeAreaModel>().result = E_FAIL; }, S_OK, S_OK,
-       E_UNEXPECTED, {"BOOL IS FALSE|"}},
+       [](QORModelObject& o) { o.Data<QORReframeAreaModel>().result = E_FAIL; },
+       S_OK,
+       S_OK,
+       E_UNEXPECTED,
+       {"BOOL IS FALSE|"}},
       {"no reframe area",
-       [](QORModelObject& o) { o.Withhold(IID_QORIDftReframeAreaDefinition); }, S_OK, E_UNEXPECTED,
-       E_UNEXPECTED, {"ON POINTER |NULL handler"}},
+       [](QORModelObject& o) { o.Withhold(IID_QORIDftReframeAreaDefinition); },
+       S_OK,
+       E_UNEXPECTED,
+       E_UNEXPECTED,
+       {"ON POINTER |NULL handler"}},
   };
   for (const char* lateType : {"QORTPSExtractionView", "QORTPSView"}) {
     for (const Case& c : cases) {
@@ -393,7 +437,8 @@ TEST_F(MenuRules, HistoryCanBeDeletedWhileAnyViewIsCheckedLookingFromTheLast) {
     const auto trace = QORStandIn::FaultTrace();
     QORStandIn::FaultDisarm();
     EXPECT_TRUE(kinds.empty());
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "QORIDftCheckableObject::IsChecked"), c.isCheckedCalls);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "QORIDftCheckableObject::IsChecked"),
+              c.isCheckedCalls);
   }
 }
 
@@ -407,7 +452,8 @@ TEST_F(MenuRules, HistoryOfASetWhoseViewsCannotBeListed) {
   ModelRef noMarkup = Make("QORTPSSet", "no markup");
   noMarkup->Withhold(IID_QORI3DMViewsOfComponent);
   EXPECT_EQ(AskOf(noMarkup, &History, &kinds), E_UNEXPECTED);
-  EXPECT_EQ(kinds, (Kinds{"ON POINTER |NULL handler", "BOOL IS FALSE|"}));  // the forwarder's, then the rule's
+  EXPECT_EQ(kinds, (Kinds{"ON POINTER |NULL handler",
+                          "BOOL IS FALSE|"}));  // the forwarder's, then the rule's
 
   ModelRef noViews = Make("QORTPSSet", "no views");
   noViews->Withhold(IID_QORIDbsViewsOfComponent);
@@ -434,30 +480,43 @@ struct SweptRule {
 };
 
 const SweptRule kSweptRules[] = {
-    {"ExtractionViewAddViewText", "QORTPSExtractionView",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); }, S_OK,
+    {"ExtractionViewAddViewText",
+     "QORTPSExtractionView",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
+     S_OK,
      {S_OK, E_NOTIMPL, E_UNEXPECTED},
      {{"QueryInterface(QORIViewNameOwner)", E_NOTIMPL, {}},
       {"QueryInterface(QORIDbsViewTextAccess)", E_UNEXPECTED, {"ON POINTER |NULL handler"}},
       {"QORIDbsViewTextAccess::HasViewText", E_UNEXPECTED, {"BOOL IS FALSE|"}}}},
-    {"ViewAddViewText", "QORTPSView", [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
-     S_OK, {S_OK, E_NOTIMPL, E_UNEXPECTED},
+    {"ViewAddViewText",
+     "QORTPSView",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
+     S_OK,
+     {S_OK, E_NOTIMPL, E_UNEXPECTED},
      {{"QueryInterface(QORIViewNameOwner)", E_NOTIMPL, {}},
       {"QueryInterface(QORITPSView)", E_UNEXPECTED, {"ON POINTER |"}},
       {"QORTPSInstantiateComponent", E_UNEXPECTED, {"ON POINTER |"}},
       {"QORIDbsViewTextAccess::HasViewText", E_UNEXPECTED, {"BOOL IS FALSE|"}}}},
-    {"SetRootUpgrade", "QORTPSSet", [](QORIDftContextualMenuInfos& m) { return m.AllowRootUpgrade(); },
-     S_OK, {S_OK, S_FALSE, E_UNEXPECTED},
+    {"SetRootUpgrade",
+     "QORTPSSet",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowRootUpgrade(); },
+     S_OK,
+     {S_OK, S_FALSE, E_UNEXPECTED},
      {{"QORSysSettingRepository::GetRepository", E_UNEXPECTED, {"ON POINTER |"}},
       {"QORSysSettingRepository::ReadAttr", S_FALSE, {"BOOL IS FALSE|"}},
       {"QueryInterface(QORIKEVSet)", E_UNEXPECTED, {"ON POINTER |NULL handler"}},
       {"QORIKEVSet::IsUpgradable", S_FALSE, {}}}},
-    {"ViewRemoveDisplayArea", "QORTPSView",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); }, S_OK, {S_OK, E_UNEXPECTED},
+    {"ViewRemoveDisplayArea",
+     "QORTPSView",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); },
+     S_OK,
+     {S_OK, E_UNEXPECTED},
      {{"QueryInterface(QORIDftReframeAreaDefinition)", E_UNEXPECTED, {"ON POINTER |NULL handler"}},
       {"QORIDftReframeAreaDefinition::GetAreaDefinition", E_UNEXPECTED, {"BOOL IS FALSE|"}}}},
-    {"SetDeleteDisplayViewHistory", "QORTPSSet",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); }, S_OK,
+    {"SetDeleteDisplayViewHistory",
+     "QORTPSSet",
+     [](QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); },
+     S_OK,
      {S_OK, S_FALSE, E_UNEXPECTED},
      {{"QORI3DMViewsOfComponent::GetSubViews", E_UNEXPECTED, {"BOOL IS FALSE|"}},
       {"QORI3DMViewsOfComponent::GetAdditionalViews", E_UNEXPECTED, {"BOOL IS FALSE|"}}}},
@@ -469,7 +528,8 @@ class MenuSweep : public KEVTest, public ::testing::WithParamInterface<SweptRule
 
 TEST_P(MenuSweep, EveryFailedCallGivesAnAnswerAndLeavesNothingAlive) {
   const SweptRule& rule = GetParam();
-  const std::set<std::string> reportable{"ON POINTER |", "ON POINTER |NULL handler", "BOOL IS FALSE|"};
+  const std::set<std::string> reportable{"ON POINTER |", "ON POINTER |NULL handler",
+                                         "BOOL IS FALSE|"};
   const auto calls = RunFaultSweep(
       [&](SweepRun& run) {
         // A named view without a view text or master; a set allowed to
@@ -491,14 +551,15 @@ TEST_P(MenuSweep, EveryFailedCallGivesAnAnswerAndLeavesNothingAlive) {
         }
       },
       [&](const SweepStep& step) {
-        const bool reachingTheExtension = step.operation == "QueryInterface(QORIDftContextualMenuInfos)" ||
-                                          step.operation == "ToCreateBOA" ||
-                                          step.operation == "QORBaseUnknown::operator new";
+        const bool reachingTheExtension =
+            step.operation == "QueryInterface(QORIDftContextualMenuInfos)" ||
+            step.operation == "ToCreateBOA" || step.operation == "QORBaseUnknown::operator new";
         if (!reachingTheExtension) {
           EXPECT_TRUE(rule.results.count(step.result)) << step.operation << " gave " << step.result;
         }
         for (const Report& r : step.reports)
-          EXPECT_TRUE(reportable.count(r.kind + "|" + r.detail)) << step.operation << ": " << r.text;
+          EXPECT_TRUE(reportable.count(r.kind + "|" + r.detail))
+              << step.operation << ": " << r.text;
         // A failed result is always reported.
         if (step.result == E_UNEXPECTED) {
           EXPECT_FALSE(step.reports.empty()) << step.operation;
@@ -512,10 +573,13 @@ TEST_P(MenuSweep, EveryFailedCallGivesAnAnswerAndLeavesNothingAlive) {
         }
       });
   for (const FailedCall& failed : rule.failedCalls)
-    EXPECT_NE(std::find(calls.begin(), calls.end(), failed.operation), calls.end()) << failed.operation;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), failed.operation), calls.end())
+        << failed.operation;
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuSweep, ::testing::ValuesIn(kSweptRules),
-                         [](const ::testing::TestParamInfo<SweptRule>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SweptRule>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

@@ -67,7 +67,15 @@ void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
 
 const OpenCase kOpenCases[] = {
     {"LocalPath", true, true, "/docs/a.pdf", 0, "", S_OK, {}, {"/docs/a.pdf"}},
-    {"PathToResolve", true, true, "vault://a", 1, "/cache/a.pdf", S_OK, {"vault://a mode=0"}, {"/cache/a.pdf"}},
+    {"PathToResolve",
+     true,
+     true,
+     "vault://a",
+     1,
+     "/cache/a.pdf",
+     S_OK,
+     {"vault://a mode=0"},
+     {"/cache/a.pdf"}},
     {"OtherStateKeepsThePath", true, true, "vault://b", 2, "/cache/b.pdf", S_OK, {}, {"vault://b"}},
     {"ResolvedToNothing", true, true, "vault://c", 1, "", E_UNEXPECTED, {"vault://c mode=0"}, {}},
     {"EmptyPath", true, true, "", 0, "/never", E_UNEXPECTED, {}, {}},
@@ -120,8 +128,7 @@ TEST_F(DmtDocTooltip, OpenLinkUnderFaultsReportsOnceAndLeavesNothing) {
       });
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "QORFrmEditor::GetCurrentEditor", "QORIPLMDmtDocument::GetFile",
-                       "QORIPLMDmtFile::GetFilePath", "QORIPLMDmtFile::ResolveFilePath",
-                       kOpened}));
+                       "QORIPLMDmtFile::GetFilePath", "QORIPLMDmtFile::ResolveFilePath", kOpened}));
   // The sweep's last run went the whole way: the document's file is asked for with the empty key.
   EXPECT_EQ(QORStandIn::ArgumentsOf("QORIPLMDmtDocument::GetFile"),
             std::vector<std::string>{QORStandIn::ArgumentText(std::string())});

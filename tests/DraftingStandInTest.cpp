@@ -6,15 +6,15 @@
 #include "QORDbuViewBoxTools.h"
 #include "QORDfuToolbox.h"
 #include "QORDrwCoordConverter.h"
+#include "QORDrwViewModel.h"
 #include "QORFrmContext.h"
 #include "QORGetEnv.h"
 #include "QORIDbsViewTextAccess.h"
 #include "QORPathElement.h"
-#include "ScopedEnv.h"
-#include "QORDrwViewModel.h"
 #include "QORStandInSession.h"
 #include "QORViewBackgroundModel.h"
 #include "QORViewTextModel.h"
+#include "ScopedEnv.h"
 
 #include <cmath>
 
@@ -77,7 +77,8 @@ TEST_F(DraftingStandIn, BackgroundBoxIsGivenInTheFrameOfThePlane) {
   EXPECT_DOUBLE_EQ(e1.GetX(), -2);
   EXPECT_DOUBLE_EQ(e2.GetZ(), 1);
   QORPathElement elsewhere(Make("QORTPSView").get());
-  EXPECT_EQ(QORDbuViewBoxTools::Compute3DBackgroundViewBox(elsewhere, turned, origin, e0, e1, e2), E_FAIL);
+  EXPECT_EQ(QORDbuViewBoxTools::Compute3DBackgroundViewBox(elsewhere, turned, origin, e0, e1, e2),
+            E_FAIL);
 }
 
 TEST_F(DraftingStandIn, ViewTextTakesRoomUntilHiddenAndIsHiddenOnlyOnce) {

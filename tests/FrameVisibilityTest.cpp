@@ -4,8 +4,8 @@
 #include "KEVTest.h"
 #include "QORIDrwViewEditProperties.h"
 #include "QORIProperty.h"
-#include "QORStandInEffects.h"
 #include "QORPropertyModel.h"
+#include "QORStandInEffects.h"
 
 #include <optional>
 #include <ostream>
@@ -38,10 +38,8 @@ struct StoredCase {
 };
 
 const StoredCase kStored[] = {
-    {"Absent", std::nullopt, 1},
-    {"ShortOne", CORBAAny(short{1}), 1},
-    {"ShortZero", CORBAAny(short{0}), 0},
-    {"ShortTwo", CORBAAny(short{2}), 0},
+    {"Absent", std::nullopt, 1},          {"ShortOne", CORBAAny(short{1}), 1},
+    {"ShortZero", CORBAAny(short{0}), 0}, {"ShortTwo", CORBAAny(short{2}), 0},
     {"IntOne", CORBAAny(1), 0},  // not a short: cannot be taken out as one
     {"TextOne", CORBAAny("1"), 0},
 };
@@ -86,14 +84,15 @@ TEST_P(FrameWrite, StoresTheShortOnlyWhenTheRequestDiffers) {
   EXPECT_EQ(PropertiesOf(view)->SetFrameVisibility(requested), differs ? S_OK : S_FALSE);
   const short written = requested ? 1 : 0;
   EXPECT_EQ(StoredFrame(view), differs ? std::optional<CORBAAny>(CORBAAny(written)) : c.stored);
-  const Lines effects = differs ? Lines{"view: property FrameTPSVisu = short " + std::to_string(written)}
-                                : Lines{};
+  const Lines effects =
+      differs ? Lines{"view: property FrameTPSVisu = short " + std::to_string(written)} : Lines{};
   EXPECT_EQ(QORStandIn::EffectLines(), effects);
   EXPECT_TRUE(ReportKinds().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FrameWrite,
-                         ::testing::Combine(::testing::ValuesIn(kStored), ::testing::ValuesIn(kRequests)),
+                         ::testing::Combine(::testing::ValuesIn(kStored),
+                                            ::testing::ValuesIn(kRequests)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).title) + "_Request" +
                                   std::to_string(std::get<1>(info.param));
@@ -129,7 +128,8 @@ TEST_F(Frame, WithoutPropertiesNothingIsReadOrWritten) {
   // The failed read is reported a second time by the write that needed it.
   EXPECT_EQ(properties->SetFrameVisibility(1), E_UNEXPECTED);
   EXPECT_EQ(ReportKinds(), (Lines{"ON POINTER |NULL handler", "BOOL IS FALSE|"}));
-  for (const Report& r : Reports()) EXPECT_EQ(r.file, SourceFileOf("QORETPSViewViewEditProperties"));
+  for (const Report& r : Reports())
+    EXPECT_EQ(r.file, SourceFileOf("QORETPSViewViewEditProperties"));
   EXPECT_EQ(StoredFrame(view), std::optional<CORBAAny>(CORBAAny(short{0})));
   EXPECT_TRUE(QORStandIn::Effects().empty());
 }
@@ -160,25 +160,27 @@ TEST_F(Frame, SweepReading) {
 }
 
 TEST_F(Frame, SweepWriting) {
-  const auto calls = RunFaultSweep([](SweepRun& run) {
-    ModelRef view = ViewHolding(kStored[2]);
-    const HRESULT hr = run.Measure([&] {
-      QORIDrwViewEditProperties_var properties = PropertiesOf(view);
-      return properties ? properties->SetFrameVisibility(1) : E_NOINTERFACE;
-    });
-    if (run.Unfaulted()) {
-      EXPECT_EQ(hr, S_OK);
-    }
-    // S_OK exactly when the property was written, and every failure reported.
-    EXPECT_EQ(hr == S_OK, !QORStandIn::Effects().empty()) << std::hex << hr;
-    if (FAILED(hr) && hr != E_NOINTERFACE) {
-      EXPECT_FALSE(Reports().empty());
-    }
-  }, [](const SweepStep& step) {
-    if (step.operation == "QORIProperty::SetPropertyValue") {
-      EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
-    }
-  });
+  const auto calls = RunFaultSweep(
+      [](SweepRun& run) {
+        ModelRef view = ViewHolding(kStored[2]);
+        const HRESULT hr = run.Measure([&] {
+          QORIDrwViewEditProperties_var properties = PropertiesOf(view);
+          return properties ? properties->SetFrameVisibility(1) : E_NOINTERFACE;
+        });
+        if (run.Unfaulted()) {
+          EXPECT_EQ(hr, S_OK);
+        }
+        // S_OK exactly when the property was written, and every failure reported.
+        EXPECT_EQ(hr == S_OK, !QORStandIn::Effects().empty()) << std::hex << hr;
+        if (FAILED(hr) && hr != E_NOINTERFACE) {
+          EXPECT_FALSE(Reports().empty());
+        }
+      },
+      [](const SweepStep& step) {
+        if (step.operation == "QORIProperty::SetPropertyValue") {
+          EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
+        }
+      });
   EXPECT_EQ(calls, (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
                           "QORBaseUnknown::operator new", "QueryInterface(QORIProperty)",
                           "QORIProperty::HasProperty", "QORIProperty::GetPropertyValue",

@@ -31,9 +31,9 @@ TEST_F(LogSink, TakesBothLogsInsteadOfTheCapture) {
   QORSysLogError("an error");
   QORSysLogAbend("a fatal");
   QORSysLogError(nullptr);
-  EXPECT_EQ(g_received, (std::vector<std::pair<LogKind, std::string>>{
-                            {LogKind::Error, "an error"}, {LogKind::Abend, "a fatal"},
-                            {LogKind::Error, ""}}));
+  EXPECT_EQ(g_received,
+            (std::vector<std::pair<LogKind, std::string>>{
+                {LogKind::Error, "an error"}, {LogKind::Abend, "a fatal"}, {LogKind::Error, ""}}));
   EXPECT_TRUE(QORStandIn::ErrorLog().empty());
   EXPECT_TRUE(QORStandIn::AbendLog().empty());
 }

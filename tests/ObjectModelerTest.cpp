@@ -5,9 +5,9 @@
 #include "QORIKEVSet.h"
 #include "QORITPSExtractionView.h"
 #include "QORKEVSetModel.h"
-#include "QORTPSExtractionViewModel.h"
 #include "QORMetaClass.h"
 #include "QORStandInChecks.h"
+#include "QORTPSExtractionViewModel.h"
 
 #include <cstring>
 #include <utility>
@@ -147,7 +147,8 @@ TEST_F(ObjectModeler, ReceiveFillsAHandleThroughEachKindOfOutParameter) {
   extraction->Data<QORTPSExtractionViewModel>().views.emplace_back(view.get());
   const int refs = RefsOf(view);
   {
-    const QORITPSExtractionView_var extractionView = QORQuery<QORITPSExtractionView>(extraction.get());
+    const QORITPSExtractionView_var extractionView =
+        QORQuery<QORITPSExtractionView>(extraction.get());
     ASSERT_TRUE(extractionView.get());
     QORITPSObjectList_var list;
     extractionView->GetViewList(list.Receive());  // I*&
@@ -176,7 +177,8 @@ TEST_F(ObjectModeler, QueryAnswersTheInterfaceOrAnEmptyHandleThatTakesNothing) {
     ASSERT_TRUE(kevSet.get());
     unsigned char upgradable = 1;
     EXPECT_EQ(kevSet->IsUpgradable(upgradable), S_OK);
-    EXPECT_EQ(QORQuery<QORBaseUnknown>(kevSet, CLSID_QORBaseUnknown).get(), set.get()) << "identity";
+    EXPECT_EQ(QORQuery<QORBaseUnknown>(kevSet, CLSID_QORBaseUnknown).get(), set.get())
+        << "identity";
     EXPECT_EQ(QORQuery<QORIKEVSet>(kevSet, IID_QORIKEVSet).get(), kevSet.get());
   }
   EXPECT_EQ(RefsOf(set), refs);

@@ -105,14 +105,22 @@ struct FailureCase {
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 const FailureCase kFailures[] = {
-    {"NoEditor", [](QORModelObject&) { QORStandIn::SetEditorPresent(false); }, E_UNEXPECTED,
+    {"NoEditor",
+     [](QORModelObject&) { QORStandIn::SetEditorPresent(false); },
+     E_UNEXPECTED,
      {"ON POINTER |"}},
-    {"NoOpenService", [](QORModelObject&) { QORStandIn::SetOpenServicesPresent(false); },
-     E_UNEXPECTED, {"BOOL IS FALSE|"}},
-    {"NoInstance", [](QORModelObject& part) { part.Withhold(IID_QORIInstance); }, E_UNEXPECTED,
+    {"NoOpenService",
+     [](QORModelObject&) { QORStandIn::SetOpenServicesPresent(false); },
+     E_UNEXPECTED,
+     {"BOOL IS FALSE|"}},
+    {"NoInstance",
+     [](QORModelObject& part) { part.Withhold(IID_QORIInstance); },
+     E_UNEXPECTED,
      {"ON POINTER |NULL handler"}},
-    {"NoUsage", [](QORModelObject& part) { part.Data<QORPLMComponentModel>().attributes.clear(); },
-     E_UNEXPECTED, {"ON POINTER |"}},
+    {"NoUsage",
+     [](QORModelObject& part) { part.Data<QORPLMComponentModel>().attributes.clear(); },
+     E_UNEXPECTED,
+     {"ON POINTER |"}},
     {"OpenFails", [](QORModelObject&) { QORStandIn::SetOpenObjectsResult(E_FAIL); }, E_FAIL, {}},
 };
 
@@ -216,30 +224,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, PLMDocTooltipParents, ::testing::ValuesIn(kParen
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PLMDocTooltip, OpenLinkUnderFaultsGivesBackEverything) {
-  const std::vector<std::string> calls = RunFaultSweep([](SweepRun& run) {
-    ModelRef a = Part("A"), b = Part("B"), part = Part("P1");
-    part->Data<QORPLMComponentModel>().parents = {a.get(), b.get()};
-    PLMItem item = ItemFor(part);
-    QORI3DMTooltipItemLink_var link(item.get());
-    run.Measure([&] { return link->OpenLink(); });
-  }, [](const SweepStep& step) {
-    // Up to the usage the operation cannot go on; after it, it opens what it
-    // has, and the open itself fails once faults persist.
-    const bool early = step.operation == "QORFrmEditor::GetCurrentEditor" ||
-                       step.operation == "QORPLMServices::GetOpenServices" ||
-                       step.operation == "QueryInterface(QORIInstance)" ||
-                       step.operation == "QORIInstance::GetAttributeValue";
-    const bool openFails =
-        step.operation == kOpen || step.mode == QORStandIn::FaultMode::Persistent;
-    EXPECT_EQ(step.result, early ? E_UNEXPECTED : openFails ? E_FAIL : S_OK);
-    EXPECT_LE(step.reports.size(), 2u);
-  });
+  const std::vector<std::string> calls = RunFaultSweep(
+      [](SweepRun& run) {
+        ModelRef a = Part("A"), b = Part("B"), part = Part("P1");
+        part->Data<QORPLMComponentModel>().parents = {a.get(), b.get()};
+        PLMItem item = ItemFor(part);
+        QORI3DMTooltipItemLink_var link(item.get());
+        run.Measure([&] { return link->OpenLink(); });
+      },
+      [](const SweepStep& step) {
+        // Up to the usage the operation cannot go on; after it, it opens what it
+        // has, and the open itself fails once faults persist.
+        const bool early = step.operation == "QORFrmEditor::GetCurrentEditor" ||
+                           step.operation == "QORPLMServices::GetOpenServices" ||
+                           step.operation == "QueryInterface(QORIInstance)" ||
+                           step.operation == "QORIInstance::GetAttributeValue";
+        const bool openFails =
+            step.operation == kOpen || step.mode == QORStandIn::FaultMode::Persistent;
+        EXPECT_EQ(step.result, early ? E_UNEXPECTED : openFails ? E_FAIL : S_OK);
+        EXPECT_LE(step.reports.size(), 2u);
+      });
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "QORFrmEditor::GetCurrentEditor", "QORPLMServices::GetOpenServices",
                        "QueryInterface(QORIInstance)", "QORIInstance::GetAttributeValue",
                        "QORIValue::AsText", "QORIPLMComponent::GetIdentificator", kQuery,
-                       "QORAdpQueryResult::GetIdentificator",
-                       "QORAdpQueryResult::GetIdentificator",
+                       "QORAdpQueryResult::GetIdentificator", "QORAdpQueryResult::GetIdentificator",
                        "QORMQDNavOpenParameters::SetModeValue", kOpen}));
 }
 

@@ -24,7 +24,8 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
-class ReportAssertionFormat : public ReportTest, public ::testing::WithParamInterface<FormatCase> {};
+class ReportAssertionFormat : public ReportTest,
+                              public ::testing::WithParamInterface<FormatCase> {};
 
 const std::string kLongPath = std::string(100, 'a') + std::string(40, 'b');
 
@@ -92,8 +93,8 @@ TEST_F(ReportAssertionStage, ShorthandsCarryTheLineOfTheirCaller) {
   EXPECT_EQ(reports[0].line, line);
   EXPECT_EQ(reports[1].line, line + 1);
   EXPECT_EQ(reports[2].line, line + 2);
-  EXPECT_EQ(kevtest::ReportKinds(),
-            (std::vector<std::string>{"ON POINTER |NULL handler", "ON POINTER |", "BOOL IS FALSE|"}));
+  EXPECT_EQ(kevtest::ReportKinds(), (std::vector<std::string>{"ON POINTER |NULL handler",
+                                                              "ON POINTER |", "BOOL IS FALSE|"}));
 }
 
 }  // namespace

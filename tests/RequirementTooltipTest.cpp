@@ -79,8 +79,8 @@ struct RefusedCase {
 
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 
-const RefusedCase kRefused[] = {{"NoComponent", nullptr}, {"Part", kQORPLMPart},
-                                {"Document", kQORPLMDocument}};
+const RefusedCase kRefused[] = {
+    {"NoComponent", nullptr}, {"Part", kQORPLMPart}, {"Document", kQORPLMDocument}};
 
 class RequirementTooltipRefuses : public RequirementTooltip,
                                   public ::testing::WithParamInterface<RefusedCase> {};
@@ -147,7 +147,8 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 const FailureCase kFailures[] = {
     {"NoEditor", [](QORBaseUnknown*) { QORStandIn::SetEditorPresent(false); }, {"OTHER"}},
     {"HeaderIsNoCommandHeader",
-     [](QORBaseUnknown* notAHeader) { QORStandIn::KnowAsHeader(kHeader, notAHeader); }, {"R1"}},
+     [](QORBaseUnknown* notAHeader) { QORStandIn::KnowAsHeader(kHeader, notAHeader); },
+     {"R1"}},
 };
 
 class RequirementTooltipFails : public RequirementTooltip,
@@ -182,10 +183,9 @@ TEST_F(RequirementTooltip, OpenLinkUnderFaultsReportsOnceAndLeavesNothing) {
       [](const SweepStep& step) {
         // The command's own failure is not the link's; a header the lookup
         // missed is made anew.
-        const bool stillStarts =
-            step.operation == kStarted ||
-            (step.operation == "QORCommandHeader::GetHeaderFromList" &&
-             step.mode == QORStandIn::FaultMode::Transient);
+        const bool stillStarts = step.operation == kStarted ||
+                                 (step.operation == "QORCommandHeader::GetHeaderFromList" &&
+                                  step.mode == QORStandIn::FaultMode::Transient);
         EXPECT_EQ(step.result, stillStarts ? S_OK : E_UNEXPECTED) << step.operation;
       });
   EXPECT_EQ(calls, (std::vector<std::string>{"QORFrmEditor::GetCurrentEditor",

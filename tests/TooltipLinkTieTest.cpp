@@ -37,13 +37,17 @@ ItemRef MakeItem(const char* title, QORBaseUnknown* linked, const char* link, co
 }
 
 const TooltipKind kKinds[] = {
-    {"QOR3DMTooltipItemDmtDoc", kQORPLMDocument, &MakeItem<QOR3DMTooltipItemDmtDoc, QORIPLMDmtDocument>,
+    {"QOR3DMTooltipItemDmtDoc", kQORPLMDocument,
+     &MakeItem<QOR3DMTooltipItemDmtDoc, QORIPLMDmtDocument>,
      &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc,
-     &TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc::TieMetaObject, &QOR3DMTooltipItemDmtDoc::CreateItself},
+     &TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc::TieMetaObject,
+     &QOR3DMTooltipItemDmtDoc::CreateItself},
     {"QOR3DMTooltipItemPLMDoc", kQORPLMPart, &MakeItem<QOR3DMTooltipItemPLMDoc, QORIPLMComponent>,
      &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc,
-     &TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc::TieMetaObject, &QOR3DMTooltipItemPLMDoc::CreateItself},
-    {"QOR3DMTooltipItemRequirement", kQORPLMRequirement, &MakeItem<QOR3DMTooltipItemRequirement, QORIPLMComponent>,
+     &TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc::TieMetaObject,
+     &QOR3DMTooltipItemPLMDoc::CreateItself},
+    {"QOR3DMTooltipItemRequirement", kQORPLMRequirement,
+     &MakeItem<QOR3DMTooltipItemRequirement, QORIPLMComponent>,
      &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement,
      &TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement::TieMetaObject,
      &QOR3DMTooltipItemRequirement::CreateItself},
@@ -155,7 +159,8 @@ TEST_P(TooltipLinkTie, HoldsItsItemAndTheItemDoesNotHoldIt) {
 TEST_P(TooltipLinkTie, ReleaseAnswersTheCountAndDestroysTheTieOnlyAtTheLast) {
   ItemRef item = Item();
   QORI3DMTooltipItemLink* link = nullptr;
-  ASSERT_EQ(item->QueryInterface(IID_QORI3DMTooltipItemLink, reinterpret_cast<void**>(&link)), S_OK);
+  ASSERT_EQ(item->QueryInterface(IID_QORI3DMTooltipItemLink, reinterpret_cast<void**>(&link)),
+            S_OK);
   link->AddRef();
   EXPECT_EQ(link->AddRef(), 3u);
   EXPECT_EQ(link->Release(), 2u);
@@ -183,12 +188,14 @@ TEST_P(TooltipLinkTie, HandsTheTieFunctionsTheValuesOfItsCreationAndItsOwn) {
   QORStandIn::FaultDisarm();
 
   QORMetaClass* itemMeta = item->GetMetaObject();
-  EXPECT_EQ(ArgumentsOf("Tie_Link"), (Lines{ArgumentText(item.get(), second.get(), IID_QORI3DMTooltipItemLink)}));
+  EXPECT_EQ(ArgumentsOf("Tie_Link"),
+            (Lines{ArgumentText(item.get(), second.get(), IID_QORI3DMTooltipItemLink)}));
   EXPECT_EQ(ArgumentsOf("Tie_Construct"),
             (Lines{ArgumentText(tie, tieMeta, impl, 1, item.get(), itemMeta->GetClassId(), 1, cache,
                                 kind.createItself, second.get(), TieValues::Second(tie))}));
-  EXPECT_EQ(ArgumentsOf("Tie_Query"),
-            (Lines{ArgumentText(tie, item.get(), second.get(), tieMeta, 1, IID_QORI3DMTooltipItemLink)}));
+  EXPECT_EQ(
+      ArgumentsOf("Tie_Query"),
+      (Lines{ArgumentText(tie, item.get(), second.get(), tieMeta, 1, IID_QORI3DMTooltipItemLink)}));
   EXPECT_EQ(ArgumentsOf("Tie_AddRef"), (Lines{ArgumentText(item.get(), QOR_TYPE_TIE, count)}));
   // The flag each release clears first, then the tie's values.
   const std::string released = ArgumentText(0, impl, second.get(), QOR_TYPE_TIE, count);
@@ -204,7 +211,8 @@ TEST_P(TooltipLinkTie, ReleaseDestroysTheTieWhenTheFlagIsSetWhateverTheCount) {
     ULONG releasedTo;  // the count the release leaves
     bool destroyed;
   };
-  for (const FlagCase& c : {FlagCase{"FlagAboveZero", 1, 1, true}, FlagCase{"NoFlagAtZero", -1, 0, false}}) {
+  for (const FlagCase& c :
+       {FlagCase{"FlagAboveZero", 1, 1, true}, FlagCase{"NoFlagAtZero", -1, 0, false}}) {
     SCOPED_TRACE(c.name);
     ItemRef item = Item();
     auto* tie = static_cast<QORI3DMTooltipItemLink*>(GetParam().createTie(item, nullptr));

@@ -5,24 +5,24 @@
 #include "FaultSweep.h"
 #include "KEVTest.h"
 #include "QORDbuViewBoxTools.h"
+#include "QORDrwViewModel.h"
 #include "QORFrmContext.h"
 #include "QORIDbsViewTextAccess.h"
 #include "QORIKEVView.h"
 #include "QORITPSExtractionView.h"
 #include "QORITPSView.h"
-#include "QORPathElement.h"
-#include "ScopedEnv.h"
-#include "QORDrwViewModel.h"
 #include "QORKEVViewModel.h"
+#include "QORPathElement.h"
 #include "QORStandInChecks.h"
 #include "QORStandInSession.h"
 #include "QORViewBackgroundModel.h"
 #include "QORViewTextModel.h"
+#include "ScopedEnv.h"
 
-#include <cmath>
-#include <limits>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -112,7 +112,8 @@ TEST_P(RefusedFlags, WithoutTheRequestBitNothingIsAskedAndTheBoxIsUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, RefusedFlags,
                          ::testing::Values(FlagsCase{"QORTPSView", 0}, FlagsCase{"QORTPSView", 0x2},
-                                           FlagsCase{"QORTPSView", 0x10}, FlagsCase{"QORTPSView", 0x32},
+                                           FlagsCase{"QORTPSView", 0x10},
+                                           FlagsCase{"QORTPSView", 0x32},
                                            FlagsCase{"QORTPSExtractionView", 0},
                                            FlagsCase{"QORTPSExtractionView", 0x12}));
 
@@ -149,19 +150,58 @@ const QOR2DBoundingBox kUnitSquare(-0.5f, 0.5f, -0.5f, 0.5f);
 INSTANTIATE_TEST_SUITE_P(
     Cases, OwnExtent,
     ::testing::Values(
-        ExtentCase{"UnitSquareKeepsTheCallersBox", {-0.5, -0.5}, {0.5, 0.5}, nullptr, kCallerBox, kCallerBox, S_OK},
+        ExtentCase{"UnitSquareKeepsTheCallersBox",
+                   {-0.5, -0.5},
+                   {0.5, 0.5},
+                   nullptr,
+                   kCallerBox,
+                   kCallerBox,
+                   S_OK},
         // Nothing put an extent in the box: the last step moves it to the view's origin.
-        ExtentCase{"UnitSquareOnAnEmptyBoxGoesToTheViewOrigin", {-0.5, -0.5}, {0.5, 0.5}, nullptr, {},
-                   QOR2DBoundingBox(5, 5, 7, 7), S_FALSE},
-        ExtentCase{"UnitSquareTakenWithOldOverallEmpty", {-0.5, -0.5}, {0.5, 0.5}, "", kCallerBox, kUnitSquare, S_OK},
-        ExtentCase{"UnitSquareTakenWithOldOverallSet", {-0.5, -0.5}, {0.5, 0.5}, "0", kCallerBox, kUnitSquare, S_OK},
-        ExtentCase{"UnitSquareInSinglePrecision", {-0.50000001, -0.49999999}, {0.500000001, 0.5}, nullptr,
-                   kCallerBox, kCallerBox, S_OK},
-        ExtentCase{"TallerThanTheUnitSquare", {-0.5, -0.5}, {0.5, 0.6}, nullptr, kCallerBox,
-                   QOR2DBoundingBox(-0.5f, 0.5f, -0.5f, 0.6f), S_OK},
-        ExtentCase{"NaNIsNotTheUnitSquare", {kNaN, -0.5}, {0.5, 0.5}, nullptr, kCallerBox,
-                   QOR2DBoundingBox(NAN, 0.5f, -0.5f, 0.5f), S_OK},
-        ExtentCase{"ExtentOnAnEmptyBox", {1, 2}, {3, 4}, nullptr, {}, QOR2DBoundingBox(1, 3, 2, 4), S_OK}),
+        ExtentCase{"UnitSquareOnAnEmptyBoxGoesToTheViewOrigin",
+                   {-0.5, -0.5},
+                   {0.5, 0.5},
+                   nullptr,
+                   {},
+                   QOR2DBoundingBox(5, 5, 7, 7),
+                   S_FALSE},
+        ExtentCase{"UnitSquareTakenWithOldOverallEmpty",
+                   {-0.5, -0.5},
+                   {0.5, 0.5},
+                   "",
+                   kCallerBox,
+                   kUnitSquare,
+                   S_OK},
+        ExtentCase{"UnitSquareTakenWithOldOverallSet",
+                   {-0.5, -0.5},
+                   {0.5, 0.5},
+                   "0",
+                   kCallerBox,
+                   kUnitSquare,
+                   S_OK},
+        ExtentCase{"UnitSquareInSinglePrecision",
+                   {-0.50000001, -0.49999999},
+                   {0.500000001, 0.5},
+                   nullptr,
+                   kCallerBox,
+                   kCallerBox,
+                   S_OK},
+        ExtentCase{"TallerThanTheUnitSquare",
+                   {-0.5, -0.5},
+                   {0.5, 0.6},
+                   nullptr,
+                   kCallerBox,
+                   QOR2DBoundingBox(-0.5f, 0.5f, -0.5f, 0.6f),
+                   S_OK},
+        ExtentCase{"NaNIsNotTheUnitSquare",
+                   {kNaN, -0.5},
+                   {0.5, 0.5},
+                   nullptr,
+                   kCallerBox,
+                   QOR2DBoundingBox(NAN, 0.5f, -0.5f, 0.5f),
+                   S_OK},
+        ExtentCase{
+            "ExtentOnAnEmptyBox", {1, 2}, {3, 4}, nullptr, {}, QOR2DBoundingBox(1, 3, 2, 4), S_OK}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewBox, ExtentThatCannotBeReadIsReportedAndUsedAsItStands) {
@@ -213,7 +253,14 @@ TEST_F(ViewBox, AViewTextHiddenBeforeStaysHidden) {
 
 // ---- related object -------------------------------------------------------------
 
-enum class Related { None, ViewWithBox, ViewWithTextAndBox, ViewWithoutBox, WithoutContext, NoKEVView };
+enum class Related {
+  None,
+  ViewWithBox,
+  ViewWithTextAndBox,
+  ViewWithoutBox,
+  WithoutContext,
+  NoKEVView
+};
 
 struct RelatedCase {
   const char* name;
@@ -233,11 +280,18 @@ TEST_P(RelatedObject, ItsBoxIsMergedOnlyWhenItAnswersOk) {
   ModelRef related;
   switch (c.related) {
     case Related::ViewWithBox:
-    case Related::ViewWithTextAndBox: related = AnnotationView({2, 3}, {4, 6}, nullptr, "related"); break;
-    case Related::ViewWithoutBox: related = AnnotationView({-0.5, -0.5}, {0.5, 0.5}, nullptr, "related"); break;
-    case Related::WithoutContext: related = Make("QORDrwView", "related"); break;
+    case Related::ViewWithTextAndBox:
+      related = AnnotationView({2, 3}, {4, 6}, nullptr, "related");
+      break;
+    case Related::ViewWithoutBox:
+      related = AnnotationView({-0.5, -0.5}, {0.5, 0.5}, nullptr, "related");
+      break;
+    case Related::WithoutContext:
+      related = Make("QORDrwView", "related");
+      break;
     case Related::None:
-    case Related::NoKEVView: break;
+    case Related::NoKEVView:
+      break;
   }
   // The related object never hides its view text: it is asked with flags 1.
   if (c.related == Related::ViewWithTextAndBox) GiveViewText(related.get(), {5, 5}, {7, 8});
@@ -255,12 +309,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RelatedCase{"None", Related::None, 0x1, QOR2DBoundingBox(0, 1, 0, 1), {}},
         RelatedCase{"AnsweringOk", Related::ViewWithBox, 0x1, QOR2DBoundingBox(0, 4, 0, 6), {}},
-        RelatedCase{"AnsweringOkWithItsViewText", Related::ViewWithTextAndBox, 0x11, QOR2DBoundingBox(0, 7, 0, 8), {}},
+        RelatedCase{"AnsweringOkWithItsViewText",
+                    Related::ViewWithTextAndBox,
+                    0x11,
+                    QOR2DBoundingBox(0, 7, 0, 8),
+                    {}},
         // A related view without extent answers S_FALSE with its box at its origin: dropped.
-        RelatedCase{"AnsweringSFalse", Related::ViewWithoutBox, 0x1, QOR2DBoundingBox(0, 1, 0, 1), {}},
-        RelatedCase{"WithoutContextSpecific", Related::WithoutContext, 0x1, QOR2DBoundingBox(0, 1, 0, 1),
+        RelatedCase{
+            "AnsweringSFalse", Related::ViewWithoutBox, 0x1, QOR2DBoundingBox(0, 1, 0, 1), {}},
+        RelatedCase{"WithoutContextSpecific",
+                    Related::WithoutContext,
+                    0x1,
+                    QOR2DBoundingBox(0, 1, 0, 1),
                     {"ON POINTER |NULL handler"}},
-        RelatedCase{"ViewWithoutKEVView", Related::NoKEVView, 0x1, QOR2DBoundingBox(0, 1, 0, 1),
+        RelatedCase{"ViewWithoutKEVView",
+                    Related::NoKEVView,
+                    0x1,
+                    QOR2DBoundingBox(0, 1, 0, 1),
                     {"ON POINTER |NULL handler"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -304,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"TwoViews", {1, 0}, QOR2DBoundingBox(0, 4, 0, 6), 1},
                       LoopCase{"ThreeViews", {1, 2, 0}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
                       // v0 -> v1 -> v2 -> v1: the loop closes behind the view asked.
-                      LoopCase{"LoopBehindTheViewAsked", {1, 2, 1}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
+                      LoopCase{
+                          "LoopBehindTheViewAsked", {1, 2, 1}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
                       LoopCase{"ChainWithoutLoop", {1, 2, -1}, QOR2DBoundingBox(-3, 4, -2, 6), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -357,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"MasterFilterWorkshop", "QORLive3DMasterFilterWks", "", true},
                       LayoutCase{"MasterWorkbench", "QORPartWks", "QORLive3DMasterWkb", true},
                       LayoutCase{"OtherLayout", "QOR2DLMainWksX", "QORLive3DMasterWkb2", false},
-                      LayoutCase{"NamesAreCaseSensitive", "qor2dlmainwks", "qorlive3dmasterwkb", false}),
+                      LayoutCase{"NamesAreCaseSensitive", "qor2dlmainwks", "qorlive3dmasterwkb",
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 constexpr HRESULT kNoTextAccess = 0x7FFF;  // the view has no QORIDbsViewTextAccess
@@ -396,16 +463,17 @@ TEST_P(BackgroundContent, ABackgroundShowsForAViewHoldingNothingButItsViewText) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackgroundContent,
-    ::testing::Values(ContentCase{"Empty", 0, S_FALSE, S_OK, true, S_OK, true, {}},
-                      ContentCase{"OnlyItsViewText", 1, S_OK, S_OK, true, S_OK, true, {}},
-                      ContentCase{"OneOtherSuccessCode", 1, 2, S_OK, true, S_OK, true, {}},
-                      ContentCase{"OneAnnotation", 1, S_FALSE, S_OK, true, S_OK, false, {}},
-                      ContentCase{"OneWithoutTextAccess", 1, kNoTextAccess, S_OK, true, S_OK, false, {}},
-                      ContentCase{"Three", 3, S_OK, S_OK, true, S_OK, false, {}},
-                      ContentCase{"TextAccessFails", 1, E_FAIL, S_OK, true, S_OK, false, {"BOOL IS FALSE|"}},
-                      ContentCase{"ContentListFails", 0, S_OK, E_FAIL, true, S_OK, false, {"BOOL IS FALSE|"}},
-                      ContentCase{"NoContentList", 0, S_OK, S_OK, false, S_OK, false, {"ON POINTER |"}},
-                      ContentCase{"CountFails", 0, S_OK, S_OK, true, E_FAIL, false, {"BOOL IS FALSE|"}}),
+    ::testing::Values(
+        ContentCase{"Empty", 0, S_FALSE, S_OK, true, S_OK, true, {}},
+        ContentCase{"OnlyItsViewText", 1, S_OK, S_OK, true, S_OK, true, {}},
+        ContentCase{"OneOtherSuccessCode", 1, 2, S_OK, true, S_OK, true, {}},
+        ContentCase{"OneAnnotation", 1, S_FALSE, S_OK, true, S_OK, false, {}},
+        ContentCase{"OneWithoutTextAccess", 1, kNoTextAccess, S_OK, true, S_OK, false, {}},
+        ContentCase{"Three", 3, S_OK, S_OK, true, S_OK, false, {}},
+        ContentCase{"TextAccessFails", 1, E_FAIL, S_OK, true, S_OK, false, {"BOOL IS FALSE|"}},
+        ContentCase{"ContentListFails", 0, S_OK, E_FAIL, true, S_OK, false, {"BOOL IS FALSE|"}},
+        ContentCase{"NoContentList", 0, S_OK, S_OK, false, S_OK, false, {"ON POINTER |"}},
+        ContentCase{"CountFails", 0, S_OK, S_OK, true, E_FAIL, false, {"BOOL IS FALSE|"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 enum class Missing { FrameContext, PlaneAnswer, Plane, Background };
@@ -436,12 +504,13 @@ TEST_P(BackgroundFailure, EndsTheOperationWithTheBoxAsFarAsItWasComputed) {
   EXPECT_EQ(ReportKinds(), std::vector<std::string>{c.report});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BackgroundFailure,
-                         ::testing::Values(FatalCase{"NoFrameContext", Missing::FrameContext, "ON POINTER |"},
-                                           FatalCase{"PlaneFails", Missing::PlaneAnswer, "BOOL IS FALSE|"},
-                                           FatalCase{"NoPlane", Missing::Plane, "ON POINTER |"},
-                                           FatalCase{"NoBackground", Missing::Background, "BOOL IS FALSE|"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackgroundFailure,
+    ::testing::Values(FatalCase{"NoFrameContext", Missing::FrameContext, "ON POINTER |"},
+                      FatalCase{"PlaneFails", Missing::PlaneAnswer, "BOOL IS FALSE|"},
+                      FatalCase{"NoPlane", Missing::Plane, "ON POINTER |"},
+                      FatalCase{"NoBackground", Missing::Background, "BOOL IS FALSE|"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewBox, BackgroundIsNotTriedWithoutItsBitOrWhenTheRelatedBoxWasMerged) {
   // Without a frame context trying the background would fail the operation.
@@ -515,7 +584,8 @@ class BackgroundTurn : public ViewBox, public ::testing::WithParamInterface<Turn
 TEST_P(BackgroundTurn, TheBoxHoldsEveryCornerOfTheBackground) {
   const TurnCase& c = GetParam();
   QORStandIn::SetFrameContext("QOR2DLMainWks", "");
-  const QORMathPlane plane(QORMathPoint(), QORMathVector(1, 0, 0), QORMathVector(0, c.mirrored ? -1 : 1, 0));
+  const QORMathPlane plane(QORMathPoint(), QORMathVector(1, 0, 0),
+                           QORMathVector(0, c.mirrored ? -1 : 1, 0));
   ModelRef view = AnnotationView({0, 0}, {1, 1}, &plane);
   GiveBackground(view.get(), {1, 2, 0}, {4, 6, 3});
   QORDrwViewModel& placement = Placement(view.get());
@@ -526,7 +596,8 @@ TEST_P(BackgroundTurn, TheBoxHoldsEveryCornerOfTheBackground) {
   QORPathElement path(view.get());
   QOR2DBoundingBox box;
   EXPECT_EQ(ComputeBox(view.get(), 0x3, box, path), S_OK);
-  ExpectBoxNear(box, c.expected.GetXMin(), c.expected.GetXMax(), c.expected.GetYMin(), c.expected.GetYMax());
+  ExpectBoxNear(box, c.expected.GetXMin(), c.expected.GetXMax(), c.expected.GetYMin(),
+                c.expected.GetYMax());
   EXPECT_TRUE(Reports().empty());
 }
 
@@ -535,20 +606,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Quarter turns and mirrors: the two diagonal corners already span the box.
         TurnCase{"NoTurn", 0, false, QOR2DBoundingBox(102, 108, 54, 62)},
-        TurnCase{"QuarterTurn", 90, false, QOR2DBoundingBox(88, 96, 52, 58)},    // (100 - 2b, 50 + 2a)
-        TurnCase{"HalfTurn", 180, false, QOR2DBoundingBox(92, 98, 38, 46)},      // (100 - 2a, 50 - 2b)
-        TurnCase{"ThreeQuarterTurn", 270, false, QOR2DBoundingBox(104, 112, 42, 48)},  // (100 + 2b, 50 - 2a)
+        TurnCase{"QuarterTurn", 90, false,
+                 QOR2DBoundingBox(88, 96, 52, 58)},                          // (100 - 2b, 50 + 2a)
+        TurnCase{"HalfTurn", 180, false, QOR2DBoundingBox(92, 98, 38, 46)},  // (100 - 2a, 50 - 2b)
+        TurnCase{"ThreeQuarterTurn", 270, false,
+                 QOR2DBoundingBox(104, 112, 42, 48)},  // (100 + 2b, 50 - 2a)
         TurnCase{"MirroredQuarterTurn", 90, true, QOR2DBoundingBox(104, 112, 52, 58)},
         // At 30 degrees: x = 100 + a sqrt3 - b, least at (1, 6), greatest at (4, 2);
         // y = 50 + a + b sqrt3, least at (1, 2), greatest at (4, 6).
         TurnCase{"ThirtyDegrees", 30, false,
-                 QOR2DBoundingBox(float(94 + kRoot3), float(98 + 4 * kRoot3), float(51 + 2 * kRoot3),
-                                  float(54 + 6 * kRoot3))},
+                 QOR2DBoundingBox(float(94 + kRoot3), float(98 + 4 * kRoot3),
+                                  float(51 + 2 * kRoot3), float(54 + 6 * kRoot3))},
         // At 45 degrees: x = 100 + (a - b) sqrt2, y = 50 + (a + b) sqrt2; the
         // two diagonal corners alone would give x from 100 - 2 sqrt2 to 100 - sqrt2.
         TurnCase{"FortyFiveDegrees", 45, false,
-                 QOR2DBoundingBox(float(100 - 5 * kRoot2), float(100 + 2 * kRoot2), float(50 + 3 * kRoot2),
-                                  float(50 + 10 * kRoot2))}),
+                 QOR2DBoundingBox(float(100 - 5 * kRoot2), float(100 + 2 * kRoot2),
+                                  float(50 + 3 * kRoot2), float(50 + 10 * kRoot2))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- extraction view ----------------------------------------------------------
@@ -567,24 +640,27 @@ TEST_F(ViewBox, ExtractionViewBoxOfViewsOnTwoRotatedPlanesAndItsPoints) {
   //   (4, 5, 0) -> (4, -3) and (-3, 4, 0) -> (3, 4), do not count.
   //   Points, last first: (1, 6, -2) -> (5, 0); a null point; (-1, 0.5, 9) -> (-0.5, 2).
   // The box: x from -0.5 to 7, y from -2 to 2.
-  const QORMathPlane reference(QORMathPoint(1, 1, 0), QORMathVector(0, 1, 0), QORMathVector(-1, 0, 0));
-  const QORMathPlane tilted(QORMathPoint(0, 0, 5), QORMathVector(0.6, 0.8, 0), QORMathVector(0, 0, 1));
-  const QORMathPlane turned(QORMathPoint(1, 1, 0), QORMathVector(0.6, 0.8, 0), QORMathVector(-0.8, 0.6, 0));
+  const QORMathPlane reference(QORMathPoint(1, 1, 0), QORMathVector(0, 1, 0),
+                               QORMathVector(-1, 0, 0));
+  const QORMathPlane tilted(QORMathPoint(0, 0, 5), QORMathVector(0.6, 0.8, 0),
+                            QORMathVector(0, 0, 1));
+  const QORMathPlane turned(QORMathPoint(1, 1, 0), QORMathVector(0.6, 0.8, 0),
+                            QORMathVector(-0.8, 0.6, 0));
   ModelRef withoutPlane = AnnotationView({-100, -100}, {100, 100}, nullptr, "without plane");
   ModelRef first = AnnotationView({0, 0}, {2, 1}, &reference, "first");
   ModelRef second = AnnotationView({1, 0}, {5, 2}, &tilted, "second");
   ModelRef third = AnnotationView({0, 0}, {5, 5}, &turned, "third");
   ModelRef noView = Make("QORTPSText", "no view");
-  ModelRef extraction =
-      ExtractionView({nullptr, withoutPlane.get(), first.get(), noView.get(), second.get(), third.get()},
-                     {QORMathPoint(-1, 0.5, 9), std::nullopt, QORMathPoint(1, 6, -2)});
+  ModelRef extraction = ExtractionView(
+      {nullptr, withoutPlane.get(), first.get(), noView.get(), second.get(), third.get()},
+      {QORMathPoint(-1, 0.5, 9), std::nullopt, QORMathPoint(1, 6, -2)});
   QORPathElement path;
   QOR2DBoundingBox box = kCallerBox;
   EXPECT_EQ(ComputeBox(extraction.get(), 0x1, box, path), S_OK);
   ExpectBoxNear(box, -0.5f, 7, -2, 2);
   // The null list entry, the view without plane, the item that is no view, the null point.
-  EXPECT_EQ(ReportKinds(),
-            (std::vector<std::string>{"ON POINTER |", "ON POINTER |", "ON POINTER |", "ON POINTER |"}));
+  EXPECT_EQ(ReportKinds(), (std::vector<std::string>{"ON POINTER |", "ON POINTER |", "ON POINTER |",
+                                                     "ON POINTER |"}));
   for (const Report& r : Reports()) EXPECT_EQ(r.file, kExtractionSource);
 }
 
@@ -595,7 +671,8 @@ TEST_F(ViewBox, ExtractionViewTakesUnitSquaresAndHidesEachViewsText) {
   const QORMathPlane xy;
   ModelRef view = AnnotationView({-0.5, -0.5}, {0.5, 0.5}, &xy);
   QORViewTextModel& text = GiveViewText(view.get(), {3, 3}, {4, 4});
-  ModelRef extraction = ExtractionView({view.get()}, {QORMathPoint(0, 0, 0), QORMathPoint(0.25, 1, 7)});
+  ModelRef extraction =
+      ExtractionView({view.get()}, {QORMathPoint(0, 0, 0), QORMathPoint(0.25, 1, 7)});
   QORPathElement path;
   QOR2DBoundingBox box;
   EXPECT_EQ(ComputeBox(extraction.get(), 0x11, box, path), S_OK);
@@ -611,7 +688,8 @@ TEST_F(ViewBox, ExtractionViewWhoseViewsHaveNoPlaneGoesToTheViewOrigin) {
   ModelRef second = AnnotationView({0, 0}, {2, 1}, nullptr, "second");
   Placement(first.get()).x = 3;
   Placement(first.get()).y = 4;
-  ModelRef extraction = ExtractionView({first.get(), second.get()}, {QORMathPoint(9, 9, 9), QORMathPoint()});
+  ModelRef extraction =
+      ExtractionView({first.get(), second.get()}, {QORMathPoint(9, 9, 9), QORMathPoint()});
   QORPathElement path;
   QOR2DBoundingBox box = kCallerBox;
   EXPECT_EQ(ComputeBox(extraction.get(), 0x1, box, path), S_FALSE);
@@ -629,7 +707,8 @@ struct PreconditionCase {
 
 std::ostream& operator<<(std::ostream& out, const PreconditionCase& c) { return out << c.name; }
 
-class ExtractionPrecondition : public ViewBox, public ::testing::WithParamInterface<PreconditionCase> {};
+class ExtractionPrecondition : public ViewBox,
+                               public ::testing::WithParamInterface<PreconditionCase> {};
 
 TEST_P(ExtractionPrecondition, IsReportedAndLeavesTheBoxAndFreesThePoints) {
   const PreconditionCase& c = GetParam();
@@ -638,9 +717,10 @@ TEST_P(ExtractionPrecondition, IsReportedAndLeavesTheBoxAndFreesThePoints) {
   std::vector<std::optional<QORMathPoint>> points{QORMathPoint(1, 2, 3), QORMathPoint(4, 5, 6)};
   if (c.lacking == Lacking::Points) points.clear();
   if (c.lacking == Lacking::OnePoint || c.lacking == Lacking::ViewListAndOnePoint) points.resize(1);
-  ModelRef extraction = ExtractionView(c.lacking == Lacking::Views ? std::vector<QORBaseUnknown*>{}
-                                                                   : std::vector<QORBaseUnknown*>{view.get()},
-                                       points);
+  ModelRef extraction =
+      ExtractionView(c.lacking == Lacking::Views ? std::vector<QORBaseUnknown*>{}
+                                                 : std::vector<QORBaseUnknown*>{view.get()},
+                     points);
   QORTPSExtractionViewModel& data = extraction->Data<QORTPSExtractionViewModel>();
   data.hasViewList = c.lacking != Lacking::ViewList && c.lacking != Lacking::ViewListAndOnePoint;
   if (c.lacking == Lacking::Count) data.viewCountResult = E_FAIL;
@@ -655,15 +735,16 @@ TEST_P(ExtractionPrecondition, IsReportedAndLeavesTheBoxAndFreesThePoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtractionPrecondition,
-    ::testing::Values(PreconditionCase{"NoExtractionViewInterface", Lacking::Interface, "ON POINTER |"},
-                      PreconditionCase{"NoViewList", Lacking::ViewList, "ON POINTER |"},
-                      PreconditionCase{"NoExtractionPoint", Lacking::Points, "BOOL IS FALSE|"},
-                      PreconditionCase{"OneExtractionPoint", Lacking::OnePoint, "BOOL IS FALSE|"},
-                      // The view list is looked at first.
-                      PreconditionCase{"NoViewListAndOnePoint", Lacking::ViewListAndOnePoint, "ON POINTER |"},
-                      PreconditionCase{"NoView", Lacking::Views, "BOOL IS FALSE|"},
-                      // The count's answer is not read: a failed count stays 0.
-                      PreconditionCase{"CountFails", Lacking::Count, "BOOL IS FALSE|"}),
+    ::testing::Values(
+        PreconditionCase{"NoExtractionViewInterface", Lacking::Interface, "ON POINTER |"},
+        PreconditionCase{"NoViewList", Lacking::ViewList, "ON POINTER |"},
+        PreconditionCase{"NoExtractionPoint", Lacking::Points, "BOOL IS FALSE|"},
+        PreconditionCase{"OneExtractionPoint", Lacking::OnePoint, "BOOL IS FALSE|"},
+        // The view list is looked at first.
+        PreconditionCase{"NoViewListAndOnePoint", Lacking::ViewListAndOnePoint, "ON POINTER |"},
+        PreconditionCase{"NoView", Lacking::Views, "BOOL IS FALSE|"},
+        // The count's answer is not read: a failed count stays 0.
+        PreconditionCase{"CountFails", Lacking::Count, "BOOL IS FALSE|"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- faults -------------------------------------------------------------------
@@ -694,7 +775,8 @@ void SweepWithEffects(const std::function<void(SweepRun&)>& scenario,
       EXPECT_FALSE(kinds.empty()) << step.operation;
     }
     if (step.mode != QORStandIn::FaultMode::Transient) continue;
-    const int rank = static_cast<int>(std::count(calls.begin(), calls.begin() + step.call, step.operation));
+    const int rank =
+        static_cast<int>(std::count(calls.begin(), calls.begin() + step.call, step.operation));
     const std::string key = step.operation + "#" + std::to_string(rank);
     auto effect = effects.find(key);
     if (effect == effects.end()) continue;
@@ -745,17 +827,19 @@ TEST_F(ViewBox, EveryFailedCallOfAnAnnotationViewsBoxIsReportedAndLeavesNothingB
       },
       effects,
       {// The view's own extent, its text hidden.
-       "QORDfuToolbox::QI_QORITPSView", "QueryInterface(QORITPSView)", "QORDbuViewBoxTools::HideViewText",
-       "QORITPSView::GetBoxCorners", "QORDbuViewBoxTools::ShowViewText", "QORGetEnv",
+       "QORDfuToolbox::QI_QORITPSView", "QueryInterface(QORITPSView)",
+       "QORDbuViewBoxTools::HideViewText", "QORITPSView::GetBoxCorners",
+       "QORDbuViewBoxTools::ShowViewText", "QORGetEnv",
        // The related view, asked for its own box.
-       "QueryInterface(QORIKEVView)", "QORIKEVView::GetRelatedObject", "QueryInterface(QORIDbsContextSpecific)",
-       "ToCreateBOA", "QORBaseUnknown::operator new", "QORDfuToolbox::QI_QORITPSView",
-       "QueryInterface(QORITPSView)", "QORITPSView::GetBoxCorners", "QORGetEnv", "QueryInterface(QORIKEVView)",
-       "QORIKEVView::GetRelatedObject", "QORDbuViewBoxTools::ResetToViewOriginIfEmpty",
-       "QueryInterface(QORIView)",
+       "QueryInterface(QORIKEVView)", "QORIKEVView::GetRelatedObject",
+       "QueryInterface(QORIDbsContextSpecific)", "ToCreateBOA", "QORBaseUnknown::operator new",
+       "QORDfuToolbox::QI_QORITPSView", "QueryInterface(QORITPSView)", "QORITPSView::GetBoxCorners",
+       "QORGetEnv", "QueryInterface(QORIKEVView)", "QORIKEVView::GetRelatedObject",
+       "QORDbuViewBoxTools::ResetToViewOriginIfEmpty", "QueryInterface(QORIView)",
        // The background, in the main layout workshop.
-       "QORFrmContext::GetContext", "QORFrmContext::GetWorkshopName", "QORFrmContext::GetWorkbenchName",
-       "QORITPSView::GetContentList", "QORITPSObjectList::GetCount", "QueryInterface(QORIDbsViewTextAccess)",
+       "QORFrmContext::GetContext", "QORFrmContext::GetWorkshopName",
+       "QORFrmContext::GetWorkbenchName", "QORITPSView::GetContentList",
+       "QORITPSObjectList::GetCount", "QueryInterface(QORIDbsViewTextAccess)",
        "QORIDbsViewTextAccess::HasViewText", "QORITPSView::GetPlane",
        "QORDbuViewBoxTools::Compute3DBackgroundViewBox", "QORDfuToolbox::GetDraftingView",
        "QueryInterface(QORIView)", "QORDrwCoordConverter::ModifyBaseView",
@@ -786,12 +870,14 @@ TEST_F(ViewBox, EveryFailedCallOfAnExtractionViewsBoxIsReportedAndLeavesNothingB
   SweepWithEffects(
       [](SweepRun& run) {
         const QORMathPlane xy;
-        const QORMathPlane raised(QORMathPoint(0, 0, 4), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0));
+        const QORMathPlane raised(QORMathPoint(0, 0, 4), QORMathVector(1, 0, 0),
+                                  QORMathVector(0, 1, 0));
         ModelRef first = AnnotationView({0, 0}, {1, 1}, &xy, "first");
         ModelRef second = AnnotationView({2, 2}, {3, 3}, &raised, "second");
         GiveViewText(first.get(), {5, 5}, {6, 6});
-        ModelRef extraction = ExtractionView({first.get(), second.get()},
-                                             {QORMathPoint(-1, -1, 0), QORMathPoint(4, 4, 9), QORMathPoint()});
+        ModelRef extraction =
+            ExtractionView({first.get(), second.get()},
+                           {QORMathPoint(-1, -1, 0), QORMathPoint(4, 4, 9), QORMathPoint()});
         QORIDbsContextSpecific_var context(extraction.get());
         QORPathElement path;
         QOR2DBoundingBox box;
@@ -806,12 +892,14 @@ TEST_F(ViewBox, EveryFailedCallOfAnExtractionViewsBoxIsReportedAndLeavesNothingB
       {"QueryInterface(QORITPSExtractionView)", "QORITPSExtractionView::GetExtractionPoints",
        "QORITPSExtractionView::GetViewList", "QORITPSObjectList::GetCount",
        // The first view, with its text hidden while its extent is read.
-       "QORITPSObjectList::GetItem", "QueryInterface(QORITPSView)", "QORDbuViewBoxTools::HideViewText",
-       "QORITPSView::GetBoxCorners", "QORDbuViewBoxTools::ShowViewText", "QORITPSView::GetPlane", "QORMathPlane",
+       "QORITPSObjectList::GetItem", "QueryInterface(QORITPSView)",
+       "QORDbuViewBoxTools::HideViewText", "QORITPSView::GetBoxCorners",
+       "QORDbuViewBoxTools::ShowViewText", "QORITPSView::GetPlane", "QORMathPlane",
        // The second view, which shows no text.
-       "QORITPSObjectList::GetItem", "QueryInterface(QORITPSView)", "QORDbuViewBoxTools::HideViewText",
-       "QORITPSView::GetBoxCorners", "QORITPSView::GetPlane",
-       "QORDbuViewBoxTools::ComputeBoundingBoxFromPoints", "QORDbuViewBoxTools::ResetToViewOriginIfEmpty"});
+       "QORITPSObjectList::GetItem", "QueryInterface(QORITPSView)",
+       "QORDbuViewBoxTools::HideViewText", "QORITPSView::GetBoxCorners", "QORITPSView::GetPlane",
+       "QORDbuViewBoxTools::ComputeBoundingBoxFromPoints",
+       "QORDbuViewBoxTools::ResetToViewOriginIfEmpty"});
 }
 
 }  // namespace

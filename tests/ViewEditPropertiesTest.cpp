@@ -3,19 +3,19 @@
 // alias, corrected by the naming rules) and the 3D view context value.
 #include "FaultSweep.h"
 #include "KEVTest.h"
+#include "QOR3DViewContextModel.h"
+#include "QORAdaptedViewNameModel.h"
+#include "QORAliasModel.h"
 #include "QORDbuNamingToolbox.h"
 #include "QORDibTolerances.h"
 #include "QORFrmEditor.h"
 #include "QORIAlias.h"
 #include "QORIBuildPath.h"
 #include "QORIDft3DViewContext.h"
-#include "QORStandInEffects.h"
-#include "QORViewEditPropertiesAdapt.h"
-#include "QOR3DViewContextModel.h"
-#include "QORAdaptedViewNameModel.h"
-#include "QORAliasModel.h"
 #include "QORNamingContextModel.h"
+#include "QORStandInEffects.h"
 #include "QORStandInSession.h"
+#include "QORViewEditPropertiesAdapt.h"
 
 #include <cmath>
 #include <ostream>
@@ -151,11 +151,11 @@ TEST_P(EveryClass, WithoutAliasReadingTheNameIsUnexpected) {
 
 // What surrounds the renamed view.
 enum class Scene {
-  Plain,         // an editor with an empty active path: no naming context
-  Sheet,         // the editor edits a sheet that names "Front view" and "Front view (2)"
-  NoBuildPath,   // the view cannot build its path
-  NoEditor,      // the session has no editor
-  NoAlias,       // the view has no alias
+  Plain,        // an editor with an empty active path: no naming context
+  Sheet,        // the editor edits a sheet that names "Front view" and "Front view (2)"
+  NoBuildPath,  // the view cannot build its path
+  NoEditor,     // the session has no editor
+  NoAlias,      // the view has no alias
 };
 
 struct RenameCase {
@@ -173,15 +173,30 @@ const RenameCase kRenames[] = {
     {"SameName", Scene::Plain, "Front view", "Front view", S_FALSE, "Front view", {}},
     {"EmptyName", Scene::Plain, "Front view", "", S_FALSE, "Front view", {}},
     {"OtherCaseIsANewName", Scene::Plain, "Front view", "front view", S_OK, "front view", {}},
-    {"CorrectedBlanksAndCharacters", Scene::Plain, "View A", "  Section A/B: *draft*\t ", S_OK,
-     "Section A_B_ _draft_", {}},
+    {"CorrectedBlanksAndCharacters",
+     Scene::Plain,
+     "View A",
+     "  Section A/B: *draft*\t ",
+     S_OK,
+     "Section A_B_ _draft_",
+     {}},
     {"MadeUniqueInItsSheet", Scene::Sheet, "Top view", "FRONT VIEW", S_OK, "FRONT VIEW (3)", {}},
     {"OwnNameDoesNotCount", Scene::Sheet, "Top view", "TOP VIEW", S_OK, "TOP VIEW", {}},
-    {"UncorrectedWithoutBuildPath", Scene::NoBuildPath, "View A", " A/B ", S_OK, " A/B ",
+    {"UncorrectedWithoutBuildPath",
+     Scene::NoBuildPath,
+     "View A",
+     " A/B ",
+     S_OK,
+     " A/B ",
      {"ON POINTER |NULL handler"}},
     {"UncorrectedWithoutEditor", Scene::NoEditor, "View A", " A/B ", S_OK, " A/B ", {}},
     {"UncorrectableStoredAsGiven", Scene::Plain, "View A", "   ", S_OK, "   ", {"BOOL IS FALSE|"}},
-    {"RefusedWithoutAlias", Scene::NoAlias, "View A", "Front view", E_UNEXPECTED, "View A",
+    {"RefusedWithoutAlias",
+     Scene::NoAlias,
+     "View A",
+     "Front view",
+     E_UNEXPECTED,
+     "View A",
      {"ON POINTER |NULL handler"}},
 };
 
@@ -203,10 +218,17 @@ std::vector<ModelRef> Arrange(Scene scene, QORModelObject* view) {
       QORStandIn::SetActivePath(keep[0]);
       break;
     }
-    case Scene::NoBuildPath: view->Withhold(IID_QORIBuildPath); break;
-    case Scene::NoEditor: QORStandIn::SetEditorPresent(false); break;
-    case Scene::NoAlias: view->Withhold(IID_QORIAlias); break;
-    case Scene::Plain: break;
+    case Scene::NoBuildPath:
+      view->Withhold(IID_QORIBuildPath);
+      break;
+    case Scene::NoEditor:
+      QORStandIn::SetEditorPresent(false);
+      break;
+    case Scene::NoAlias:
+      view->Withhold(IID_QORIAlias);
+      break;
+    case Scene::Plain:
+      break;
   }
   return keep;
 }
@@ -224,16 +246,16 @@ TEST_P(Rename, StoresTheCorrectedNameOrRefuses) {
   EXPECT_EQ(AliasOf(view), c.result == S_OK ? c.stored : before);
   EXPECT_EQ(ReportKinds(), c.reports);
   ExpectReportsFrom(row);
-  const Lines written = c.result == S_OK ? Lines{std::string("view: alias = ") + c.stored} : Lines{};
+  const Lines written =
+      c.result == S_OK ? Lines{std::string("view: alias = ") + c.stored} : Lines{};
   EXPECT_EQ(QORStandIn::EffectLines(), written);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Rename, ::testing::Combine(::testing::ValuesIn(kBothClasses),
-                                                      ::testing::ValuesIn(kRenames)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).tag) + "_" +
-                                  std::get<1>(info.param).title;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , Rename, ::testing::Combine(::testing::ValuesIn(kBothClasses), ::testing::ValuesIn(kRenames)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).tag) + "_" + std::get<1>(info.param).title;
+    });
 
 TEST_F(ViewEditProperties, ARenamedViewReadsItsNewName) {
   ModelRef view = Make("QORTPSView", "view");
@@ -300,7 +322,8 @@ TEST_P(AdapterName, GetPassesTheAdaptersAnswerThrough) {
 TEST_P(AdapterName, SetPassesTheAdaptersAnswerThrough) {
   const auto& [row, c] = GetParam();
   ModelRef view = AdaptedView(c.answer);
-  EXPECT_EQ(PropertiesOf(view)->SetViewNameForKBX(" New/name ", "new second", "new third"), c.answer);
+  EXPECT_EQ(PropertiesOf(view)->SetViewNameForKBX(" New/name ", "new second", "new third"),
+            c.answer);
   EXPECT_EQ(ReportKinds(), c.setReports);
   ExpectReportsFrom(row);
   const QORAdaptedViewNameModel& data = view->Data<QORAdaptedViewNameModel>();
@@ -315,8 +338,9 @@ TEST_P(AdapterName, SetPassesTheAdaptersAnswerThrough) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AdapterName, ::testing::Combine(::testing::ValuesIn(kBothClasses),
-                                                           ::testing::ValuesIn(kAdapterAnswers)),
+INSTANTIATE_TEST_SUITE_P(, AdapterName,
+                         ::testing::Combine(::testing::ValuesIn(kBothClasses),
+                                            ::testing::ValuesIn(kAdapterAnswers)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).tag) + "_" +
                                   std::get<1>(info.param).title;
@@ -359,12 +383,8 @@ struct ToleranceCase {
 
 // The tolerance of kind 3 is a power of two, so each of these values is exact.
 const ToleranceCase kTolerances[] = {
-    {"Unchanged", 0, 0, S_FALSE},
-    {"JustBelowAbove", 1, -1, S_FALSE},
-    {"EqualAbove", 1, 0, S_OK},
-    {"JustOverAbove", 1, 1, S_OK},
-    {"JustBelowUnder", -1, 1, S_FALSE},
-    {"EqualUnder", -1, 0, S_OK},
+    {"Unchanged", 0, 0, S_FALSE},  {"JustBelowAbove", 1, -1, S_FALSE}, {"EqualAbove", 1, 0, S_OK},
+    {"JustOverAbove", 1, 1, S_OK}, {"JustBelowUnder", -1, 1, S_FALSE}, {"EqualUnder", -1, 0, S_OK},
     {"FarAbove", 1000, 0, S_OK},
 };
 
@@ -408,7 +428,9 @@ TEST_P(NonFiniteContextValue, IsRefusedAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(, NonFiniteContextValue,
                          ::testing::Values(std::nan(""), HUGE_VAL, -HUGE_VAL),
                          [](const auto& info) {
-                           return std::isnan(info.param) ? "NaN" : info.param > 0 ? "PlusInfinity" : "MinusInfinity";
+                           return std::isnan(info.param) ? "NaN"
+                                  : info.param > 0       ? "PlusInfinity"
+                                                         : "MinusInfinity";
                          });
 
 // ---- Fault injection --------------------------------------------------------
@@ -425,7 +447,8 @@ TEST_P(ViewEditPropertiesSweep, ReadingTheName) {
     unsigned char handled = 1;
     const HRESULT hr = run.Measure([&] {
       QORIDrwViewEditProperties_var properties = PropertiesOf(view);
-      return properties ? properties->GetViewNameForKBX(name, second, third, handled) : E_NOINTERFACE;
+      return properties ? properties->GetViewNameForKBX(name, second, third, handled)
+                        : E_NOINTERFACE;
     });
     if (run.Unfaulted()) {
       EXPECT_EQ(hr, S_OK);
@@ -441,34 +464,36 @@ TEST_P(ViewEditPropertiesSweep, ReadingTheName) {
 
 TEST_P(ViewEditPropertiesSweep, Renaming) {
   const ClassRow row = GetParam();
-  const auto calls = RunFaultSweep([row](SweepRun& run) {
-    ModelRef view = Make(row.lateType, "view");
-    view->Data<QORAliasModel>().alias = "Top view";
-    const std::vector<ModelRef> scene = Arrange(Scene::Sheet, view);
-    const HRESULT hr = run.Measure([&] {
-      QORIDrwViewEditProperties_var properties = PropertiesOf(view);
-      return properties ? properties->SetViewNameForKBX("Front view", "", "") : E_NOINTERFACE;
-    });
-    if (run.Unfaulted()) {
-      EXPECT_EQ(hr, S_OK);
-      EXPECT_EQ(AliasOf(view), "Front view (3)");
-    }
-    // S_OK exactly when the alias was written, and every failure reported.
-    const bool written = !QORStandIn::Effects().empty();
-    EXPECT_EQ(hr == S_OK, written) << std::hex << hr;
-    ExpectFailureReported(hr);
-  }, [](const SweepStep& step) {
-    if (step.operation == "QORIAlias::SetAliasName") {
-      EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
-    }
-  });
-  EXPECT_EQ(calls, (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
-                          "QORBaseUnknown::operator new",
-                          "QORViewEditPropertiesAdapt::DoSetViewNameForKBX",
-                          "QueryInterface(QORIAlias)", "QORIAlias::GetAliasName",
-                          "QueryInterface(QORIBuildPath)", "QORFrmEditor::GetCurrentEditor",
-                          "QORIBuildPath::BuildObjectPath",
-                          "QORDbuNamingToolbox::RetrieveCorrectedName", "QORIAlias::SetAliasName"}));
+  const auto calls = RunFaultSweep(
+      [row](SweepRun& run) {
+        ModelRef view = Make(row.lateType, "view");
+        view->Data<QORAliasModel>().alias = "Top view";
+        const std::vector<ModelRef> scene = Arrange(Scene::Sheet, view);
+        const HRESULT hr = run.Measure([&] {
+          QORIDrwViewEditProperties_var properties = PropertiesOf(view);
+          return properties ? properties->SetViewNameForKBX("Front view", "", "") : E_NOINTERFACE;
+        });
+        if (run.Unfaulted()) {
+          EXPECT_EQ(hr, S_OK);
+          EXPECT_EQ(AliasOf(view), "Front view (3)");
+        }
+        // S_OK exactly when the alias was written, and every failure reported.
+        const bool written = !QORStandIn::Effects().empty();
+        EXPECT_EQ(hr == S_OK, written) << std::hex << hr;
+        ExpectFailureReported(hr);
+      },
+      [](const SweepStep& step) {
+        if (step.operation == "QORIAlias::SetAliasName") {
+          EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
+        }
+      });
+  EXPECT_EQ(calls,
+            (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
+                   "QORBaseUnknown::operator new",
+                   "QORViewEditPropertiesAdapt::DoSetViewNameForKBX", "QueryInterface(QORIAlias)",
+                   "QORIAlias::GetAliasName", "QueryInterface(QORIBuildPath)",
+                   "QORFrmEditor::GetCurrentEditor", "QORIBuildPath::BuildObjectPath",
+                   "QORDbuNamingToolbox::RetrieveCorrectedName", "QORIAlias::SetAliasName"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ViewEditPropertiesSweep, ::testing::ValuesIn(kBothClasses),
@@ -495,27 +520,30 @@ TEST_F(ViewEditProperties, SweepReadingTheContextValue) {
 }
 
 TEST_F(ViewEditProperties, SweepWritingTheContextValue) {
-  const auto calls = RunFaultSweep([](SweepRun& run) {
-    ModelRef view = Make("QORTPSView", "view");
-    view->Data<QOR3DViewContextModel>().value = 1.0;
-    const HRESULT hr = run.Measure([&] {
-      QORIDrwViewEditProperties_var properties = PropertiesOf(view);
-      return properties ? properties->SetContextValue(1.5) : E_NOINTERFACE;
-    });
-    if (run.Unfaulted()) {
-      EXPECT_EQ(hr, S_OK);
-    }
-    EXPECT_EQ(hr == S_OK, !QORStandIn::Effects().empty()) << std::hex << hr;
-    ExpectFailureReported(hr);
-  }, [](const SweepStep& step) {
-    if (step.operation == "QORIDft3DViewContext::SetContextDouble") {
-      EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
-    }
-  });
-  EXPECT_EQ(calls, (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
-                          "QORBaseUnknown::operator new", "QueryInterface(QORIDft3DViewContext)",
-                          "QORIDft3DViewContext::GetContextDouble", "QORDibTolerances::GetTolerance",
-                          "QORIDft3DViewContext::SetContextDouble"}));
+  const auto calls = RunFaultSweep(
+      [](SweepRun& run) {
+        ModelRef view = Make("QORTPSView", "view");
+        view->Data<QOR3DViewContextModel>().value = 1.0;
+        const HRESULT hr = run.Measure([&] {
+          QORIDrwViewEditProperties_var properties = PropertiesOf(view);
+          return properties ? properties->SetContextValue(1.5) : E_NOINTERFACE;
+        });
+        if (run.Unfaulted()) {
+          EXPECT_EQ(hr, S_OK);
+        }
+        EXPECT_EQ(hr == S_OK, !QORStandIn::Effects().empty()) << std::hex << hr;
+        ExpectFailureReported(hr);
+      },
+      [](const SweepStep& step) {
+        if (step.operation == "QORIDft3DViewContext::SetContextDouble") {
+          EXPECT_EQ(KindsOf(step.reports), (Lines{"BOOL IS FALSE|"}));
+        }
+      });
+  EXPECT_EQ(calls,
+            (Lines{"QueryInterface(QORIDrwViewEditProperties)", "ToCreateBOA",
+                   "QORBaseUnknown::operator new", "QueryInterface(QORIDft3DViewContext)",
+                   "QORIDft3DViewContext::GetContextDouble", "QORDibTolerances::GetTolerance",
+                   "QORIDft3DViewContext::SetContextDouble"}));
 }
 
 }  // namespace

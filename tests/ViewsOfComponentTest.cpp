@@ -50,22 +50,31 @@ struct Operation {
 };
 
 const Operation kOperations[] = {
-    {"GetAllViews", [](QORIDbsViewsOfComponent& i, List& l, int) { return i.GetAllViews(l); },
+    {"GetAllViews",
+     [](QORIDbsViewsOfComponent& i, List& l, int) { return i.GetAllViews(l); },
      [](QORI3DMViewsOfComponent& i, List& l) { return i.GetAllViews(l); },
-     &QORViewsOfComponentModel::allViews, {"ev", "a", "b", "a"}},
-    {"GetSubViews", [](QORIDbsViewsOfComponent& i, List& l, int o) { return i.GetSubViews(l, o); },
+     &QORViewsOfComponentModel::allViews,
+     {"ev", "a", "b", "a"}},
+    {"GetSubViews",
+     [](QORIDbsViewsOfComponent& i, List& l, int o) { return i.GetSubViews(l, o); },
      [](QORI3DMViewsOfComponent& i, List& l) { return i.GetSubViews(l); },
-     &QORViewsOfComponentModel::subViews, {"a", "b", "a"}},
-    {"GetMainView", [](QORIDbsViewsOfComponent& i, List& l, int) { return i.GetMainView(l); },
+     &QORViewsOfComponentModel::subViews,
+     {"a", "b", "a"}},
+    {"GetMainView",
+     [](QORIDbsViewsOfComponent& i, List& l, int) { return i.GetMainView(l); },
      [](QORI3DMViewsOfComponent& i, List& l) { return i.GetMainView(l); },
-     &QORViewsOfComponentModel::mainView, {"ev"}},
-    {"GetOwningView", [](QORIDbsViewsOfComponent& i, List& l, int) { return i.GetOwningView(l); },
+     &QORViewsOfComponentModel::mainView,
+     {"ev"}},
+    {"GetOwningView",
+     [](QORIDbsViewsOfComponent& i, List& l, int) { return i.GetOwningView(l); },
      [](QORI3DMViewsOfComponent& i, List& l) { return i.GetOwningView(l); },
-     &QORViewsOfComponentModel::owningView, {"ev"}},
+     &QORViewsOfComponentModel::owningView,
+     {"ev"}},
     {"GetAdditionalViews",
      [](QORIDbsViewsOfComponent& i, List& l, int o) { return i.GetAdditionalViews(l, o); },
      [](QORI3DMViewsOfComponent& i, List& l) { return i.GetAdditionalViews(l); },
-     &QORViewsOfComponentModel::additionalViews, {}},
+     &QORViewsOfComponentModel::additionalViews,
+     {}},
 };
 
 void PrintTo(const Operation& op, std::ostream* out) { *out << op.name; }
@@ -343,7 +352,8 @@ struct Tolerated {
 void CheckStep(const SweepStep& step, const Tolerated& tolerated) {
   EXPECT_TRUE(tolerated.results.count(step.result)) << step.operation << " gave " << step.result;
   for (const Report& r : step.reports)
-    EXPECT_TRUE(tolerated.reports.count(r.kind + "|" + r.detail)) << step.operation << ": " << r.text;
+    EXPECT_TRUE(tolerated.reports.count(r.kind + "|" + r.detail))
+        << step.operation << ": " << r.text;
 }
 
 // Reaches the interface through the object modeler inside the measured call,
@@ -368,9 +378,8 @@ TEST_P(ViewsSweep, ExtractionViewMarkupViewsSurviveEveryFailedCall) {
         Scene scene;
         ModelRef ev = scene.ExtractionView();
         const HRESULT hr = run.Measure([&] {
-          return Through<QORI3DMViewsOfComponent_var>(ev, [&](QORI3DMViewsOfComponent& i, List& l) {
-            return op.markup(i, l);
-          });
+          return Through<QORI3DMViewsOfComponent_var>(
+              ev, [&](QORI3DMViewsOfComponent& i, List& l) { return op.markup(i, l); });
         });
         if (run.Unfaulted()) {
           EXPECT_EQ(hr, S_OK);
@@ -386,8 +395,10 @@ TEST_P(ViewsSweep, ExtractionViewMarkupViewsSurviveEveryFailedCall) {
   // The walk reaches the list, reads its count once, and reaches each of its three items.
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSObjectList::GetCount"), walks ? 1 : 0);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSObjectList::GetItem"), walks ? 3 : 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSExtractionView::GetViewList"), walks ? 1 : 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QueryInterface(QORITPSExtractionView)"), walks ? 1 : 0);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QORITPSExtractionView::GetViewList"),
+            walks ? 1 : 0);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QueryInterface(QORITPSExtractionView)"),
+            walks ? 1 : 0);
 }
 
 TEST_P(ViewsSweep, ForwardersSurviveEveryFailedCall) {

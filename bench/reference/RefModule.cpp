@@ -50,7 +50,8 @@ Box ViewsBox(Component* const* views, size_t count, const QORMathPoint* points, 
     }
     view->Release();
   }
-  for (size_t i = 0; haveReference && i < pointCount; ++i) bounds.Take(reference.Project(points[i]));
+  for (size_t i = 0; haveReference && i < pointCount; ++i)
+    bounds.Take(reference.Project(points[i]));
   return {bounds.xmin, bounds.xmax, bounds.ymin, bounds.ymax};
 }
 

@@ -32,7 +32,9 @@ class LateType {
     InterfaceId iid;
     CreateFunction create;  // null: free
   };
-  static size_t Hash(const InterfaceId& iid) { return static_cast<size_t>(iid.low ^ (iid.high >> 7)); }
+  static size_t Hash(const InterfaceId& iid) {
+    return static_cast<size_t>(iid.low ^ (iid.high >> 7));
+  }
   void Place(const InterfaceId& iid, CreateFunction create) {
     size_t i = Hash(iid) & _mask;
     while (_slots[i].create) i = (i + 1) & _mask;

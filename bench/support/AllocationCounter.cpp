@@ -15,8 +15,9 @@ namespace {
 // pay the same small toll per allocation; a locked increment would not.
 std::atomic<uint64_t> g_allocations{0};
 
-void Count() { g_allocations.store(g_allocations.load(std::memory_order_relaxed) + 1,
-                                   std::memory_order_relaxed); }
+void Count() {
+  g_allocations.store(g_allocations.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #define ChildProcess_h
 
 #include <spawn.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 namespace kevbench {
@@ -31,7 +31,8 @@ inline bool RunChild(std::vector<std::string> arguments, std::string& output) {
   close(fds[1]);
   output.clear();
   char buffer[256];
-  for (ssize_t n; child > 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+  for (ssize_t n; child > 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, n);
   close(fds[0]);
   int status = 0;
   return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&

@@ -11,12 +11,16 @@ namespace kevhost::cli {
 namespace {
 
 // Text the scene held need not be valid UTF-8; the output stays valid.
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 class CheckCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scenes", _scenes, "the scenes to check; - for standard input")->type_name("SCENE")->required();
+    command.add_option("scenes", _scenes, "the scenes to check; - for standard input")
+        ->type_name("SCENE")
+        ->required();
     command.add_flag("--json", _json, "print a JSON record per scene instead, faults included");
   }
 
@@ -40,16 +44,19 @@ class CheckCommand : public Command {
       record["tooltips"] = scene.tooltips.size();
       record["requests"] = scene.requests.size();
       out.Write(_json ? Dump(record) + "\n"
-                      : SceneName(source) + ": " + std::to_string(scene.objects.size()) + " objects, " +
-                            std::to_string(scene.tooltips.size()) + " tooltip items, " +
-                            std::to_string(scene.requests.size()) + " requests: fine\n");
+                      : SceneName(source) + ": " + std::to_string(scene.objects.size()) +
+                            " objects, " + std::to_string(scene.tooltips.size()) +
+                            " tooltip items, " + std::to_string(scene.requests.size()) +
+                            " requests: fine\n");
       return kOk;
     } catch (const SceneError& fault) {
       record["fine"] = false;
       record["place"] = fault.Place().empty() ? Json(nullptr) : Json(fault.Place());
       record["message"] = fault.what();
-      if (_json) out.Write(Dump(record) + "\n");
-      else Say(FaultText(source, fault));
+      if (_json)
+        out.Write(Dump(record) + "\n");
+      else
+        Say(FaultText(source, fault));
       return kBadInput;
     }
   }

@@ -18,8 +18,10 @@ namespace {
 
 constexpr const char* kProgram = "kevhost";
 constexpr const char* kDescription =
-    "kevhost loads the module as the platform does, puts a scene's annotation objects and tooltip items\n"
-    "in front of it, asks what the drafting application and the markup code ask, and shows the answers.";
+    "kevhost loads the module as the platform does, puts a scene's annotation objects and tooltip "
+    "items\n"
+    "in front of it, asks what the drafting application and the markup code ask, and shows the "
+    "answers.";
 
 struct CommandRow {
   const char* name;
@@ -31,15 +33,19 @@ const CommandRow kCommands[] = {
     {"run", "run scenes and print one result per request", &MakeRunCommand},
     {"check", "check scenes and say what is wrong, running nothing", &MakeCheckCommand},
     {"render", "run a scene and draw its sheet as an SVG picture", &MakeRenderCommand},
-    {"registrations", "list the module's load-time registrations, in order", &MakeRegistrationsCommand},
-    {"sweep", "fail each platform call of each request in turn and sort the runs by outcome", &MakeSweepCommand},
+    {"registrations", "list the module's load-time registrations, in order",
+     &MakeRegistrationsCommand},
+    {"sweep", "fail each platform call of each request in turn and sort the runs by outcome",
+     &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it", &MakeReportCommand},
 };
 
 std::string HelpOf(const CLI::App& app, const std::string& command) {
-  if (command.empty()) return app.get_formatter()->make_help(&app, kProgram, CLI::AppFormatMode::Normal);
+  if (command.empty())
+    return app.get_formatter()->make_help(&app, kProgram, CLI::AppFormatMode::Normal);
   const CLI::App* sub = app.get_subcommand(command);
-  return sub->get_formatter()->make_help(sub, std::string(kProgram) + " " + command, CLI::AppFormatMode::Normal);
+  return sub->get_formatter()->make_help(sub, std::string(kProgram) + " " + command,
+                                         CLI::AppFormatMode::Normal);
 }
 
 // The command line as CLI11 reads it, with a command object behind each subcommand.
@@ -49,8 +55,9 @@ class Parser {
     _app.set_version_flag("--version", QOR_HOST_VERSION, "print the version and exit");
     _app.set_help_flag("-h,--help", "print this help and exit");
     _context.modulePath = ModulePath();
-    _app.add_option("--module", _context.modulePath,
-                    "the module to load (default: $QOR_KEV_MODULE, else the module built beside kevhost)")
+    _app.add_option(
+            "--module", _context.modulePath,
+            "the module to load (default: $QOR_KEV_MODULE, else the module built beside kevhost)")
         ->type_name("PATH");
     // Options of the program may also follow the command's name.
     _app.fallthrough();
@@ -109,7 +116,9 @@ class Parser {
 
 }  // namespace
 
-void Say(const std::string& message) { std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str()); }
+void Say(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+}
 
 int UsageError(const std::string& message) {
   Say(message);

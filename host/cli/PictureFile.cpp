@@ -1,17 +1,19 @@
 #include "PictureFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kevhost::cli {
 namespace {
 
-std::string Why(const std::string& path, int error) { return "cannot write " + path + ": " + std::strerror(error); }
+std::string Why(const std::string& path, int error) {
+  return "cannot write " + path + ": " + std::strerror(error);
+}
 
 // Writes all of `text` to the descriptor; answers 0 or the errno of the failure.
 int WriteAll(int fd, const std::string& text) {
@@ -70,7 +72,8 @@ std::string WritePicture(const std::string& path, const std::string& text) {
   }
   if (S_ISREG(target.st_mode)) return WriteAndRename(path, text, target.st_mode & 07777);
   if (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode)) return WriteInPlace(path, text);
-  return "cannot write " + path + ": " + (S_ISDIR(target.st_mode) ? "it is a folder" : "it is no file a picture can be written to");
+  return "cannot write " + path + ": " +
+         (S_ISDIR(target.st_mode) ? "it is a folder" : "it is no file a picture can be written to");
 }
 
 }  // namespace kevhost::cli

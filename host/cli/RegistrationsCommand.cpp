@@ -22,6 +22,8 @@ class RegistrationsCommand : public Command {
 
 }  // namespace
 
-std::unique_ptr<Command> MakeRegistrationsCommand() { return std::make_unique<RegistrationsCommand>(); }
+std::unique_ptr<Command> MakeRegistrationsCommand() {
+  return std::make_unique<RegistrationsCommand>();
+}
 
 }  // namespace kevhost::cli

@@ -12,7 +12,9 @@ namespace {
 class RenderCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scene", _scene, "the scene to run; - for standard input")->type_name("SCENE")->required();
+    command.add_option("scene", _scene, "the scene to run; - for standard input")
+        ->type_name("SCENE")
+        ->required();
     command.add_option("-o,--output", _output, "the picture to write; - for standard output")
         ->type_name("FILE.svg")
         ->required();

@@ -18,8 +18,12 @@ namespace {
 class ReportCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scene", _scene, "the scene to run, - for standard input")->type_name("SCENE")->required();
-    command.add_option("-o,--output", _output, "the page to write; - for standard output")->type_name("FILE.html")->required();
+    command.add_option("scene", _scene, "the scene to run, - for standard input")
+        ->type_name("SCENE")
+        ->required();
+    command.add_option("-o,--output", _output, "the page to write; - for standard output")
+        ->type_name("FILE.html")
+        ->required();
     command.add_flag("--sweep", _sweep, "sweep the scene's platform calls too and add the summary");
     command.add_flag("--dev-stage", _developmentStage, "run in the platform's development stage");
   }
@@ -38,7 +42,8 @@ class ReportCommand : public Command {
         sweep = SweepScene(scene, options);
       }
       const SceneRun r = RunLoadedScene(_scene, std::move(scene), _developmentStage);
-      const std::string page = ReportHtml(r.scene, r.run, sweep ? &*sweep : nullptr, SceneName(_scene));
+      const std::string page =
+          ReportHtml(r.scene, r.run, sweep ? &*sweep : nullptr, SceneName(_scene));
       const int status = sweep && sweep->Failed() ? kTrouble : r.status;
       if (_output == "-") {
         context.out.Write(page);

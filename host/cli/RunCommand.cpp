@@ -17,13 +17,21 @@ namespace {
 class RunCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scenes", _scenes, "the scenes to run, in order; - for standard input (default: the built-in scene)")
+    command
+        .add_option(
+            "scenes", _scenes,
+            "the scenes to run, in order; - for standard input (default: the built-in scene)")
         ->type_name("SCENE");
-    command.add_flag("--json", _json, "print JSON Lines: a record per request, per tooltip item that reported, and a summary per scene");
+    command.add_flag("--json", _json,
+                     "print JSON Lines: a record per request, per tooltip item that reported, and "
+                     "a summary per scene");
     command.add_flag("--dev-stage", _developmentStage, "run in the platform's development stage");
-    command.add_flag("--trace", _trace, "under each request, the platform calls it made and the objects alive");
-    command.add_option("--expect", _expected,
-                       "compare the JSON Lines with expected ones and print what differs, instead of the output")
+    command.add_flag("--trace", _trace,
+                     "under each request, the platform calls it made and the objects alive");
+    command
+        .add_option("--expect", _expected,
+                    "compare the JSON Lines with expected ones and print what differs, instead of "
+                    "the output")
         ->type_name("FILE.jsonl");
   }
 
@@ -50,8 +58,10 @@ class RunCommand : public Command {
     try {
       TraceHooks trace;
       const SceneRun r = RunNamedScene(source, _developmentStage, _trace ? &trace : nullptr);
-      if (!out) lines += JsonLines(r.run, name);
-      else out->Write(_json ? JsonLines(r.run, name) : Table(r.run, name));
+      if (!out)
+        lines += JsonLines(r.run, name);
+      else
+        out->Write(_json ? JsonLines(r.run, name) : Table(r.run, name));
       return r.status;
     } catch (const SceneError& fault) {
       Say(FaultText(source, fault));

@@ -35,7 +35,8 @@ SceneRun RunNamedScene(const std::string& source, bool developmentStage, Request
   return RunLoadedScene(source, LoadNamedScene(source), developmentStage, hooks);
 }
 
-SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage, RequestHooks* hooks) {
+SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage,
+                        RequestHooks* hooks) {
   SceneRun r{std::move(scene), {}, kOk};
   r.run = RunScene(r.scene, developmentStage, hooks);
   r.status = kOk;
@@ -60,7 +61,8 @@ int Guarded(const std::string& source, const std::function<int()>& work) {
 }
 
 std::string FaultText(const std::string& source, const SceneError& fault) {
-  return SceneName(source) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") + fault.what();
+  return SceneName(source) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") +
+         fault.what();
 }
 
 }  // namespace kevhost::cli

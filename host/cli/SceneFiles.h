@@ -3,8 +3,8 @@
 #ifndef SceneFiles_h
 #define SceneFiles_h
 
-#include "SceneError.h"
 #include "Runner.h"
+#include "SceneError.h"
 #include "SceneLoader.h"
 
 #include <functional>
@@ -28,7 +28,8 @@ struct SceneRun {
 };
 // Throws SceneError for a bad scene, and for answers no output can hold
 // (a number that is not finite).
-SceneRun RunNamedScene(const std::string& source, bool developmentStage, RequestHooks* hooks = nullptr);
+SceneRun RunNamedScene(const std::string& source, bool developmentStage,
+                       RequestHooks* hooks = nullptr);
 // The same for a scene loaded already.
 SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage,
                         RequestHooks* hooks = nullptr);

@@ -1,10 +1,10 @@
 #include "StandardOutput.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kevhost::cli {
 
@@ -17,7 +17,8 @@ StandardOutput::StandardOutput() {
 
 void StandardOutput::Write(std::string_view text) {
   if (_closedError || text.empty()) return;
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && !_writeError) _writeError = errno;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && !_writeError)
+    _writeError = errno;
 }
 
 bool StandardOutput::Failed() const { return _closedError || std::ferror(stdout); }

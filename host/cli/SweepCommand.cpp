@@ -7,22 +7,26 @@
 
 #include <CLI/CLI.hpp>
 
-
 namespace kevhost::cli {
 namespace {
 
 class SweepCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scene", _scene, "the scene to sweep, - for standard input (default: the built-in scene)")
+    command
+        .add_option("scene", _scene,
+                    "the scene to sweep, - for standard input (default: the built-in scene)")
         ->type_name("SCENE");
     command.add_flag("--json", _json, "print JSON Lines, one object per faulted run");
     command.add_option("--request", _options.onlyRequest, "sweep request N alone (from 1)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
-    command.add_option("--mode", _mode, "fail the call alone, or it and every later call of the request")
+    command
+        .add_option("--mode", _mode,
+                    "fail the call alone, or it and every later call of the request")
         ->check(CLI::IsMember({"transient", "persistent", "both"}));
-    command.add_flag("--dev-stage", _options.developmentStage, "run in the platform's development stage");
+    command.add_flag("--dev-stage", _options.developmentStage,
+                     "run in the platform's development stage");
   }
 
   int Run(Context& context) override {
@@ -33,10 +37,12 @@ class SweepCommand : public Command {
     return Guarded(_scene, [&]() -> int {
       Scene scene = LoadNamedScene(_scene);
       if (_options.onlyRequest > static_cast<int>(scene.requests.size()))
-        return UsageError("--request " + std::to_string(_options.onlyRequest) + ": " + SceneName(_scene) +
-                          " has " + std::to_string(scene.requests.size()) + " requests");
+        return UsageError("--request " + std::to_string(_options.onlyRequest) + ": " +
+                          SceneName(_scene) + " has " + std::to_string(scene.requests.size()) +
+                          " requests");
       const SweepResult sweep = SweepScene(scene, _options);
-      context.out.Write(_json ? SweepJsonLines(sweep, SceneName(_scene)) : SweepTable(sweep, SceneName(_scene)));
+      context.out.Write(_json ? SweepJsonLines(sweep, SceneName(_scene))
+                              : SweepTable(sweep, SceneName(_scene)));
       return sweep.Failed() ? kTrouble : kOk;
     });
   }

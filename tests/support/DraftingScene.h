@@ -6,11 +6,11 @@
 
 #include "KEVTest.h"
 #include "QOR2DBoundingBox.h"
+#include "QORDrwViewModel.h"
 #include "QORIDbsContextSpecific.h"
 #include "QORIView.h"
 #include "QORTPSExtractionViewModel.h"
 #include "QORTPSViewModel.h"
-#include "QORDrwViewModel.h"
 
 #include <ostream>
 
@@ -19,8 +19,8 @@ namespace kevtest {
 inline QORMathPlane XYPlane() { return QORMathPlane(); }
 
 // An annotation view with its extent, and a plane when one is given.
-inline ModelRef AnnotationView(QORMathPoint2D low, QORMathPoint2D high, const QORMathPlane* plane = nullptr,
-                               const char* id = "view") {
+inline ModelRef AnnotationView(QORMathPoint2D low, QORMathPoint2D high,
+                               const QORMathPlane* plane = nullptr, const char* id = "view") {
   ModelRef view = Make("QORTPSView", id);
   QORTPSViewModel& m = view->Data<QORTPSViewModel>();
   m.low = low;
@@ -41,7 +41,8 @@ inline ModelRef ExtractionView(const std::vector<QORBaseUnknown*>& views,
   return extraction;
 }
 
-inline HRESULT ComputeBox(QORBaseUnknown* object, int flags, QOR2DBoundingBox& box, QORPathElement& path) {
+inline HRESULT ComputeBox(QORBaseUnknown* object, int flags, QOR2DBoundingBox& box,
+                          QORPathElement& path) {
   QORIDbsContextSpecific_var context(object);
   EXPECT_TRUE(context) << "no QORIDbsContextSpecific";
   return context ? context->ComputeViewBox(flags, path, box) : E_NOINTERFACE;

@@ -61,7 +61,8 @@ std::vector<std::string> RunFaultSweep(const std::function<void(SweepRun&)>& sce
   int onlyCall = 0;
   QORStandIn::FaultMode onlyMode{};
   const bool single = OnlyStep(onlyCall, onlyMode);
-  for (QORStandIn::FaultMode mode : {QORStandIn::FaultMode::Transient, QORStandIn::FaultMode::Persistent}) {
+  for (QORStandIn::FaultMode mode :
+       {QORStandIn::FaultMode::Transient, QORStandIn::FaultMode::Persistent}) {
     for (int call = 1; call <= n; ++call) {
       if (single && (call != onlyCall || mode != onlyMode)) continue;
       std::ostringstream where;

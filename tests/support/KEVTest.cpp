@@ -43,8 +43,8 @@ constexpr size_t kSourcePrefixLength = sizeof kSourcePrefix - 1;
 // Every report made since the seen-lists had these sizes, as file and line.
 std::vector<Report> ReportsSince(size_t messages, size_t shortAssertions) {
   const auto& seen = QORStandIn::MessagesSeen();
-  std::vector<Report> reports =
-      ParseReports(std::vector<std::string>(seen.begin() + static_cast<long>(messages), seen.end()));
+  std::vector<Report> reports = ParseReports(
+      std::vector<std::string>(seen.begin() + static_cast<long>(messages), seen.end()));
   const auto& shortSeen = QORStandIn::ShortAssertionsSeen();
   for (size_t i = shortAssertions; i < shortSeen.size(); ++i)
     reports.push_back({"", "", shortSeen[i].file, shortSeen[i].line,
@@ -53,22 +53,29 @@ std::vector<Report> ReportsSince(size_t messages, size_t shortAssertions) {
 }
 }  // namespace
 
-std::string SourceFileOf(const std::string& className) { return std::string(kSourcePrefix) + className; }
+std::string SourceFileOf(const std::string& className) {
+  return std::string(kSourcePrefix) + className;
+}
 
 std::string SiteProblem(const std::string& file, int line) {
-  if (file.compare(0, kSourcePrefixLength, kSourcePrefix) != 0) return "names no source of the module";
-  const std::string path = std::string(QOR_MODULE_SOURCE_DIR) + "/" + file.substr(kSourcePrefixLength) + ".cpp";
+  if (file.compare(0, kSourcePrefixLength, kSourcePrefix) != 0)
+    return "names no source of the module";
+  const std::string path =
+      std::string(QOR_MODULE_SOURCE_DIR) + "/" + file.substr(kSourcePrefixLength) + ".cpp";
   std::ifstream source(path);
   if (!source) return "names " + path + ", which does not exist";
   std::string text;
   int number = 0;
   while (number < line && std::getline(source, text)) ++number;
-  if (number < line) return "names line " + std::to_string(line) + " of " + path + ", which has " +
-                            std::to_string(number);
+  if (number < line)
+    return "names line " + std::to_string(line) + " of " + path + ", which has " +
+           std::to_string(number);
   static const std::regex site(R"(\b(Report\w*|__OmyAssertionFailed|HereIn)\s*\()");
   if (!std::regex_search(text, site))
-    return "names line " + std::to_string(line) + " of " + path + ", which neither reports nor "
-           "hands a shared step its site: " + text;
+    return "names line " + std::to_string(line) + " of " + path +
+           ", which neither reports nor "
+           "hands a shared step its site: " +
+           text;
   return "";
 }
 
@@ -93,8 +100,7 @@ void KEVTest::SetUp() {
 void KEVTest::TearDown() {
   QORStandIn::FaultDisarm();
   QORStandIn::ResetWorld();
-  EXPECT_TRUE(QORStandIn::AuditClean()) << "left alive by the test:\n"
-                                        << QORStandIn::AuditTable();
+  EXPECT_TRUE(QORStandIn::AuditClean()) << "left alive by the test:\n" << QORStandIn::AuditTable();
   QORStandIn::SetQuarantine(false);
   if (!ReportsComeFromTheModule()) return;
   for (const Report& r : ReportsSince(_messagesBefore, _shortAssertionsBefore)) {

@@ -44,27 +44,59 @@ struct ModuleClass {
 template <class C, class Base>
 constexpr ModuleClass ClassOf(const char* name, const char* interfaceName, const IID* iid,
                               int typeOfClass, const char* lateType) {
-  return {name, interfaceName, iid, lateType, typeOfClass, &C::MetaObject, &C::ClassName,
-          &C::CreateItself, sizeof(C), sizeof(Base)};
+  return {name,          interfaceName,    iid,       lateType,    typeOfClass, &C::MetaObject,
+          &C::ClassName, &C::CreateItself, sizeof(C), sizeof(Base)};
 }
 
 inline constexpr ModuleClass kModuleClasses[] = {
-    ClassOf<QOR3DMTooltipItemDmtDoc, QORI3DMTooltipItem>("QOR3DMTooltipItemDmtDoc", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem, QOR_TYPE_IMPLEMENTATION, "QORNull"),
-    ClassOf<QOR3DMTooltipItemPLMDoc, QORI3DMTooltipItem>("QOR3DMTooltipItemPLMDoc", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem, QOR_TYPE_IMPLEMENTATION, "QORNull"),
-    ClassOf<QOR3DMTooltipItemRequirement, QORI3DMTooltipItem>("QOR3DMTooltipItemRequirement", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem, QOR_TYPE_IMPLEMENTATION, "QORNull"),
-    ClassOf<QOREQORTPSExtractionView3DMViewsOfComponent, QORI3DMViewsOfComponent>("QOREQORTPSExtractionView3DMViewsOfComponent", "QORI3DMViewsOfComponent", &IID_QORI3DMViewsOfComponent, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSExtractionViewContextualMenuInfos, QORDftContextualMenuInfosAdapt>("QORETPSExtractionViewContextualMenuInfos", "QORIDftContextualMenuInfos", &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSExtractionViewDbsContextSpecific, QORIDbsContextSpecific>("QORETPSExtractionViewDbsContextSpecific", "QORIDbsContextSpecific", &IID_QORIDbsContextSpecific, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSExtractionViewViewEditProperties, QORViewEditPropertiesAdapt>("QORETPSExtractionViewViewEditProperties", "QORIDrwViewEditProperties", &IID_QORIDrwViewEditProperties, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSExtractionViewViewsOfComponent, QORIDbsViewsOfComponent>("QORETPSExtractionViewViewsOfComponent", "QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSSetContextualMenuInfos, QORDftContextualMenuInfosAdapt>("QORETPSSetContextualMenuInfos", "QORIDftContextualMenuInfos", &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSSet"),
-    ClassOf<QORETPSSetViewsOfComponent, QORIDbsViewsOfComponent>("QORETPSSetViewsOfComponent", "QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent, QOR_TYPE_DATA_EXTENSION, "QORTPSSet"),
-    ClassOf<QORETPSTextDbsContextSpecific, QORIDbsContextSpecific>("QORETPSTextDbsContextSpecific", "QORIDbsContextSpecific", &IID_QORIDbsContextSpecific, QOR_TYPE_DATA_EXTENSION, "QORTPSText"),
-    ClassOf<QORETPSViewContextualMenuInfos, QORDftContextualMenuInfosAdapt>("QORETPSViewContextualMenuInfos", "QORIDftContextualMenuInfos", &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
-    ClassOf<QORETPSViewDbsContextSpecific, QORIDbsContextSpecific>("QORETPSViewDbsContextSpecific", "QORIDbsContextSpecific", &IID_QORIDbsContextSpecific, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
-    ClassOf<QORETPSViewDbsMasterViewObject, QORIDbsMasterViewObject>("QORETPSViewDbsMasterViewObject", "QORIDbsMasterViewObject", &IID_QORIDbsMasterViewObject, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
-    ClassOf<QORETPSViewViewEditProperties, QORViewEditPropertiesAdapt>("QORETPSViewViewEditProperties", "QORIDrwViewEditProperties", &IID_QORIDrwViewEditProperties, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
-    ClassOf<QORETPSViewViewsOfComponent, QORIDbsViewsOfComponent>("QORETPSViewViewsOfComponent", "QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
+    ClassOf<QOR3DMTooltipItemDmtDoc, QORI3DMTooltipItem>(
+        "QOR3DMTooltipItemDmtDoc", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem,
+        QOR_TYPE_IMPLEMENTATION, "QORNull"),
+    ClassOf<QOR3DMTooltipItemPLMDoc, QORI3DMTooltipItem>(
+        "QOR3DMTooltipItemPLMDoc", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem,
+        QOR_TYPE_IMPLEMENTATION, "QORNull"),
+    ClassOf<QOR3DMTooltipItemRequirement, QORI3DMTooltipItem>(
+        "QOR3DMTooltipItemRequirement", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem,
+        QOR_TYPE_IMPLEMENTATION, "QORNull"),
+    ClassOf<QOREQORTPSExtractionView3DMViewsOfComponent, QORI3DMViewsOfComponent>(
+        "QOREQORTPSExtractionView3DMViewsOfComponent", "QORI3DMViewsOfComponent",
+        &IID_QORI3DMViewsOfComponent, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
+    ClassOf<QORETPSExtractionViewContextualMenuInfos, QORDftContextualMenuInfosAdapt>(
+        "QORETPSExtractionViewContextualMenuInfos", "QORIDftContextualMenuInfos",
+        &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
+    ClassOf<QORETPSExtractionViewDbsContextSpecific, QORIDbsContextSpecific>(
+        "QORETPSExtractionViewDbsContextSpecific", "QORIDbsContextSpecific",
+        &IID_QORIDbsContextSpecific, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
+    ClassOf<QORETPSExtractionViewViewEditProperties, QORViewEditPropertiesAdapt>(
+        "QORETPSExtractionViewViewEditProperties", "QORIDrwViewEditProperties",
+        &IID_QORIDrwViewEditProperties, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
+    ClassOf<QORETPSExtractionViewViewsOfComponent, QORIDbsViewsOfComponent>(
+        "QORETPSExtractionViewViewsOfComponent", "QORIDbsViewsOfComponent",
+        &IID_QORIDbsViewsOfComponent, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
+    ClassOf<QORETPSSetContextualMenuInfos, QORDftContextualMenuInfosAdapt>(
+        "QORETPSSetContextualMenuInfos", "QORIDftContextualMenuInfos",
+        &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSSet"),
+    ClassOf<QORETPSSetViewsOfComponent, QORIDbsViewsOfComponent>(
+        "QORETPSSetViewsOfComponent", "QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent,
+        QOR_TYPE_DATA_EXTENSION, "QORTPSSet"),
+    ClassOf<QORETPSTextDbsContextSpecific, QORIDbsContextSpecific>(
+        "QORETPSTextDbsContextSpecific", "QORIDbsContextSpecific", &IID_QORIDbsContextSpecific,
+        QOR_TYPE_DATA_EXTENSION, "QORTPSText"),
+    ClassOf<QORETPSViewContextualMenuInfos, QORDftContextualMenuInfosAdapt>(
+        "QORETPSViewContextualMenuInfos", "QORIDftContextualMenuInfos",
+        &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
+    ClassOf<QORETPSViewDbsContextSpecific, QORIDbsContextSpecific>(
+        "QORETPSViewDbsContextSpecific", "QORIDbsContextSpecific", &IID_QORIDbsContextSpecific,
+        QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
+    ClassOf<QORETPSViewDbsMasterViewObject, QORIDbsMasterViewObject>(
+        "QORETPSViewDbsMasterViewObject", "QORIDbsMasterViewObject", &IID_QORIDbsMasterViewObject,
+        QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
+    ClassOf<QORETPSViewViewEditProperties, QORViewEditPropertiesAdapt>(
+        "QORETPSViewViewEditProperties", "QORIDrwViewEditProperties",
+        &IID_QORIDrwViewEditProperties, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
+    ClassOf<QORETPSViewViewsOfComponent, QORIDbsViewsOfComponent>(
+        "QORETPSViewViewsOfComponent", "QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent,
+        QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
 };
 
 // The data extensions: the classes that extend a late type.

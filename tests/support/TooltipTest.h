@@ -4,8 +4,8 @@
 #define TooltipTest_h
 
 #include "KEVTest.h"
-#include "QORStandInEffects.h"
 #include "QORStandInChecks.h"
+#include "QORStandInEffects.h"
 
 #include <string>
 #include <vector>

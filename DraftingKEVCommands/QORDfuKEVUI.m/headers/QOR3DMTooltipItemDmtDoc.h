@@ -9,8 +9,8 @@
 
 class QOR_KEV_EXPORT QOR3DMTooltipItemDmtDoc : public QORI3DMTooltipItem {
  public:
-  QOR3DMTooltipItemDmtDoc(const QORUnicodeString& title, QORIPLMDmtDocument* document, const QORUnicodeString& linkText,
-        const QORUnicodeString& comment);
+  QOR3DMTooltipItemDmtDoc(const QORUnicodeString& title, QORIPLMDmtDocument* document,
+                          const QORUnicodeString& linkText, const QORUnicodeString& comment);
   ~QOR3DMTooltipItemDmtDoc() override;
 
   static QORMetaClass* MetaObject();

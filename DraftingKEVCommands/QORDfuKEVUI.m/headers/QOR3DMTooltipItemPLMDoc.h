@@ -9,8 +9,8 @@
 
 class QOR_KEV_EXPORT QOR3DMTooltipItemPLMDoc : public QORI3DMTooltipItem {
  public:
-  QOR3DMTooltipItemPLMDoc(const QORUnicodeString& title, QORIPLMComponent* component, const QORUnicodeString& linkText,
-        const QORUnicodeString& comment);
+  QOR3DMTooltipItemPLMDoc(const QORUnicodeString& title, QORIPLMComponent* component,
+                          const QORUnicodeString& linkText, const QORUnicodeString& comment);
   ~QOR3DMTooltipItemPLMDoc() override;
 
   static QORMetaClass* MetaObject();

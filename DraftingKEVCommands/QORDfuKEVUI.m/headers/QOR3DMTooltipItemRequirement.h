@@ -1,4 +1,5 @@
-// Tooltip item of a 3D-markup link to a requirement; following the link selects it and starts the requirement viewer.
+// Tooltip item of a 3D-markup link to a requirement; following the link selects it and starts the
+// requirement viewer.
 #ifndef QOR3DMTooltipItemRequirement_h
 #define QOR3DMTooltipItemRequirement_h
 
@@ -9,8 +10,8 @@
 
 class QOR_KEV_EXPORT QOR3DMTooltipItemRequirement : public QORI3DMTooltipItem {
  public:
-  QOR3DMTooltipItemRequirement(const QORUnicodeString& title, QORIPLMComponent* requirement, const QORUnicodeString& linkText,
-        const QORUnicodeString& comment);
+  QOR3DMTooltipItemRequirement(const QORUnicodeString& title, QORIPLMComponent* requirement,
+                               const QORUnicodeString& linkText, const QORUnicodeString& comment);
   ~QOR3DMTooltipItemRequirement() override;
 
   static QORMetaClass* MetaObject();

@@ -2,10 +2,11 @@
 #ifndef QOREQORTPSExtractionView3DMViewsOfComponent_h
 #define QOREQORTPSExtractionView3DMViewsOfComponent_h
 
-#include "QORKEVExtension.h"
 #include "QORI3DMViewsOfComponent.h"
+#include "QORKEVExtension.h"
 
-class QOREQORTPSExtractionView3DMViewsOfComponent : public QORKEVExtension<QOREQORTPSExtractionView3DMViewsOfComponent, QORI3DMViewsOfComponent> {
+class QOREQORTPSExtractionView3DMViewsOfComponent
+    : public QORKEVExtension<QOREQORTPSExtractionView3DMViewsOfComponent, QORI3DMViewsOfComponent> {
  public:
   static constexpr const char* kClassName = "QOREQORTPSExtractionView3DMViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSExtractionView";

@@ -4,7 +4,8 @@
 
 #include "QORKEVViewMenuInfos.h"
 
-class QORETPSExtractionViewContextualMenuInfos : public QORKEVViewMenuInfos<QORETPSExtractionViewContextualMenuInfos> {
+class QORETPSExtractionViewContextualMenuInfos
+    : public QORKEVViewMenuInfos<QORETPSExtractionViewContextualMenuInfos> {
  public:
   static constexpr const char* kClassName = "QORETPSExtractionViewContextualMenuInfos";
   static constexpr const char* kLateType = "QORTPSExtractionView";

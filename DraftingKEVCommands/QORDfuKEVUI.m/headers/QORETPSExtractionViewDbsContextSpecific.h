@@ -1,4 +1,5 @@
-// Context-specific behaviour of an extraction view: converter, plane and box through the views under it.
+// Context-specific behaviour of an extraction view: converter, plane and box through the views
+// under it.
 #ifndef QORETPSExtractionViewDbsContextSpecific_h
 #define QORETPSExtractionViewDbsContextSpecific_h
 

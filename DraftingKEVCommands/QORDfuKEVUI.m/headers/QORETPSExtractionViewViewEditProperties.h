@@ -7,7 +7,9 @@
 #include "QORKEVExtension.h"
 #include "QORViewEditPropertiesAdapt.h"
 
-class QORETPSExtractionViewViewEditProperties : public QORKEVExtension<QORETPSExtractionViewViewEditProperties, QORIDrwViewEditProperties, QORViewEditPropertiesAdapt> {
+class QORETPSExtractionViewViewEditProperties
+    : public QORKEVExtension<QORETPSExtractionViewViewEditProperties, QORIDrwViewEditProperties,
+                             QORViewEditPropertiesAdapt> {
  public:
   static constexpr const char* kClassName = "QORETPSExtractionViewViewEditProperties";
   static constexpr const char* kLateType = "QORTPSExtractionView";
@@ -19,8 +21,10 @@ class QORETPSExtractionViewViewEditProperties : public QORKEVExtension<QORETPSEx
   HRESULT GetFrameVisibility(unsigned char& visible, unsigned char& available) override;
   HRESULT SetFrameVisibility(unsigned char visible) override;
   HRESULT GetAttributeFlag(unsigned char& value, unsigned char& available) override;
-  HRESULT GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second, QORUnicodeString& third, unsigned char& handled) override;
-  HRESULT SetViewNameForKBX(const QORUnicodeString& name, const QORUnicodeString& second, const QORUnicodeString& third) override;
+  HRESULT GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
+                            QORUnicodeString& third, unsigned char& handled) override;
+  HRESULT SetViewNameForKBX(const QORUnicodeString& name, const QORUnicodeString& second,
+                            const QORUnicodeString& third) override;
 };
 
 #endif

@@ -4,7 +4,8 @@
 
 #include "QORKEVViewsOfComponentForwarder.h"
 
-class QORETPSExtractionViewViewsOfComponent : public QORKEVViewsOfComponentForwarder<QORETPSExtractionViewViewsOfComponent> {
+class QORETPSExtractionViewViewsOfComponent
+    : public QORKEVViewsOfComponentForwarder<QORETPSExtractionViewViewsOfComponent> {
  public:
   static constexpr const char* kClassName = "QORETPSExtractionViewViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSExtractionView";

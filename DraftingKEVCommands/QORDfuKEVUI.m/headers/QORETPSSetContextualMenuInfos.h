@@ -2,10 +2,12 @@
 #ifndef QORETPSSetContextualMenuInfos_h
 #define QORETPSSetContextualMenuInfos_h
 
-#include "QORKEVExtension.h"
 #include "QORDftContextualMenuInfosAdapt.h"
+#include "QORKEVExtension.h"
 
-class QORETPSSetContextualMenuInfos : public QORKEVExtension<QORETPSSetContextualMenuInfos, QORIDftContextualMenuInfos, QORDftContextualMenuInfosAdapt> {
+class QORETPSSetContextualMenuInfos
+    : public QORKEVExtension<QORETPSSetContextualMenuInfos, QORIDftContextualMenuInfos,
+                             QORDftContextualMenuInfosAdapt> {
  public:
   static constexpr const char* kClassName = "QORETPSSetContextualMenuInfos";
   static constexpr const char* kLateType = "QORTPSSet";

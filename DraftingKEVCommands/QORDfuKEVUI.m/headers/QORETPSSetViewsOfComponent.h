@@ -4,7 +4,8 @@
 
 #include "QORKEVViewsOfComponentForwarder.h"
 
-class QORETPSSetViewsOfComponent : public QORKEVViewsOfComponentForwarder<QORETPSSetViewsOfComponent> {
+class QORETPSSetViewsOfComponent
+    : public QORKEVViewsOfComponentForwarder<QORETPSSetViewsOfComponent> {
  public:
   static constexpr const char* kClassName = "QORETPSSetViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSSet";

@@ -7,7 +7,8 @@
 #include "QORKEVExtension.h"
 
 class QORETPSTextDbsContextSpecific
-    : public QORKEVExtension<QORETPSTextDbsContextSpecific, QORIDbsContextSpecific, QORKEVContextSpecific> {
+    : public QORKEVExtension<QORETPSTextDbsContextSpecific, QORIDbsContextSpecific,
+                             QORKEVContextSpecific> {
  public:
   static constexpr const char* kClassName = "QORETPSTextDbsContextSpecific";
   static constexpr const char* kLateType = "QORTPSText";

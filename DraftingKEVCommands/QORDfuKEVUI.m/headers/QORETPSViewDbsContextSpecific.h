@@ -6,7 +6,8 @@
 #include "QORKEVExtension.h"
 
 class QORETPSViewDbsContextSpecific
-    : public QORKEVExtension<QORETPSViewDbsContextSpecific, QORIDbsContextSpecific, QORKEVContextSpecific> {
+    : public QORKEVExtension<QORETPSViewDbsContextSpecific, QORIDbsContextSpecific,
+                             QORKEVContextSpecific> {
  public:
   static constexpr const char* kClassName = "QORETPSViewDbsContextSpecific";
   static constexpr const char* kLateType = "QORTPSView";

@@ -2,10 +2,11 @@
 #ifndef QORETPSViewDbsMasterViewObject_h
 #define QORETPSViewDbsMasterViewObject_h
 
-#include "QORKEVExtension.h"
 #include "QORIDbsMasterViewObject.h"
+#include "QORKEVExtension.h"
 
-class QORETPSViewDbsMasterViewObject : public QORKEVExtension<QORETPSViewDbsMasterViewObject, QORIDbsMasterViewObject> {
+class QORETPSViewDbsMasterViewObject
+    : public QORKEVExtension<QORETPSViewDbsMasterViewObject, QORIDbsMasterViewObject> {
  public:
   static constexpr const char* kClassName = "QORETPSViewDbsMasterViewObject";
   static constexpr const char* kLateType = "QORTPSView";

@@ -7,7 +7,9 @@
 #include "QORKEVExtension.h"
 #include "QORViewEditPropertiesAdapt.h"
 
-class QORETPSViewViewEditProperties : public QORKEVExtension<QORETPSViewViewEditProperties, QORIDrwViewEditProperties, QORViewEditPropertiesAdapt> {
+class QORETPSViewViewEditProperties
+    : public QORKEVExtension<QORETPSViewViewEditProperties, QORIDrwViewEditProperties,
+                             QORViewEditPropertiesAdapt> {
  public:
   static constexpr const char* kClassName = "QORETPSViewViewEditProperties";
   static constexpr const char* kLateType = "QORTPSView";
@@ -17,8 +19,10 @@ class QORETPSViewViewEditProperties : public QORKEVExtension<QORETPSViewViewEdit
   HRESULT GetFrameVisibility(unsigned char& visible, unsigned char& available) override;
   HRESULT SetFrameVisibility(unsigned char visible) override;
   HRESULT GetAttributeFlag(unsigned char& value, unsigned char& available) override;
-  HRESULT GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second, QORUnicodeString& third, unsigned char& handled) override;
-  HRESULT SetViewNameForKBX(const QORUnicodeString& name, const QORUnicodeString& second, const QORUnicodeString& third) override;
+  HRESULT GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
+                            QORUnicodeString& third, unsigned char& handled) override;
+  HRESULT SetViewNameForKBX(const QORUnicodeString& name, const QORUnicodeString& second,
+                            const QORUnicodeString& third) override;
 };
 
 #endif

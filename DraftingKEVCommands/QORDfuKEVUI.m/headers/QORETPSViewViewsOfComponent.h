@@ -4,7 +4,8 @@
 
 #include "QORKEVViewsOfComponentForwarder.h"
 
-class QORETPSViewViewsOfComponent : public QORKEVViewsOfComponentForwarder<QORETPSViewViewsOfComponent> {
+class QORETPSViewViewsOfComponent
+    : public QORKEVViewsOfComponentForwarder<QORETPSViewViewsOfComponent> {
  public:
   static constexpr const char* kClassName = "QORETPSViewViewsOfComponent";
   static constexpr const char* kLateType = "QORTPSView";

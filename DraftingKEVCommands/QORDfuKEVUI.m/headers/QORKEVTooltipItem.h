@@ -17,8 +17,9 @@ class QORKEVTooltipItem {
   // class's own static.
   static QORMetaClass* MetaObject(QORMetaClass*& cache, const char* className) {
     if (!cache)
-      cache = fct_RetrieveMetaObject(className, QOR_TYPE_IMPLEMENTATION, QORI3DMTooltipItem::MetaObject(),
-                                     "QORNull", "DraftingKEVCommands", sizeof(Item));
+      cache = fct_RetrieveMetaObject(className, QOR_TYPE_IMPLEMENTATION,
+                                     QORI3DMTooltipItem::MetaObject(), "QORNull",
+                                     "DraftingKEVCommands", sizeof(Item));
     return cache;
   }
 
@@ -26,7 +27,8 @@ class QORKEVTooltipItem {
   // a tooltip item itself (Item::CreateItself answers null): other modules
   // construct them.
   static IUnknown* Create(QORBaseUnknown* object, QORBaseUnknown* second) {
-    return ToCreateBOA(object, second, Item::MetaObject(), IID_QORI3DMTooltipItem, &Item::CreateItself);
+    return ToCreateBOA(object, second, Item::MetaObject(), IID_QORI3DMTooltipItem,
+                       &Item::CreateItself);
   }
 };
 
@@ -35,7 +37,8 @@ namespace QORKEVTooltip {
 // Whether the component is a requirement, which answers "QORIReqEntity" by
 // name. The answer is let go at once.
 inline bool IsRequirement(QORBaseUnknown& component) {
-  const QORBaseUnknown_var entity = QORBaseUnknown_var::Adopt(component.QueryInterface("QORIReqEntity"));
+  const QORBaseUnknown_var entity =
+      QORBaseUnknown_var::Adopt(component.QueryInterface("QORIReqEntity"));
   return entity.get() != nullptr;
 }
 

@@ -43,7 +43,8 @@ class QORKEVViewMenuInfos
   }
 
   HRESULT CaptureDisplayAreaAnswer(const ReportSite& site) {
-    QORIDftReframeAreaDefinition_var area = QORQuery<QORIDftReframeAreaDefinition>(this->GetImpl(0));
+    QORIDftReframeAreaDefinition_var area =
+        QORQuery<QORIDftReframeAreaDefinition>(this->GetImpl(0));
     if (!area) {
       ReportNullHandle(site);
       return E_UNEXPECTED;
@@ -53,7 +54,8 @@ class QORKEVViewMenuInfos
 
   // A display area can be removed once it can be read.
   HRESULT RemoveDisplayAreaAnswer(const ReportSite& site) {
-    QORIDftReframeAreaDefinition_var area = QORQuery<QORIDftReframeAreaDefinition>(this->GetImpl(0));
+    QORIDftReframeAreaDefinition_var area =
+        QORQuery<QORIDftReframeAreaDefinition>(this->GetImpl(0));
     if (!area) {
       ReportNullHandle(site);
       return E_UNEXPECTED;

@@ -14,8 +14,7 @@
 #include "ReportAssertion.h"
 
 template <class Derived>
-class QORKEVViewsOfComponentForwarder
-    : public QORKEVExtension<Derived, QORIDbsViewsOfComponent> {
+class QORKEVViewsOfComponentForwarder : public QORKEVExtension<Derived, QORIDbsViewsOfComponent> {
  public:
   HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) override {
     return Self().HandOn(&QORI3DMViewsOfComponent::GetAllViews, views);
@@ -39,7 +38,8 @@ class QORKEVViewsOfComponentForwarder
 
   // Without markup views of its own the object names none; `site` is where
   // the class handed the operation on.
-  HRESULT Forward(Operation operation, QORListValQORBaseUnknown_var& views, const ReportSite& site) {
+  HRESULT Forward(Operation operation, QORListValQORBaseUnknown_var& views,
+                  const ReportSite& site) {
     QORI3DMViewsOfComponent_var markup = QORQuery<QORI3DMViewsOfComponent>(this->GetImpl(0));
     if (!markup) {
       ReportNullHandle(site);

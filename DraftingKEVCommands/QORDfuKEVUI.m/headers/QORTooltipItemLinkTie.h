@@ -29,9 +29,9 @@ class QORTooltipItemLinkTie : public QORI3DMTooltipItemLink {
   // Made on first use; never entered in the dictionary, never freed.
   static QORMetaClass* TieMetaObject() {
     if (!tie_meta_object)
-      tie_meta_object = new QORMetaClass(&IID_QORI3DMTooltipItemLink, "QORI3DMTooltipItemLink",
-                                         QORI3DMTooltipItemLink::MetaObject(), Item::MetaObject(),
-                                         QOR_TYPE_TIE);
+      tie_meta_object =
+          new QORMetaClass(&IID_QORI3DMTooltipItemLink, "QORI3DMTooltipItemLink",
+                           QORI3DMTooltipItemLink::MetaObject(), Item::MetaObject(), QOR_TYPE_TIE);
     return tie_meta_object;
   }
 

@@ -5,7 +5,8 @@
 #include "QOR3DMTooltipItemDmtDoc.h"
 #include "QORTooltipItemLinkTie.h"
 
-using TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc = QORTooltipItemLinkTie<QOR3DMTooltipItemDmtDoc>;
+using TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc =
+    QORTooltipItemLinkTie<QOR3DMTooltipItemDmtDoc>;
 extern template class QORTooltipItemLinkTie<QOR3DMTooltipItemDmtDoc>;
 
 #endif

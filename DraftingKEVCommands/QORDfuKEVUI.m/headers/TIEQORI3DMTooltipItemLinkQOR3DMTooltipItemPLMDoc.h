@@ -5,7 +5,8 @@
 #include "QOR3DMTooltipItemPLMDoc.h"
 #include "QORTooltipItemLinkTie.h"
 
-using TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc = QORTooltipItemLinkTie<QOR3DMTooltipItemPLMDoc>;
+using TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc =
+    QORTooltipItemLinkTie<QOR3DMTooltipItemPLMDoc>;
 extern template class QORTooltipItemLinkTie<QOR3DMTooltipItemPLMDoc>;
 
 #endif

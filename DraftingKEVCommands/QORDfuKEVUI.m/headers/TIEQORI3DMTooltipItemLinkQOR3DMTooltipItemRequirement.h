@@ -5,7 +5,8 @@
 #include "QOR3DMTooltipItemRequirement.h"
 #include "QORTooltipItemLinkTie.h"
 
-using TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement = QORTooltipItemLinkTie<QOR3DMTooltipItemRequirement>;
+using TIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement =
+    QORTooltipItemLinkTie<QOR3DMTooltipItemRequirement>;
 extern template class QORTooltipItemLinkTie<QOR3DMTooltipItemRequirement>;
 
 #endif

@@ -7,35 +7,49 @@
 #include "ReportAssertion.h"
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QOR3DMTooltipItemDmtDoc";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QOR3DMTooltipItemDmtDoc";
 using Shared = QORKEVTooltipItem<QOR3DMTooltipItemDmtDoc>;
 }  // namespace
 
 QORMetaClass* QOR3DMTooltipItemDmtDoc::meta_object = nullptr;
 
-QORMetaClass* QOR3DMTooltipItemDmtDoc::MetaObject() { return Shared::MetaObject(meta_object, "QOR3DMTooltipItemDmtDoc"); }
+QORMetaClass* QOR3DMTooltipItemDmtDoc::MetaObject() {
+  return Shared::MetaObject(meta_object, "QOR3DMTooltipItemDmtDoc");
+}
 const char* QOR3DMTooltipItemDmtDoc::ClassName() { return MetaObject()->GetName(); }
 const CLSID& QOR3DMTooltipItemDmtDoc::ClassId() { return MetaObject()->GetClassId(); }
 QORBaseUnknown* QOR3DMTooltipItemDmtDoc::CreateItself() { return nullptr; }
 QORMetaClass* QOR3DMTooltipItemDmtDoc::GetMetaObject() const { return MetaObject(); }
 const char* QOR3DMTooltipItemDmtDoc::IsA() const { return ClassName(); }
-int QOR3DMTooltipItemDmtDoc::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
+int QOR3DMTooltipItemDmtDoc::IsAKindOf(const char* name) const {
+  return MetaObject()->IsAKindOf(name);
+}
 
-IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemDmtDoc(QORBaseUnknown* object, QORBaseUnknown* second) {
+IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemDmtDoc(QORBaseUnknown* object,
+                                                             QORBaseUnknown* second) {
   return Shared::Create(object, second);
 }
 
-QOR3DMTooltipItemDmtDoc::QOR3DMTooltipItemDmtDoc(const QORUnicodeString& title, QORIPLMDmtDocument* document,
-             const QORUnicodeString& linkText, const QORUnicodeString& comment)
+QOR3DMTooltipItemDmtDoc::QOR3DMTooltipItemDmtDoc(const QORUnicodeString& title,
+                                                 QORIPLMDmtDocument* document,
+                                                 const QORUnicodeString& linkText,
+                                                 const QORUnicodeString& comment)
     : _texts(title, linkText, comment), _document(document) {
   if (!_document) ReportShort(kSourceFile);
 }
 
 QOR3DMTooltipItemDmtDoc::~QOR3DMTooltipItemDmtDoc() = default;
 
-HRESULT QOR3DMTooltipItemDmtDoc::GetTitle(QORUnicodeString& title) { return _texts.GetTitle(title); }
-HRESULT QOR3DMTooltipItemDmtDoc::GetComment(QORUnicodeString& comment) { return _texts.GetComment(comment); }
-HRESULT QOR3DMTooltipItemDmtDoc::GetLinkText(QORUnicodeString& text) { return _texts.GetLinkText(text); }
+HRESULT QOR3DMTooltipItemDmtDoc::GetTitle(QORUnicodeString& title) {
+  return _texts.GetTitle(title);
+}
+HRESULT QOR3DMTooltipItemDmtDoc::GetComment(QORUnicodeString& comment) {
+  return _texts.GetComment(comment);
+}
+HRESULT QOR3DMTooltipItemDmtDoc::GetLinkText(QORUnicodeString& text) {
+  return _texts.GetLinkText(text);
+}
 unsigned char QOR3DMTooltipItemDmtDoc::IsLinkSelectable() { return _texts.IsLinkSelectable(); }
 
 HRESULT QOR3DMTooltipItemDmtDoc::OpenLink() {

@@ -10,7 +10,8 @@
 #include "ReportAssertion.h"
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QOR3DMTooltipItemPLMDoc";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QOR3DMTooltipItemPLMDoc";
 using Shared = QORKEVTooltipItem<QOR3DMTooltipItemPLMDoc>;
 
 constexpr const char kUsageAttribute[] = "V_usage";
@@ -72,20 +73,27 @@ bool UsageOf(QORIInstance& instance, QORUnicodeString& usage) {
 
 QORMetaClass* QOR3DMTooltipItemPLMDoc::meta_object = nullptr;
 
-QORMetaClass* QOR3DMTooltipItemPLMDoc::MetaObject() { return Shared::MetaObject(meta_object, "QOR3DMTooltipItemPLMDoc"); }
+QORMetaClass* QOR3DMTooltipItemPLMDoc::MetaObject() {
+  return Shared::MetaObject(meta_object, "QOR3DMTooltipItemPLMDoc");
+}
 const char* QOR3DMTooltipItemPLMDoc::ClassName() { return MetaObject()->GetName(); }
 const CLSID& QOR3DMTooltipItemPLMDoc::ClassId() { return MetaObject()->GetClassId(); }
 QORBaseUnknown* QOR3DMTooltipItemPLMDoc::CreateItself() { return nullptr; }
 QORMetaClass* QOR3DMTooltipItemPLMDoc::GetMetaObject() const { return MetaObject(); }
 const char* QOR3DMTooltipItemPLMDoc::IsA() const { return ClassName(); }
-int QOR3DMTooltipItemPLMDoc::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
+int QOR3DMTooltipItemPLMDoc::IsAKindOf(const char* name) const {
+  return MetaObject()->IsAKindOf(name);
+}
 
-IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemPLMDoc(QORBaseUnknown* object, QORBaseUnknown* second) {
+IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemPLMDoc(QORBaseUnknown* object,
+                                                             QORBaseUnknown* second) {
   return Shared::Create(object, second);
 }
 
-QOR3DMTooltipItemPLMDoc::QOR3DMTooltipItemPLMDoc(const QORUnicodeString& title, QORIPLMComponent* component,
-             const QORUnicodeString& linkText, const QORUnicodeString& comment)
+QOR3DMTooltipItemPLMDoc::QOR3DMTooltipItemPLMDoc(const QORUnicodeString& title,
+                                                 QORIPLMComponent* component,
+                                                 const QORUnicodeString& linkText,
+                                                 const QORUnicodeString& comment)
     : _texts(title, linkText, comment) {
   if (!component) {
     ReportNullPointer(kSourceFile);
@@ -107,9 +115,15 @@ QOR3DMTooltipItemPLMDoc::QOR3DMTooltipItemPLMDoc(const QORUnicodeString& title, 
 
 QOR3DMTooltipItemPLMDoc::~QOR3DMTooltipItemPLMDoc() = default;
 
-HRESULT QOR3DMTooltipItemPLMDoc::GetTitle(QORUnicodeString& title) { return _texts.GetTitle(title); }
-HRESULT QOR3DMTooltipItemPLMDoc::GetComment(QORUnicodeString& comment) { return _texts.GetComment(comment); }
-HRESULT QOR3DMTooltipItemPLMDoc::GetLinkText(QORUnicodeString& text) { return _texts.GetLinkText(text); }
+HRESULT QOR3DMTooltipItemPLMDoc::GetTitle(QORUnicodeString& title) {
+  return _texts.GetTitle(title);
+}
+HRESULT QOR3DMTooltipItemPLMDoc::GetComment(QORUnicodeString& comment) {
+  return _texts.GetComment(comment);
+}
+HRESULT QOR3DMTooltipItemPLMDoc::GetLinkText(QORUnicodeString& text) {
+  return _texts.GetLinkText(text);
+}
 unsigned char QOR3DMTooltipItemPLMDoc::IsLinkSelectable() { return _texts.IsLinkSelectable(); }
 
 HRESULT QOR3DMTooltipItemPLMDoc::OpenLink() {

@@ -8,7 +8,8 @@
 #include "ReportAssertion.h"
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QOR3DMTooltipItemRequirement";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QOR3DMTooltipItemRequirement";
 using Shared = QORKEVTooltipItem<QOR3DMTooltipItemRequirement>;
 
 // The command header of the requirement web viewer, and how it is made when
@@ -23,8 +24,9 @@ constexpr const char kViewerFramework[] = "DraftingKEVCommands";
 // borrowed; one made here is the caller's, held in `madeHere`.
 QORBaseUnknown* ViewerHeader(QORBaseUnknown_var& madeHere) {
   if (QORBaseUnknown* found = QORCommandHeader::GetHeaderFromList(kViewerHeader, 0)) return found;
-  madeHere = QORBaseUnknown_var::Adopt(CreateCmdHdrArgs(kViewerHeader, kViewerModule, kViewerCommand, nullptr,
-                                                        kViewerResources, kViewerFramework, QORFrmAvailable));
+  madeHere = QORBaseUnknown_var::Adopt(CreateCmdHdrArgs(kViewerHeader, kViewerModule,
+                                                        kViewerCommand, nullptr, kViewerResources,
+                                                        kViewerFramework, QORFrmAvailable));
   return madeHere;
 }
 
@@ -32,20 +34,27 @@ QORBaseUnknown* ViewerHeader(QORBaseUnknown_var& madeHere) {
 
 QORMetaClass* QOR3DMTooltipItemRequirement::meta_object = nullptr;
 
-QORMetaClass* QOR3DMTooltipItemRequirement::MetaObject() { return Shared::MetaObject(meta_object, "QOR3DMTooltipItemRequirement"); }
+QORMetaClass* QOR3DMTooltipItemRequirement::MetaObject() {
+  return Shared::MetaObject(meta_object, "QOR3DMTooltipItemRequirement");
+}
 const char* QOR3DMTooltipItemRequirement::ClassName() { return MetaObject()->GetName(); }
 const CLSID& QOR3DMTooltipItemRequirement::ClassId() { return MetaObject()->GetClassId(); }
 QORBaseUnknown* QOR3DMTooltipItemRequirement::CreateItself() { return nullptr; }
 QORMetaClass* QOR3DMTooltipItemRequirement::GetMetaObject() const { return MetaObject(); }
 const char* QOR3DMTooltipItemRequirement::IsA() const { return ClassName(); }
-int QOR3DMTooltipItemRequirement::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
+int QOR3DMTooltipItemRequirement::IsAKindOf(const char* name) const {
+  return MetaObject()->IsAKindOf(name);
+}
 
-IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemRequirement(QORBaseUnknown* object, QORBaseUnknown* second) {
+IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemRequirement(QORBaseUnknown* object,
+                                                                  QORBaseUnknown* second) {
   return Shared::Create(object, second);
 }
 
-QOR3DMTooltipItemRequirement::QOR3DMTooltipItemRequirement(const QORUnicodeString& title, QORIPLMComponent* requirement,
-             const QORUnicodeString& linkText, const QORUnicodeString& comment)
+QOR3DMTooltipItemRequirement::QOR3DMTooltipItemRequirement(const QORUnicodeString& title,
+                                                           QORIPLMComponent* requirement,
+                                                           const QORUnicodeString& linkText,
+                                                           const QORUnicodeString& comment)
     : _texts(title, linkText, comment) {
   if (!requirement) {
     ReportShort(kSourceFile);
@@ -60,9 +69,15 @@ QOR3DMTooltipItemRequirement::QOR3DMTooltipItemRequirement(const QORUnicodeStrin
 
 QOR3DMTooltipItemRequirement::~QOR3DMTooltipItemRequirement() = default;
 
-HRESULT QOR3DMTooltipItemRequirement::GetTitle(QORUnicodeString& title) { return _texts.GetTitle(title); }
-HRESULT QOR3DMTooltipItemRequirement::GetComment(QORUnicodeString& comment) { return _texts.GetComment(comment); }
-HRESULT QOR3DMTooltipItemRequirement::GetLinkText(QORUnicodeString& text) { return _texts.GetLinkText(text); }
+HRESULT QOR3DMTooltipItemRequirement::GetTitle(QORUnicodeString& title) {
+  return _texts.GetTitle(title);
+}
+HRESULT QOR3DMTooltipItemRequirement::GetComment(QORUnicodeString& comment) {
+  return _texts.GetComment(comment);
+}
+HRESULT QOR3DMTooltipItemRequirement::GetLinkText(QORUnicodeString& text) {
+  return _texts.GetLinkText(text);
+}
 unsigned char QOR3DMTooltipItemRequirement::IsLinkSelectable() { return _texts.IsLinkSelectable(); }
 
 HRESULT QOR3DMTooltipItemRequirement::OpenLink() {
@@ -92,8 +107,8 @@ HRESULT QOR3DMTooltipItemRequirement::OpenLink() {
 
   QORBaseUnknown_var madeHere;  // released when the operation ends
   QORBaseUnknown* header = ViewerHeader(madeHere);
-  auto* command = static_cast<QORCommandHeader*>(
-      QORSysDynamicCast(QORCommandHeader::MetaObject(), header));
+  auto* command =
+      static_cast<QORCommandHeader*>(QORSysDynamicCast(QORCommandHeader::MetaObject(), header));
   if (!command) {
     ReportShort(kSourceFile);
     return E_UNEXPECTED;

@@ -3,11 +3,12 @@
 #include "QORDfuKEVUICreation.h"
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewContextualMenuInfos";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewContextualMenuInfos";
 }  // namespace
 
-IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSExtractionViewContextualMenuInfos(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSExtractionViewContextualMenuInfos(
+    QORBaseUnknown* object, QORBaseUnknown* second) {
   return QORETPSExtractionViewContextualMenuInfos::Create(object, second);
 }
 
@@ -18,6 +19,12 @@ HRESULT QORETPSExtractionViewContextualMenuInfos::AllowAddViewText() {
   return AllowAddViewTextOfNamedView(HereIn(kSourceFile));
 }
 
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowDisplayView() { return DisplayViewAnswer(HereIn(kSourceFile)); }
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowCaptureDisplayArea() { return CaptureDisplayAreaAnswer(HereIn(kSourceFile)); }
-HRESULT QORETPSExtractionViewContextualMenuInfos::AllowRemoveDisplayArea() { return RemoveDisplayAreaAnswer(HereIn(kSourceFile)); }
+HRESULT QORETPSExtractionViewContextualMenuInfos::AllowDisplayView() {
+  return DisplayViewAnswer(HereIn(kSourceFile));
+}
+HRESULT QORETPSExtractionViewContextualMenuInfos::AllowCaptureDisplayArea() {
+  return CaptureDisplayAreaAnswer(HereIn(kSourceFile));
+}
+HRESULT QORETPSExtractionViewContextualMenuInfos::AllowRemoveDisplayArea() {
+  return RemoveDisplayAreaAnswer(HereIn(kSourceFile));
+}

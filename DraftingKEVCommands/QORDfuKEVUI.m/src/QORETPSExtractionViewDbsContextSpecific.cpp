@@ -14,7 +14,8 @@
 #include <utility>
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewDbsContextSpecific";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSExtractionViewDbsContextSpecific";
 
 using PlaneRef = std::unique_ptr<QORMathPlane>;
 
@@ -27,7 +28,8 @@ struct ExtractionPoints {
   }
   // Takes the point at an index out of the collection; the caller frees it.
   std::unique_ptr<QORMathPoint> Take(int index) {
-    return std::unique_ptr<QORMathPoint>(static_cast<QORMathPoint*>(std::exchange(points[index], nullptr)));
+    return std::unique_ptr<QORMathPoint>(
+        static_cast<QORMathPoint*>(std::exchange(points[index], nullptr)));
   }
 };
 
@@ -64,13 +66,15 @@ void AddViewCorners(QORITPSObjectList& views, unsigned int index, int flags, Pla
 
 }  // namespace
 
-IUnknown* CreateBOAQORIDbsContextSpecificQORETPSExtractionViewDbsContextSpecific(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+IUnknown* CreateBOAQORIDbsContextSpecificQORETPSExtractionViewDbsContextSpecific(
+    QORBaseUnknown* object, QORBaseUnknown* second) {
   return QORETPSExtractionViewDbsContextSpecific::Create(object, second);
 }
 
-HRESULT QORETPSExtractionViewDbsContextSpecific::SetupCoordConverter(QORDrwCoordConverter& converter) {
-  const QORITPSView_var first = QORITPSView_var::Adopt(QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0)));
+HRESULT QORETPSExtractionViewDbsContextSpecific::SetupCoordConverter(
+    QORDrwCoordConverter& converter) {
+  const QORITPSView_var first =
+      QORITPSView_var::Adopt(QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0)));
   if (!first) {
     ReportNullPointer(kSourceFile);
     return E_UNEXPECTED;
@@ -80,7 +84,7 @@ HRESULT QORETPSExtractionViewDbsContextSpecific::SetupCoordConverter(QORDrwCoord
 }
 
 HRESULT QORETPSExtractionViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement&,
-                                                                 QOR2DBoundingBox& box) {
+                                                                QOR2DBoundingBox& box) {
   if (!(flags & kViewBoxRequested)) {
     ReportFalse(kSourceFile);
     return E_UNEXPECTED;
@@ -139,6 +143,7 @@ HRESULT QORETPSExtractionViewDbsContextSpecific::ComputeViewBox(int flags, QORPa
 }
 
 HRESULT QORETPSExtractionViewDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
-  QORITPSView_var first = QORITPSView_var::Adopt(QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0)));
+  QORITPSView_var first =
+      QORITPSView_var::Adopt(QORDfuToolbox::GetFirstViewUnderExtractionView(GetImpl(0)));
   return QORKEVContext::AnswerViewPlane(std::move(first), plane, HereIn(kSourceFile));
 }

@@ -8,14 +8,15 @@
 #include "ReportAssertion.h"
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSSetContextualMenuInfos";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSSetContextualMenuInfos";
 
 // The setting value that forbids every root upgrade.
 constexpr int kPreventRootUpgrade = 1;
 }  // namespace
 
 IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSSetContextualMenuInfos(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+                                                                           QORBaseUnknown* second) {
   return QORETPSSetContextualMenuInfos::Create(object, second);
 }
 

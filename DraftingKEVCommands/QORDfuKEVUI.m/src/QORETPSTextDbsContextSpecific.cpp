@@ -7,11 +7,12 @@
 #include "ReportAssertion.h"
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSTextDbsContextSpecific";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSTextDbsContextSpecific";
 }  // namespace
 
 IUnknown* CreateBOAQORIDbsContextSpecificQORETPSTextDbsContextSpecific(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+                                                                       QORBaseUnknown* second) {
   return QORETPSTextDbsContextSpecific::Create(object, second);
 }
 
@@ -28,7 +29,8 @@ HRESULT QORETPSTextDbsContextSpecific::GetViewPlane(QORMathPlane& plane) {
 }
 
 template <class Arg>
-HRESULT QORETPSTextDbsContextSpecific::HandOn(HRESULT (QORIDbsContextSpecific::*operation)(Arg&), Arg& arg) {
+HRESULT QORETPSTextDbsContextSpecific::HandOn(HRESULT (QORIDbsContextSpecific::*operation)(Arg&),
+                                              Arg& arg) {
   const QORIDbsContextSpecific_var view = QORQuery<QORIDbsContextSpecific>(FindTextView());
   if (!view) {
     ReportNullHandle(kSourceFile);

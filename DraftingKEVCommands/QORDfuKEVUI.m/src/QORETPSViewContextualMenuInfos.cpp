@@ -4,11 +4,12 @@
 #include "QORKEVMasterView.h"
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewContextualMenuInfos";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewContextualMenuInfos";
 }  // namespace
 
-IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSViewContextualMenuInfos(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSViewContextualMenuInfos(
+    QORBaseUnknown* object, QORBaseUnknown* second) {
   return QORETPSViewContextualMenuInfos::Create(object, second);
 }
 
@@ -31,6 +32,12 @@ HRESULT QORETPSViewContextualMenuInfos::AllowAddViewText() {
   return AllowAddViewTextOfNamedView(HereIn(kSourceFile));
 }
 
-HRESULT QORETPSViewContextualMenuInfos::AllowDisplayView() { return DisplayViewAnswer(HereIn(kSourceFile)); }
-HRESULT QORETPSViewContextualMenuInfos::AllowCaptureDisplayArea() { return CaptureDisplayAreaAnswer(HereIn(kSourceFile)); }
-HRESULT QORETPSViewContextualMenuInfos::AllowRemoveDisplayArea() { return RemoveDisplayAreaAnswer(HereIn(kSourceFile)); }
+HRESULT QORETPSViewContextualMenuInfos::AllowDisplayView() {
+  return DisplayViewAnswer(HereIn(kSourceFile));
+}
+HRESULT QORETPSViewContextualMenuInfos::AllowCaptureDisplayArea() {
+  return CaptureDisplayAreaAnswer(HereIn(kSourceFile));
+}
+HRESULT QORETPSViewContextualMenuInfos::AllowRemoveDisplayArea() {
+  return RemoveDisplayAreaAnswer(HereIn(kSourceFile));
+}

@@ -14,7 +14,8 @@
 #include <utility>
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewDbsContextSpecific";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewDbsContextSpecific";
 
 // The annotation views whose box is being computed, innermost first. A view
 // asks its related object for its box inside its own, so a loop of related
@@ -79,7 +80,8 @@ HRESULT MergeRelatedBox(QORBaseUnknown* object, QORPathElement& path, QOR2DBound
 bool InBackgroundLayout(QORFrmContext& context) {
   const QORString workshop = context.GetWorkshopName();
   const QORString workbench = context.GetWorkbenchName();
-  return workshop.Compare("QOR2DLMainWks") == 0 || workshop.Compare("QORLive3DMasterFilterWks") == 0 ||
+  return workshop.Compare("QOR2DLMainWks") == 0 ||
+         workshop.Compare("QORLive3DMasterFilterWks") == 0 ||
          workbench.Compare("QORLive3DMasterWkb") == 0;
 }
 
@@ -116,9 +118,9 @@ bool ShowsOnlyBackground(QORBaseUnknown* object, QORITPSView& view) {
 // it mapped, and the least and greatest value on each axis. A drafting view
 // turned by other than a quarter turn, or projecting onto a plane other than
 // the view's, shows corners outside the box of two diagonal ones.
-QOR2DBoundingBox SheetBoxOfBackground(const QORDrwCoordConverter& converter, const QORMathPoint& origin,
-                                      const QORMathVector& e0, const QORMathVector& e1,
-                                      const QORMathVector& e2) {
+QOR2DBoundingBox SheetBoxOfBackground(const QORDrwCoordConverter& converter,
+                                      const QORMathPoint& origin, const QORMathVector& e0,
+                                      const QORMathVector& e1, const QORMathVector& e2) {
   QOR2DBoundingBox box;
   for (int corner = 0; corner < 8; ++corner) {
     // Summed in the order of the edges, so that the far corner is ((origin + e0) + e1) + e2.
@@ -178,7 +180,7 @@ HRESULT ApplyBackground(QORBaseUnknown* object, QORITPSView& view, QORPathElemen
 }  // namespace
 
 IUnknown* CreateBOAQORIDbsContextSpecificQORETPSViewDbsContextSpecific(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+                                                                       QORBaseUnknown* second) {
   return QORETPSViewDbsContextSpecific::Create(object, second);
 }
 
@@ -187,7 +189,8 @@ HRESULT QORETPSViewDbsContextSpecific::SetupCoordConverter(QORDrwCoordConverter&
   return S_OK;
 }
 
-HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement& path, QOR2DBoundingBox& box) {
+HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement& path,
+                                                      QOR2DBoundingBox& box) {
   if (!(flags & kViewBoxRequested)) {
     ReportFalse(kSourceFile);
     return E_UNEXPECTED;

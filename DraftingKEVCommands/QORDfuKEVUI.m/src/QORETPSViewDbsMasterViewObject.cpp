@@ -6,11 +6,12 @@
 #include "ReportAssertion.h"
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewDbsMasterViewObject";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewDbsMasterViewObject";
 }  // namespace
 
 IUnknown* CreateBOAQORIDbsMasterViewObjectQORETPSViewDbsMasterViewObject(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+                                                                         QORBaseUnknown* second) {
   return QORETPSViewDbsMasterViewObject::Create(object, second);
 }
 

@@ -10,14 +10,15 @@
 #include <cmath>
 
 namespace {
-constexpr const char kSourceFile[] = "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewViewEditProperties";
+constexpr const char kSourceFile[] =
+    "DraftingKEVCommands\\QORDfuKEVUI.m\\src\\QORETPSViewViewEditProperties";
 
 // Stored on the view as a short: 1 shows the frame, 0 hides it; absent, the frame shows.
 constexpr const char kFrameProperty[] = "FrameTPSVisu";
 }  // namespace
 
 IUnknown* CreateBOAQORIDrwViewEditPropertiesQORETPSViewViewEditProperties(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+                                                                          QORBaseUnknown* second) {
   return QORETPSViewViewEditProperties::Create(object, second);
 }
 
@@ -54,7 +55,8 @@ HRESULT QORETPSViewViewEditProperties::SetContextValue(const double& value) {
   return S_OK;
 }
 
-HRESULT QORETPSViewViewEditProperties::GetFrameVisibility(unsigned char& visible, unsigned char& available) {
+HRESULT QORETPSViewViewEditProperties::GetFrameVisibility(unsigned char& visible,
+                                                          unsigned char& available) {
   QORIProperty_var properties = QORQuery<QORIProperty>(GetImpl(0));
   if (!properties) {
     ReportNullHandle(kSourceFile);
@@ -96,21 +98,24 @@ HRESULT QORETPSViewViewEditProperties::SetFrameVisibility(unsigned char visible)
 }
 
 // Annotation views have no attribute flag of their own: always unset, and the dialog may show it.
-HRESULT QORETPSViewViewEditProperties::GetAttributeFlag(unsigned char& value, unsigned char& available) {
+HRESULT QORETPSViewViewEditProperties::GetAttributeFlag(unsigned char& value,
+                                                        unsigned char& available) {
   value = 0;
   available = 1;
   return S_FALSE;
 }
 
-HRESULT QORETPSViewViewEditProperties::GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
-                                                        QORUnicodeString& third, unsigned char& handled) {
+HRESULT QORETPSViewViewEditProperties::GetViewNameForKBX(QORUnicodeString& name,
+                                                         QORUnicodeString& second,
+                                                         QORUnicodeString& third,
+                                                         unsigned char& handled) {
   const HRESULT answer = DoGetViewNameForKBX(name, second, third);
   return QORKEVViewName::Get(GetImpl(0), answer, name, handled, HereIn(kSourceFile));
 }
 
 HRESULT QORETPSViewViewEditProperties::SetViewNameForKBX(const QORUnicodeString& name,
-                                                        const QORUnicodeString& second,
-                                                        const QORUnicodeString& third) {
+                                                         const QORUnicodeString& second,
+                                                         const QORUnicodeString& third) {
   const HRESULT answer = DoSetViewNameForKBX(name, second, third);
   return QORKEVViewName::Set(GetImpl(0), answer, name, HereIn(kSourceFile));
 }

@@ -47,9 +47,9 @@ void Start(int target, QORStandIn::FaultMode mode) {
   FaultState& s = State();
   ++s.calls;
   s.trace.emplace_back(operation);
-  const bool fail = s.target > 0 && (s.mode == QORStandIn::FaultMode::Transient
-                                         ? s.calls == s.target
-                                         : s.calls >= s.target);
+  const bool fail =
+      s.target > 0 &&
+      (s.mode == QORStandIn::FaultMode::Transient ? s.calls == s.target : s.calls >= s.target);
   if (fail) ++s.injected;
   return fail;
 }

@@ -18,10 +18,10 @@
 namespace {
 
 struct Entry {
-  const char* fixedName;          // null: the object names itself through IsA()
-  const QORBaseUnknown* object;   // when fixedName is null
+  const char* fixedName;         // null: the object names itself through IsA()
+  const QORBaseUnknown* object;  // when fixedName is null
   const int32_t* refs;
-  uint64_t born;                  // order of entry, for listings
+  uint64_t born;  // order of entry, for listings
   bool dying;
 };
 
@@ -151,7 +151,8 @@ std::vector<AuditRow> AuditRows() {
 std::string AuditTable() {
   std::ostringstream out;
   for (const AuditRow& row : AuditRows())
-    out << "  " << row.className << ": " << row.objects << " alive, " << row.refs << " references\n";
+    out << "  " << row.className << ": " << row.objects << " alive, " << row.refs
+        << " references\n";
   return out.str();
 }
 

@@ -1,10 +1,10 @@
 #ifndef QORITPSExtractionView_h
 #define QORITPSExtractionView_h
 
-#include "QORVar.h"
 #include "QORITPSObjectList.h"
 #include "QORLists.h"
 #include "QORMath.h"
+#include "QORVar.h"
 extern "C" QOR_PLATFORM_API const IID IID_QORITPSExtractionView;
 
 class QOR_PLATFORM_API QORITPSExtractionView : public QORBaseUnknown {

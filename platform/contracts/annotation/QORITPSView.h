@@ -1,9 +1,9 @@
 #ifndef QORITPSView_h
 #define QORITPSView_h
 
-#include "QORVar.h"
 #include "QORITPSObjectList.h"
 #include "QORMath.h"
+#include "QORVar.h"
 extern "C" QOR_PLATFORM_API const IID IID_QORITPSView;
 
 class QOR_PLATFORM_API QORITPSView : public QORBaseUnknown {

@@ -109,8 +109,12 @@ class QOR_PLATFORM_API QORBaseUnknown_var {
   QORBaseUnknown*& Slot() { return _p; }
   void AdoptReceived(QORBaseUnknown* p) { Drop(std::exchange(_p, p)); }
 
-  static void Acquire(QORBaseUnknown* p) { if (p) p->AddRef(); }
-  static void Drop(QORBaseUnknown* p) { if (p) p->Release(); }
+  static void Acquire(QORBaseUnknown* p) {
+    if (p) p->AddRef();
+  }
+  static void Drop(QORBaseUnknown* p) {
+    if (p) p->Release();
+  }
   QORBaseUnknown* Checked() const {
     if (!_p) ThrowErrorNullVar();
     return _p;
@@ -125,8 +129,12 @@ class QORTypedVar {
  public:
   QORTypedVar() = default;
   QORTypedVar(std::nullptr_t) {}
-  QORTypedVar(I* p) : _p(p) { if (_p) _p->AddRef(); }
-  QORTypedVar(const QORTypedVar& o) : _p(o._p) { if (_p) _p->AddRef(); }
+  QORTypedVar(I* p) : _p(p) {
+    if (_p) _p->AddRef();
+  }
+  QORTypedVar(const QORTypedVar& o) : _p(o._p) {
+    if (_p) _p->AddRef();
+  }
   QORTypedVar(QORTypedVar&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
 #if QOR_VAR_EXPLICIT_QUERY
   QORTypedVar(QORBaseUnknown* p) = delete;
@@ -137,9 +145,13 @@ class QORTypedVar {
   QORTypedVar(QORBaseUnknown* p) { __CastTo(p); }
   QORTypedVar(const QORBaseUnknown_var& o) { __CastTo(o.get()); }
   template <class J>
-  QORTypedVar(const QORTypedVar<J>& o) { __CastTo(o.get()); }
+  QORTypedVar(const QORTypedVar<J>& o) {
+    __CastTo(o.get());
+  }
 #endif
-  ~QORTypedVar() { if (_p) _p->Release(); }
+  ~QORTypedVar() {
+    if (_p) _p->Release();
+  }
 
   // A handle on a reference that the caller owns already; it adds none.
   static QORTypedVar Adopt(I* owned) {

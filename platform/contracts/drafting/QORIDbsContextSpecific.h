@@ -1,11 +1,11 @@
 #ifndef QORIDbsContextSpecific_h
 #define QORIDbsContextSpecific_h
 
-#include "QORVar.h"
 #include "QOR2DBoundingBox.h"
-#include "QORISheet.h"
 #include "QORIDrawing.h"
+#include "QORISheet.h"
 #include "QORMath.h"
+#include "QORVar.h"
 
 class QORDrwCoordConverter;
 class QORPathElement;

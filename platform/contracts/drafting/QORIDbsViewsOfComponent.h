@@ -1,8 +1,8 @@
 #ifndef QORIDbsViewsOfComponent_h
 #define QORIDbsViewsOfComponent_h
 
-#include "QORVar.h"
 #include "QORLists.h"
+#include "QORVar.h"
 extern "C" QOR_PLATFORM_API const IID IID_QORIDbsViewsOfComponent;
 
 class QOR_PLATFORM_API QORIDbsViewsOfComponent : public QORBaseUnknown {

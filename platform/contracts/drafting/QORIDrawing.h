@@ -10,7 +10,6 @@ class QOR_PLATFORM_API QORIDrawing : public QORBaseUnknown {
   static const IID& InterfaceId() { return IID_QORIDrawing; }
   static QORMetaClass* MetaObject();
   ~QORIDrawing() override;
-
 };
 using QORIDrawing_var = QORTypedVar<QORIDrawing>;
 

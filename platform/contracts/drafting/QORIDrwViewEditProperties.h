@@ -1,8 +1,8 @@
 #ifndef QORIDrwViewEditProperties_h
 #define QORIDrwViewEditProperties_h
 
-#include "QORVar.h"
 #include "QORUnicodeString.h"
+#include "QORVar.h"
 extern "C" QOR_PLATFORM_API const IID IID_QORIDrwViewEditProperties;
 
 class QOR_PLATFORM_API QORIDrwViewEditProperties : public QORBaseUnknown {

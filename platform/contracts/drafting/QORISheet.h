@@ -10,7 +10,6 @@ class QOR_PLATFORM_API QORISheet : public QORBaseUnknown {
   static const IID& InterfaceId() { return IID_QORISheet; }
   static QORMetaClass* MetaObject();
   ~QORISheet() override;
-
 };
 using QORISheet_var = QORTypedVar<QORISheet>;
 

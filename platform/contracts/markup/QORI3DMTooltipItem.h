@@ -1,8 +1,8 @@
 #ifndef QORI3DMTooltipItem_h
 #define QORI3DMTooltipItem_h
 
-#include "QORVar.h"
 #include "QORUnicodeString.h"
+#include "QORVar.h"
 extern "C" QOR_PLATFORM_API const IID IID_QORI3DMTooltipItem;
 
 class QOR_PLATFORM_API QORI3DMTooltipItem : public QORBaseUnknown {

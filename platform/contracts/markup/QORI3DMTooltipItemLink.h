@@ -1,8 +1,8 @@
 #ifndef QORI3DMTooltipItemLink_h
 #define QORI3DMTooltipItemLink_h
 
-#include "QORVar.h"
 #include "QORUnicodeString.h"
+#include "QORVar.h"
 extern "C" QOR_PLATFORM_API const IID IID_QORI3DMTooltipItemLink;
 
 class QOR_PLATFORM_API QORI3DMTooltipItemLink : public QORBaseUnknown {

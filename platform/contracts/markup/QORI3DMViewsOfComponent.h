@@ -1,8 +1,8 @@
 #ifndef QORI3DMViewsOfComponent_h
 #define QORI3DMViewsOfComponent_h
 
-#include "QORVar.h"
 #include "QORLists.h"
+#include "QORVar.h"
 extern "C" QOR_PLATFORM_API const IID IID_QORI3DMViewsOfComponent;
 
 class QOR_PLATFORM_API QORI3DMViewsOfComponent : public QORBaseUnknown {

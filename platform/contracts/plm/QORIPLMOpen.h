@@ -32,8 +32,8 @@ class QOR_PLATFORM_API QORIPLMOpen : public QORBaseUnknown {
   virtual HRESULT OpenObjects(QORListPtrQORIAdpPLMIdentificator& toOpen,
                               QORListPtrQORIAdpPLMIdentificator& toLoad,
                               QORMQDNavOpenParameters& parameters, QORListValQORString& messages,
-                              QORString& errorText, QORListPtrQORBaseUnknown& opened,
-                              bool activate, bool readOnly) = 0;
+                              QORString& errorText, QORListPtrQORBaseUnknown& opened, bool activate,
+                              bool readOnly) = 0;
 };
 
 using QORIPLMOpen_var = QORTypedVar<QORIPLMOpen>;

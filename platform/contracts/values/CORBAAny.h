@@ -17,7 +17,9 @@ class CORBAAny {
 
   bool IsEmpty() const { return std::holds_alternative<std::monostate>(_v); }
   template <class T>
-  bool Holds() const { return std::holds_alternative<T>(_v); }
+  bool Holds() const {
+    return std::holds_alternative<T>(_v);
+  }
 
   friend bool operator>>=(const CORBAAny& any, short& out) { return any.Extract(out); }
   friend bool operator>>=(const CORBAAny& any, int& out) { return any.Extract(out); }

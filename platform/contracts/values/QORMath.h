@@ -33,7 +33,9 @@ class QORMathVector {
 
 class QORMathPoint {
  public:
-  static void* operator new(size_t size) noexcept { return QORGeometryAllocate(size, "QORMathPoint"); }
+  static void* operator new(size_t size) noexcept {
+    return QORGeometryAllocate(size, "QORMathPoint");
+  }
   static void operator delete(void* p) { QORGeometryFree(p, "QORMathPoint"); }
 
   QORMathPoint() = default;
@@ -59,7 +61,10 @@ class QORMathPoint2D {
   QORMathPoint2D(double x, double y) : _x(x), _y(y) {}
   double GetX() const { return _x; }
   double GetY() const { return _y; }
-  void SetCoord(double x, double y) { _x = x; _y = y; }
+  void SetCoord(double x, double y) {
+    _x = x;
+    _y = y;
+  }
 
  private:
   double _x = 0, _y = 0;
@@ -68,7 +73,9 @@ class QORMathPoint2D {
 // Origin and two directions (not necessarily unit or orthogonal).
 class QORMathPlane {
  public:
-  static void* operator new(size_t size) noexcept { return QORGeometryAllocate(size, "QORMathPlane"); }
+  static void* operator new(size_t size) noexcept {
+    return QORGeometryAllocate(size, "QORMathPlane");
+  }
   static void operator delete(void* p) { QORGeometryFree(p, "QORMathPlane"); }
 
   QORMathPlane() : _u(1, 0, 0), _v(0, 1, 0) {}

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 IUnknown* CreateBOAQORIDbsMasterViewObjectQORETPSViewDbsMasterViewObject(QORBaseUnknown* object,
-    QORBaseUnknown* second) {
+                                                                         QORBaseUnknown* second) {
   return QORETPSViewDbsMasterViewObject::Create(object, second);
 }
 

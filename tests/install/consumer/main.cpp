@@ -5,16 +5,16 @@
 #include "QORIDftContextualMenuInfos.h"
 #include "QORMetaClass.h"
 
-#include <cstdio>
 #include <dlfcn.h>
+#include <cstdio>
 
 namespace {
 
 class AnnotationView : public QORBaseUnknown {
  public:
   QORMetaClass* GetMetaObject() const override {
-    static QORMetaClass* meta = new QORMetaClass(nullptr, "QORTPSView", QORBaseUnknown::MetaObject(),
-                                                 nullptr, QOR_TYPE_IMPLEMENTATION);
+    static QORMetaClass* meta = new QORMetaClass(
+        nullptr, "QORTPSView", QORBaseUnknown::MetaObject(), nullptr, QOR_TYPE_IMPLEMENTATION);
     return meta;
   }
 };

@@ -1,8 +1,8 @@
 #ifndef QOR3DViewContextModel_h
 #define QOR3DViewContextModel_h
 
-#include "QORModel.h"
 #include "QORIDft3DViewContext.h"
+#include "QORModel.h"
 
 // Model data: the context value as the view keeps it.
 struct QOR_PLATFORM_API QOR3DViewContextModel : QORModelData {

@@ -1,8 +1,8 @@
 #ifndef QORAliasModel_h
 #define QORAliasModel_h
 
-#include "QORModel.h"
 #include "QORIAlias.h"
+#include "QORModel.h"
 
 // Model data: the object's alias as the platform keeps it.
 struct QOR_PLATFORM_API QORAliasModel : QORModelData {

@@ -1,8 +1,8 @@
 #ifndef QORDrwViewModel_h
 #define QORDrwViewModel_h
 
-#include "QORModel.h"
 #include "QORIView.h"
+#include "QORModel.h"
 
 // Model data: the placement of a drafting view on its sheet. Drafting views
 // are components of late type "QORDrwView" (projection plane: `projection`)

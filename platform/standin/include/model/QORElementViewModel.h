@@ -1,8 +1,8 @@
 #ifndef QORElementViewModel_h
 #define QORElementViewModel_h
 
-#include "QORModel.h"
 #include "QORIDrwEltInView.h"
+#include "QORModel.h"
 
 // Model data: the view that holds an element (an annotation text, for
 // instance), answered by QORIDrwEltInView and QORIDbsViewText alike. The

@@ -1,8 +1,8 @@
 #ifndef QORKEVViewModel_h
 #define QORKEVViewModel_h
 
-#include "QORModel.h"
 #include "QORIKEVView.h"
+#include "QORModel.h"
 
 // Model data: the view's related object. The view holds a reference on it,
 // so the related object must not hold one on the view.

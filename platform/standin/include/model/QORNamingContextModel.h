@@ -1,8 +1,8 @@
 #ifndef QORNamingContextModel_h
 #define QORNamingContextModel_h
 
-#include "QORModel.h"
 #include "QORDbuNamingToolbox.h"
+#include "QORModel.h"
 
 #include <vector>
 

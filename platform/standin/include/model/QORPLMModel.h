@@ -33,10 +33,10 @@ struct QOR_PLATFORM_API QORPLMComponentModel : QORModelData {
 
 struct QOR_PLATFORM_API QORPLMDocumentModel : QORModelData {
   static constexpr const char* kSlot = "QORIPLMDmtDocument";
-  bool hasFile = true;        // whether GetFile gives a file object
-  std::string storedPath;     // what GetFilePath sets
-  int pathState = 0;          // what GetFilePath answers (1: to be resolved)
-  std::string resolvedPath;   // what ResolveFilePath sets
+  bool hasFile = true;       // whether GetFile gives a file object
+  std::string storedPath;    // what GetFilePath sets
+  int pathState = 0;         // what GetFilePath answers (1: to be resolved)
+  std::string resolvedPath;  // what ResolveFilePath sets
 };
 
 namespace QORStandIn {

@@ -1,8 +1,8 @@
 #ifndef QORPropertyModel_h
 #define QORPropertyModel_h
 
-#include "QORModel.h"
 #include "QORIProperty.h"
+#include "QORModel.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #ifndef QORViewBackgroundModel_h
 #define QORViewBackgroundModel_h
 
-#include "QORModel.h"
 #include "QORDbuViewBoxTools.h"
+#include "QORModel.h"
 
 // Model data: the 3D background of an annotation view (the part of the
 // model shown behind it), as a box along the model's axes.

@@ -1,8 +1,8 @@
 #ifndef QORViewTextModel_h
 #define QORViewTextModel_h
 
-#include "QORModel.h"
 #include "QORIDbsViewTextAccess.h"
+#include "QORModel.h"
 
 // Model data: the view text of a view, as the platform keeps it.
 struct QOR_PLATFORM_API QORViewTextModel : QORModelData {

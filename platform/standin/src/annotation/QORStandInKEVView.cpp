@@ -1,9 +1,9 @@
 // The platform's QORIKEVView of annotation views: the related object.
 #include "QORIKEVView.h"
-#include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
 #include "QORKEVViewModel.h"
+#include "QORStandInExtension.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 
 namespace {
 

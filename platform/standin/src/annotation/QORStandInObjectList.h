@@ -8,8 +8,8 @@
 
 #include "QORITPSObjectList.h"
 #include "QORStandInExtension.h"
-#include "QORVar.h"
 #include "QORStandInGate.h"
+#include "QORVar.h"
 
 #include <vector>
 
@@ -18,7 +18,9 @@ class QORStandInObjectList : public QORStandInUnknown<QORITPSObjectList> {
   // `items` belongs to `owner`'s model.
   QORStandInObjectList(QORBaseUnknown* owner, const std::vector<QORBaseUnknown_var>& items,
                        HRESULT countResult)
-      : QORStandInUnknown("QORTPSObjectList"), _owner(owner), _items(items),
+      : QORStandInUnknown("QORTPSObjectList"),
+        _owner(owner),
+        _items(items),
         _countResult(countResult) {}
 
   HRESULT GetCount(unsigned int& count) override {

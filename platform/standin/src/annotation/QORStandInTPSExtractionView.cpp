@@ -2,9 +2,9 @@
 // it and its extraction points.
 #include "QORITPSExtractionView.h"
 #include "QORStandInExtension.h"
+#include "QORStandInGate.h"
 #include "QORStandInObjectList.h"
 #include "QORTPSExtractionViewModel.h"
-#include "QORStandInGate.h"
 
 namespace {
 
@@ -38,6 +38,7 @@ class QORStandInTPSExtractionView
   }
 };
 
-const QORStandInRegistration<QORStandInTPSExtractionView> kRegisteredTPSExtractionView{"QORTPSExtractionView"};
+const QORStandInRegistration<QORStandInTPSExtractionView> kRegisteredTPSExtractionView{
+    "QORTPSExtractionView"};
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "QORIDbsViewTextAccess.h"
 #include "QORITPSView.h"
 #include "QORStandInExtension.h"
+#include "QORStandInGate.h"
 #include "QORStandInObjectList.h"
 #include "QORTPSViewModel.h"
-#include "QORStandInGate.h"
 #include "QORViewTextModel.h"
 
 #include <algorithm>
@@ -41,7 +41,8 @@ class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSV
     low = m.low;
     high = m.high;
     const QORViewTextModel* text = Model().FindData<QORViewTextModel>();
-    if (text && text->hasViewText == S_OK && text->shown && text->hasExtent) TakeIn(*text, low, high);
+    if (text && text->hasViewText == S_OK && text->shown && text->hasExtent)
+      TakeIn(*text, low, high);
     return m.cornersResult;
   }
 

@@ -2,8 +2,8 @@
 // annotation views: appends the views the model holds for each operation.
 #include "QORI3DMViewsOfComponent.h"
 #include "QORStandInExtension.h"
-#include "QORViewsOfComponentModel.h"
 #include "QORStandInGate.h"
+#include "QORViewsOfComponentModel.h"
 
 #include <vector>
 
@@ -17,13 +17,16 @@ class QORStandInViewsOfComponent
   static constexpr const char* kClassName = "QORStandInViewsOfComponent";
 
   HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) override {
-    return Answer("QORI3DMViewsOfComponent::GetAllViews", &QORViewsOfComponentModel::allViews, views);
+    return Answer("QORI3DMViewsOfComponent::GetAllViews", &QORViewsOfComponentModel::allViews,
+                  views);
   }
   HRESULT GetSubViews(QORListValQORBaseUnknown_var& views) override {
-    return Answer("QORI3DMViewsOfComponent::GetSubViews", &QORViewsOfComponentModel::subViews, views);
+    return Answer("QORI3DMViewsOfComponent::GetSubViews", &QORViewsOfComponentModel::subViews,
+                  views);
   }
   HRESULT GetMainView(QORListValQORBaseUnknown_var& views) override {
-    return Answer("QORI3DMViewsOfComponent::GetMainView", &QORViewsOfComponentModel::mainView, views);
+    return Answer("QORI3DMViewsOfComponent::GetMainView", &QORViewsOfComponentModel::mainView,
+                  views);
   }
   HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) override {
     return Answer("QORI3DMViewsOfComponent::GetOwningView", &QORViewsOfComponentModel::owningView,
@@ -43,6 +46,7 @@ class QORStandInViewsOfComponent
   }
 };
 
-const QORStandInRegistration<QORStandInViewsOfComponent> kRegisteredViewsOfComponent{"QORTPSSet", "QORTPSView"};
+const QORStandInRegistration<QORStandInViewsOfComponent> kRegisteredViewsOfComponent{"QORTPSSet",
+                                                                                     "QORTPSView"};
 
 }  // namespace

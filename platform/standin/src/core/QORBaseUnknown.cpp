@@ -12,8 +12,10 @@
 
 extern "C" {
 const IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-const CLSID CLSID_QORBaseUnknown = {0x2A1D7C40, 0x51F3, 0x4C1B, {0x9E, 0x02, 0x4B, 0x6D, 0x1F, 0x83, 0x20, 0x01}};
-const CLSID CLSID_QORMetaClass = {0x2A1D7C40, 0x51F3, 0x4C1B, {0x9E, 0x02, 0x4B, 0x6D, 0x1F, 0x83, 0x20, 0x02}};
+const CLSID CLSID_QORBaseUnknown = {
+    0x2A1D7C40, 0x51F3, 0x4C1B, {0x9E, 0x02, 0x4B, 0x6D, 0x1F, 0x83, 0x20, 0x01}};
+const CLSID CLSID_QORMetaClass = {
+    0x2A1D7C40, 0x51F3, 0x4C1B, {0x9E, 0x02, 0x4B, 0x6D, 0x1F, 0x83, 0x20, 0x02}};
 }
 
 void QORStandInFatal(const char* message, const char* className) {
@@ -85,8 +87,8 @@ HRESULT QORBaseUnknown::GetTypeInfo(unsigned int, unsigned long, void** info) {
 HRESULT QORBaseUnknown::GetIDsOfNames(const IID&, char**, unsigned int, unsigned long, long*) {
   return E_NOTIMPL;
 }
-HRESULT QORBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*,
-                               void*, unsigned int*) {
+HRESULT QORBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, void*, void*, void*,
+                               unsigned int*) {
   return E_NOTIMPL;
 }
 
@@ -98,8 +100,8 @@ QORBaseUnknown* QORBaseUnknown::QueryInterface(const char* interfaceName) {
 }
 
 QORMetaClass* QORBaseUnknown::MetaObject() {
-  static QORMetaClass* meta =
-      new QORMetaClass(&CLSID_QORBaseUnknown, "QORBaseUnknown", nullptr, nullptr, QOR_TYPE_INTERFACE);
+  static QORMetaClass* meta = new QORMetaClass(&CLSID_QORBaseUnknown, "QORBaseUnknown", nullptr,
+                                               nullptr, QOR_TYPE_INTERFACE);
   return meta;
 }
 

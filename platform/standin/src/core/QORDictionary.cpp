@@ -5,9 +5,9 @@
 // nothing and costs a probe or two however many interfaces a late type has.
 #include "QORDictionary.h"
 #include "QORStandIn.h"
-#include "QORStandInInternal.h"
 #include "QORStandInDictionary.h"
 #include "QORStandInGate.h"
+#include "QORStandInInternal.h"
 
 #include <string>
 #include <unordered_map>
@@ -42,9 +42,7 @@ void File(QORMetaClass* classMeta, QORMetaClass* interfaceMeta, QORCreateFunctio
 
 namespace QORStandIn {
 
-const void* DictionaryKeyFor(const char* name) {
-  return &TheDictionary().keys[name ? name : ""];
-}
+const void* DictionaryKeyFor(const char* name) { return &TheDictionary().keys[name ? name : ""]; }
 
 void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta,
                                QORCreateFunction create) {

@@ -1,7 +1,7 @@
 // The platform heap of geometry values handed out to callers.
 #include "QORMath.h"
-#include "QORStandInInternal.h"
 #include "QORStandInGate.h"
+#include "QORStandInInternal.h"
 
 void* QORGeometryAllocate(size_t size, const char* kind) noexcept {
   if (QORStandInGate::Fails(kind)) return nullptr;

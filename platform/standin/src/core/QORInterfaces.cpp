@@ -44,12 +44,12 @@ QORMetaClass* QORStandInInterfaceMeta(const IID* iid, const char* name) {
 
 // One interface: its identifier, its meta object (made on first use, found
 // by identifier), and its key destructor.
-#define QOR_INTERFACE(Name, d1, d2, d3, b0, b1, b2, b3, b4, b5, b6, b7)                       \
-  extern "C" const IID IID_##Name = {d1, d2, d3, {b0, b1, b2, b3, b4, b5, b6, b7}};           \
-  QORMetaClass* Name::MetaObject() {                                                          \
-    static QORMetaClass* meta = QORStandInInterfaceMeta(&IID_##Name, #Name);                  \
-    return meta;                                                                              \
-  }                                                                                           \
+#define QOR_INTERFACE(Name, d1, d2, d3, b0, b1, b2, b3, b4, b5, b6, b7)             \
+  extern "C" const IID IID_##Name = {d1, d2, d3, {b0, b1, b2, b3, b4, b5, b6, b7}}; \
+  QORMetaClass* Name::MetaObject() {                                                \
+    static QORMetaClass* meta = QORStandInInterfaceMeta(&IID_##Name, #Name);        \
+    return meta;                                                                    \
+  }                                                                                 \
   Name::~Name() = default;
 #include "QORInterfaces.def"
 #undef QOR_INTERFACE

@@ -1,9 +1,9 @@
 #include "QORMetaClass.h"
 #include "QORBaseUnknown.h"
 #include "QORStandIn.h"
-#include "QORStandInInternal.h"
 #include "QORStandInDictionary.h"
 #include "QORStandInGate.h"
+#include "QORStandInInternal.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -14,11 +14,15 @@ namespace {
 
 // Class meta objects made by name, and interface meta objects by name.
 std::map<std::string, QORMetaClass*, std::less<>>& ClassesByName() {
-  static auto* classes = new std::map<std::string, QORMetaClass*, std::less<>>;  // never destroyed: lives as long as the process
+  static auto* classes =
+      new std::map<std::string, QORMetaClass*,
+                   std::less<>>;  // never destroyed: lives as long as the process
   return *classes;
 }
 std::map<std::string, QORMetaClass*, std::less<>>& InterfacesByName() {
-  static auto* interfaces = new std::map<std::string, QORMetaClass*, std::less<>>;  // never destroyed: lives as long as the process
+  static auto* interfaces =
+      new std::map<std::string, QORMetaClass*,
+                   std::less<>>;  // never destroyed: lives as long as the process
   return *interfaces;
 }
 

@@ -1,9 +1,9 @@
-#include "QORModel.h"
 #include "QORMetaClass.h"
+#include "QORModel.h"
 #include "QORStandIn.h"
-#include "QORStandInInternal.h"
 #include "QORStandInDictionary.h"
 #include "QORStandInGate.h"
+#include "QORStandInInternal.h"
 
 #include <algorithm>
 #include <string>
@@ -59,7 +59,8 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
   *out = nullptr;
   const bool counting = QORStandInGate::Counting();
   if (counting) {
-    const std::string name = std::string("QueryInterface(") + QORStandIn::InterfaceNameOf(iid) + ")";
+    const std::string name =
+        std::string("QueryInterface(") + QORStandIn::InterfaceNameOf(iid) + ")";
     if (QORStandInGate::Fails(name.c_str())) return E_NOINTERFACE;
   }
   if (!_withheld.empty() && IsWithheld(iid)) return E_NOINTERFACE;
@@ -81,7 +82,8 @@ bool QORModelObject::IsWithheld(const IID& iid) const {
 }
 
 const void* QORModelObject::InternSlotName(const char* name) {
-  static auto& names = *new std::unordered_set<std::string>;  // never destroyed, like the slots' keys
+  static auto& names =
+      *new std::unordered_set<std::string>;  // never destroyed, like the slots' keys
   return &*names.insert(name ? name : "").first;
 }
 

@@ -4,8 +4,8 @@
 
 #include "QORMetaClass.h"
 #include "QORModel.h"
-#include "QORStandInInternal.h"
 #include "QORStandInGate.h"
+#include "QORStandInInternal.h"
 
 #include <initializer_list>
 
@@ -19,9 +19,9 @@ class QORStandInExtension : public Interface {
   static void operator delete(void* p, size_t) { QORStandInFree(p); }
 
   static QORMetaClass* MetaObject() {
-    static QORMetaClass* meta = fct_RetrieveMetaObject(
-        Derived::kClassName, QOR_TYPE_DATA_EXTENSION, Interface::MetaObject(), "", "QORStandIn",
-        sizeof(Derived));
+    static QORMetaClass* meta =
+        fct_RetrieveMetaObject(Derived::kClassName, QOR_TYPE_DATA_EXTENSION,
+                               Interface::MetaObject(), "", "QORStandIn", sizeof(Derived));
     return meta;
   }
   QORMetaClass* GetMetaObject() const override { return MetaObject(); }

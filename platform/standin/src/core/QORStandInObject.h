@@ -13,8 +13,8 @@ class QORStandInObject : public Interface {
   // Not "QORStandIn": QORModelOf must never take these for components.
   static QORMetaClass* MetaObject() {
     static QORMetaClass* meta =
-        fct_RetrieveMetaObject(Derived::kClassName, QOR_TYPE_IMPLEMENTATION, Interface::MetaObject(),
-                               "", "QORStandInServices", sizeof(Derived));
+        fct_RetrieveMetaObject(Derived::kClassName, QOR_TYPE_IMPLEMENTATION,
+                               Interface::MetaObject(), "", "QORStandInServices", sizeof(Derived));
     return meta;
   }
   QORMetaClass* GetMetaObject() const override { return MetaObject(); }
@@ -22,7 +22,7 @@ class QORStandInObject : public Interface {
   // `object` as this class, when it is one of ours; else null.
   static Derived* Of(QORBaseUnknown* object) {
     return object && object->GetMetaObject() == MetaObject() ? static_cast<Derived*>(object)
-                                                              : nullptr;
+                                                             : nullptr;
   }
 };
 

@@ -30,7 +30,8 @@ Logs& TheLogs() {
 }
 
 std::vector<void (*)()>& ResetHooks() {
-  static auto* hooks = new std::vector<void (*)()>;  // never destroyed: lives as long as the process
+  static auto* hooks =
+      new std::vector<void (*)()>;  // never destroyed: lives as long as the process
   return *hooks;
 }
 

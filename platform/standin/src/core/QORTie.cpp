@@ -2,8 +2,8 @@
 #include "QORTie.h"
 
 #include "QORStandIn.h"
-#include "QORStandInInternal.h"
 #include "QORStandInGate.h"
+#include "QORStandInInternal.h"
 
 #include <map>
 #include <utility>
@@ -51,8 +51,8 @@ void* Tie_Construct(QORBaseUnknown* tie, QORMetaClass* tieMeta, QORBaseUnknown**
                     int mode, QORBaseUnknown* first, const CLSID& classId, int typeOfClass,
                     void* cache, QORCreateItselfFunction createItself, QORBaseUnknown* second,
                     QORBaseUnknown** secondValue) {
-  QORStandInGate::RecordArguments("Tie_Construct", tie, tieMeta, implementation, mode, first, classId,
-                              typeOfClass, cache, createItself, second, secondValue);
+  QORStandInGate::RecordArguments("Tie_Construct", tie, tieMeta, implementation, mode, first,
+                                  classId, typeOfClass, cache, createItself, second, secondValue);
   TieWorld& world = TieWorld::Get();
   TieClassRecord& record = world.classes[tieMeta];
   record.tieMeta = tieMeta;
@@ -88,8 +88,8 @@ ULONG Tie_AddRef(QORBaseUnknown* implementation, int typeOfClass, int32_t* refCo
 
 ULONG Tie_Release(int* deleteFlag, QORBaseUnknown** implementation, QORBaseUnknown* second,
                   int typeOfClass, int32_t* refCount) {
-  QORStandInGate::RecordArguments("Tie_Release", deleteFlag ? *deleteFlag : -1, implementation, second,
-                              typeOfClass, refCount);
+  QORStandInGate::RecordArguments("Tie_Release", deleteFlag ? *deleteFlag : -1, implementation,
+                                  second, typeOfClass, refCount);
   if (*refCount <= 0) QORStandInFatal("released below zero", "tie");
   if (--*refCount == TieWorld::Get().deleteFlagAt && deleteFlag) *deleteFlag = 1;
   return static_cast<ULONG>(*refCount);

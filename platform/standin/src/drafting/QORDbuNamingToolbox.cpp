@@ -16,10 +16,10 @@
 // Without a path, rules 1 to 3 apply and nothing is compared.
 #include "QORDbuNamingToolbox.h"
 
-#include "QORIAlias.h"
-#include "QORStandIn.h"
 #include "QORAliasModel.h"
+#include "QORIAlias.h"
 #include "QORNamingContextModel.h"
+#include "QORStandIn.h"
 #include "QORStandInGate.h"
 
 #include <algorithm>
@@ -61,7 +61,8 @@ std::vector<std::string> NamesTakenAround(const QORPathElement& path) {
   if (path.GetSize() < 2) return taken;
   const QORModelObject* context = QORModelOf(path.GetItem(path.GetSize() - 2));
   const QORModelObject* self = QORModelOf(path.Leaf());
-  const QORNamingContextModel* names = context ? context->FindData<QORNamingContextModel>() : nullptr;
+  const QORNamingContextModel* names =
+      context ? context->FindData<QORNamingContextModel>() : nullptr;
   if (!names) return taken;
   for (const QORBaseUnknown_var& member : names->members) {
     const QORModelObject* other = QORModelOf(member.get());

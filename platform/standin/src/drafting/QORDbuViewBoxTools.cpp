@@ -61,7 +61,8 @@ HRESULT QORDbuViewBoxTools::ShowViewText(QORBaseUnknown* view) {
   return S_OK;
 }
 
-QOR2DBoundingBox QORDbuViewBoxTools::ComputeBoundingBoxFromPoints(const QORListValQORMathPoint2D& points) {
+QOR2DBoundingBox QORDbuViewBoxTools::ComputeBoundingBoxFromPoints(
+    const QORListValQORMathPoint2D& points) {
   QOR2DBoundingBox box;
   if (QORStandInGate::Fails("QORDbuViewBoxTools::ComputeBoundingBoxFromPoints")) return box;
   for (int i = 1; i <= points.Size(); ++i)
@@ -69,7 +70,8 @@ QOR2DBoundingBox QORDbuViewBoxTools::ComputeBoundingBoxFromPoints(const QORListV
   return box;
 }
 
-HRESULT QORDbuViewBoxTools::ResetToViewOriginIfEmpty(QORBaseUnknown* view, int, QOR2DBoundingBox& box) {
+HRESULT QORDbuViewBoxTools::ResetToViewOriginIfEmpty(QORBaseUnknown* view, int,
+                                                     QOR2DBoundingBox& box) {
   if (QORStandInGate::Fails("QORDbuViewBoxTools::ResetToViewOriginIfEmpty")) return E_FAIL;
   if (!box.IsEmpty()) return 1;
   double x = 0, y = 0;
@@ -79,12 +81,14 @@ HRESULT QORDbuViewBoxTools::ResetToViewOriginIfEmpty(QORBaseUnknown* view, int, 
   return 0;
 }
 
-HRESULT QORDbuViewBoxTools::Compute3DBackgroundViewBox(QORPathElement& path, const QORMathPlane& plane,
+HRESULT QORDbuViewBoxTools::Compute3DBackgroundViewBox(QORPathElement& path,
+                                                       const QORMathPlane& plane,
                                                        QORMathPoint& origin, QORMathVector& e0,
                                                        QORMathVector& e1, QORMathVector& e2) {
   if (QORStandInGate::Fails("QORDbuViewBoxTools::Compute3DBackgroundViewBox")) return E_FAIL;
   QORModelObject* model = QORModelOf(path.Leaf());
-  const QORViewBackgroundModel* background = model ? model->FindData<QORViewBackgroundModel>() : nullptr;
+  const QORViewBackgroundModel* background =
+      model ? model->FindData<QORViewBackgroundModel>() : nullptr;
   if (!background) return E_FAIL;
   // An orthonormal frame of the plane: its first direction, the second made
   // square to it, and the normal.

@@ -16,7 +16,8 @@ HRESULT QORDftContextualMenuInfosAdapt::AllowAddViewText() { return S_OK; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowViewTextAlignment() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowRootUpgrade() { return S_FALSE; }
 HRESULT QORDftContextualMenuInfosAdapt::AllowViewPositioning() { return S_OK; }
-HRESULT QORDftContextualMenuInfosAdapt::AllowViewLinkPositioning(QORDftViewLinkPositioningInfos*& infos) {
+HRESULT QORDftContextualMenuInfosAdapt::AllowViewLinkPositioning(
+    QORDftViewLinkPositioningInfos*& infos) {
   infos = nullptr;
   return S_FALSE;
 }

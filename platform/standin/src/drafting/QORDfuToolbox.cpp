@@ -2,12 +2,13 @@
 
 #include "QORStandIn.h"
 #include "QORStandInDrafting.h"
-#include "QORTPSExtractionViewModel.h"
 #include "QORStandInGate.h"
+#include "QORTPSExtractionViewModel.h"
 
 QORBaseUnknown* QORStandInFirstViewUnder(QORBaseUnknown* extractionView) {
   QORModelObject* model = QORModelOf(extractionView);
-  const QORTPSExtractionViewModel* data = model ? model->FindData<QORTPSExtractionViewModel>() : nullptr;
+  const QORTPSExtractionViewModel* data =
+      model ? model->FindData<QORTPSExtractionViewModel>() : nullptr;
   if (!data) return nullptr;
   for (const QORBaseUnknown_var& view : data->views)
     if (view) return view.get();
@@ -16,7 +17,8 @@ QORBaseUnknown* QORStandInFirstViewUnder(QORBaseUnknown* extractionView) {
 
 QORIView_var QORStandInDraftingViewOf(QORBaseUnknown* object) {
   QORModelObject* model = QORModelOf(object);
-  if (model && model->FindData<QORTPSExtractionViewModel>()) object = QORStandInFirstViewUnder(object);
+  if (model && model->FindData<QORTPSExtractionViewModel>())
+    object = QORStandInFirstViewUnder(object);
   return QORIView_var(object);
 }
 

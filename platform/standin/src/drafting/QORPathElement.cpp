@@ -9,7 +9,8 @@ QORPathElement::QORPathElement(QORBaseUnknown* object) {
   if (object) _objects.emplace_back(object);
 }
 
-QORPathElement::QORPathElement(const QORPathElement& other) : QORBaseUnknown(), _objects(other._objects) {}
+QORPathElement::QORPathElement(const QORPathElement& other)
+    : QORBaseUnknown(), _objects(other._objects) {}
 
 QORPathElement& QORPathElement::operator=(const QORPathElement& other) {
   _objects = other._objects;
@@ -19,8 +20,8 @@ QORPathElement& QORPathElement::operator=(const QORPathElement& other) {
 QORPathElement::~QORPathElement() = default;
 
 QORMetaClass* QORPathElement::MetaObject() {
-  static QORMetaClass* meta = new QORMetaClass(nullptr, "QORPathElement", QORBaseUnknown::MetaObject(),
-                                               nullptr, QOR_TYPE_IMPLEMENTATION);
+  static QORMetaClass* meta = new QORMetaClass(
+      nullptr, "QORPathElement", QORBaseUnknown::MetaObject(), nullptr, QOR_TYPE_IMPLEMENTATION);
   return meta;
 }
 
@@ -30,7 +31,9 @@ QORBaseUnknown* QORPathElement::GetItem(int index) const {
   return index >= 0 && index < GetSize() ? _objects[static_cast<size_t>(index)].get() : nullptr;
 }
 
-QORBaseUnknown* QORPathElement::Leaf() const { return _objects.empty() ? nullptr : _objects.back().get(); }
+QORBaseUnknown* QORPathElement::Leaf() const {
+  return _objects.empty() ? nullptr : _objects.back().get();
+}
 
 void QORPathElement::AddChild(QORBaseUnknown* object) {
   if (object) _objects.emplace_back(object);

@@ -1,10 +1,10 @@
 // The platform's QORIDft3DViewContext of annotation views.
+#include "QOR3DViewContextModel.h"
 #include "QORIDft3DViewContext.h"
 #include "QORStandInEffectsRecord.h"
 #include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
-#include "QOR3DViewContextModel.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The platform's QORIAlias of annotation views and extraction views.
+#include "QORAliasModel.h"
 #include "QORIAlias.h"
 #include "QORStandInEffectsRecord.h"
 #include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
-#include "QORAliasModel.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ class QORStandInAlias : public QORStandInExtension<QORStandInAlias, QORIAlias> {
   }
 };
 
-const QORStandInRegistration<QORStandInAlias> kRegisteredAlias{"QORTPSView", "QORTPSExtractionView"};
+const QORStandInRegistration<QORStandInAlias> kRegisteredAlias{"QORTPSView",
+                                                               "QORTPSExtractionView"};
 
 }  // namespace

@@ -2,8 +2,8 @@
 // object's path is the context's path with the object as its leaf.
 #include "QORIBuildPath.h"
 #include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ class QORStandInBuildPath : public QORStandInExtension<QORStandInBuildPath, QORI
   }
 };
 
-const QORStandInRegistration<QORStandInBuildPath> kRegisteredBuildPath{"QORTPSView", "QORTPSExtractionView"};
+const QORStandInRegistration<QORStandInBuildPath> kRegisteredBuildPath{"QORTPSView",
+                                                                       "QORTPSExtractionView"};
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "QORCheckableModel.h"
 #include "QORIDftCheckableObject.h"
 #include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ class QORStandInCheckableObject
   }
 };
 
-const QORStandInRegistration<QORStandInCheckableObject> kRegisteredCheckableObject{"QORTPSView", "QORTPSExtractionView"};
+const QORStandInRegistration<QORStandInCheckableObject> kRegisteredCheckableObject{
+    "QORTPSView", "QORTPSExtractionView"};
 
 }  // namespace

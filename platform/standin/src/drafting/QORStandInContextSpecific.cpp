@@ -15,7 +15,9 @@ class QORStandInContextSpecific
  public:
   static constexpr const char* kClassName = "QORStandInContextSpecific";
 
-  static bool Serves(const QORModelObject& object) { return object.FindData<QORContextSpecificModel>() != nullptr; }
+  static bool Serves(const QORModelObject& object) {
+    return object.FindData<QORContextSpecificModel>() != nullptr;
+  }
 
   HRESULT SetupCoordConverter(QORDrwCoordConverter& converter) override {
     if (QORStandInGate::Fails("QORIDbsContextSpecific::SetupCoordConverter")) return E_FAIL;
@@ -53,7 +55,9 @@ class QORStandInContextSpecific
   }
 
  private:
-  const QORContextSpecificModel& Data() const { return *Model().FindData<QORContextSpecificModel>(); }
+  const QORContextSpecificModel& Data() const {
+    return *Model().FindData<QORContextSpecificModel>();
+  }
 };
 
 const QORStandInRegistration<QORStandInContextSpecific> kRegisteredContextSpecific{

@@ -1,9 +1,9 @@
 // The platform's QORIView: drafting views, and annotation views shown in a drawing.
+#include "QORDrwViewModel.h"
 #include "QORIView.h"
 #include "QORStandInExtension.h"
 #include "QORStandInInterfaces.h"
 #include "QORTPSViewModel.h"
-#include "QORDrwViewModel.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The platform's QORIDrwEltInView and QORIDbsViewText of annotation texts:
 // both name the view that holds the text.
+#include "QORElementViewModel.h"
 #include "QORIDbsViewText.h"
 #include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
-#include "QORElementViewModel.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 
 namespace {
 

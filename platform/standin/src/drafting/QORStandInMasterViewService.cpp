@@ -3,8 +3,8 @@
 #include "QORITPSView.h"
 #include "QORMasterViewModel.h"
 #include "QORStandInExtension.h"
-#include "QORTPSInstantiateComponent.h"
 #include "QORStandInGate.h"
+#include "QORTPSInstantiateComponent.h"
 
 namespace {
 

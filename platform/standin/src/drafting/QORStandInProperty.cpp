@@ -1,10 +1,10 @@
 // The platform's QORIProperty of annotation views.
 #include "QORIProperty.h"
+#include "QORPropertyModel.h"
 #include "QORStandInEffectsRecord.h"
 #include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
-#include "QORPropertyModel.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ class QORStandInProperty : public QORStandInExtension<QORStandInProperty, QORIPr
     const auto answer = data.setResults.find(name.ConvertToUTF8());
     if (answer != data.setResults.end() && answer->second != S_OK) return answer->second;
     data.values[name.ConvertToUTF8()] = value;
-    QORStandIn::RecordEffect(Model(), "property " + name.ConvertToUTF8(), QORStandIn::DescribeAny(value));
+    QORStandIn::RecordEffect(Model(), "property " + name.ConvertToUTF8(),
+                             QORStandIn::DescribeAny(value));
     return S_OK;
   }
 

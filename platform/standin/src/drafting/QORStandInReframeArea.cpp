@@ -3,8 +3,8 @@
 #include "QORIDftReframeAreaDefinition.h"
 #include "QORReframeAreaModel.h"
 #include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 
 namespace {
 
@@ -24,6 +24,7 @@ class QORStandInReframeArea
   }
 };
 
-const QORStandInRegistration<QORStandInReframeArea> kRegisteredReframeArea{"QORTPSView", "QORTPSExtractionView"};
+const QORStandInRegistration<QORStandInReframeArea> kRegisteredReframeArea{"QORTPSView",
+                                                                           "QORTPSExtractionView"};
 
 }  // namespace

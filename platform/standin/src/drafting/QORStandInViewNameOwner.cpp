@@ -12,6 +12,7 @@ class QORStandInViewNameOwner
   static constexpr const char* kClassName = "QORStandInViewNameOwner";
 };
 
-const QORStandInRegistration<QORStandInViewNameOwner> kRegisteredViewNameOwner{"QORTPSView", "QORTPSExtractionView"};
+const QORStandInRegistration<QORStandInViewNameOwner> kRegisteredViewNameOwner{
+    "QORTPSView", "QORTPSExtractionView"};
 
 }  // namespace

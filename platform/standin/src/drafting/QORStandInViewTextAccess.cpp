@@ -1,8 +1,8 @@
 // The platform's QORIDbsViewTextAccess of annotation views and extraction views.
 #include "QORIDbsViewTextAccess.h"
 #include "QORStandInExtension.h"
-#include "QORStandInInterfaces.h"
 #include "QORStandInGate.h"
+#include "QORStandInInterfaces.h"
 #include "QORViewTextModel.h"
 
 namespace {
@@ -18,6 +18,7 @@ class QORStandInViewTextAccess
   }
 };
 
-const QORStandInRegistration<QORStandInViewTextAccess> kRegisteredViewTextAccess{"QORTPSView", "QORTPSExtractionView"};
+const QORStandInRegistration<QORStandInViewTextAccess> kRegisteredViewTextAccess{
+    "QORTPSView", "QORTPSExtractionView"};
 
 }  // namespace

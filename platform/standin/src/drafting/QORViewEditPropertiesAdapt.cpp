@@ -1,9 +1,9 @@
 // Default answers of the view-properties dialog for a drafting view.
 #include "QORViewEditPropertiesAdapt.h"
 
+#include "QORAdaptedViewNameModel.h"
 #include "QORStandIn.h"
 #include "QORStandInEffectsRecord.h"
-#include "QORAdaptedViewNameModel.h"
 #include "QORStandInGate.h"
 
 namespace {
@@ -33,11 +33,17 @@ HRESULT QORViewEditPropertiesAdapt::ReservedOperationF() { return E_NOTIMPL; }
 HRESULT QORViewEditPropertiesAdapt::ReservedOperationG() { return E_NOTIMPL; }
 HRESULT QORViewEditPropertiesAdapt::GetContextValue(double&) { return E_NOTIMPL; }
 HRESULT QORViewEditPropertiesAdapt::SetContextValue(const double&) { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::GetFrameVisibility(unsigned char&, unsigned char&) { return E_NOTIMPL; }
+HRESULT QORViewEditPropertiesAdapt::GetFrameVisibility(unsigned char&, unsigned char&) {
+  return E_NOTIMPL;
+}
 HRESULT QORViewEditPropertiesAdapt::SetFrameVisibility(unsigned char) { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::GetAttributeFlag(unsigned char&, unsigned char&) { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
-                                                      QORUnicodeString& third, unsigned char& handled) {
+HRESULT QORViewEditPropertiesAdapt::GetAttributeFlag(unsigned char&, unsigned char&) {
+  return E_NOTIMPL;
+}
+HRESULT QORViewEditPropertiesAdapt::GetViewNameForKBX(QORUnicodeString& name,
+                                                      QORUnicodeString& second,
+                                                      QORUnicodeString& third,
+                                                      unsigned char& handled) {
   const HRESULT hr = DoGetViewNameForKBX(name, second, third);
   handled = hr != E_NOTIMPL;
   return hr;
@@ -47,7 +53,8 @@ HRESULT QORViewEditPropertiesAdapt::SetViewNameForKBX(const QORUnicodeString& na
                                                       const QORUnicodeString& third) {
   return DoSetViewNameForKBX(name, second, third);
 }
-HRESULT QORViewEditPropertiesAdapt::DoGetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
+HRESULT QORViewEditPropertiesAdapt::DoGetViewNameForKBX(QORUnicodeString& name,
+                                                        QORUnicodeString& second,
                                                         QORUnicodeString& third) {
   if (QORStandInGate::Fails("QORViewEditPropertiesAdapt::DoGetViewNameForKBX")) return E_FAIL;
   const QORAdaptedViewNameModel* data = HandledName(*this);

@@ -10,9 +10,9 @@
 #include "QORStandIn.h"
 #include "QORStandInEffects.h"
 #include "QORStandInExtension.h"
+#include "QORStandInGate.h"
 #include "QORStandInInterfaces.h"
 #include "QORStandInObject.h"
-#include "QORStandInGate.h"
 
 #include <string>
 
@@ -142,8 +142,8 @@ class QORStandInPLMOpen : public QORStandInObject<QORStandInPLMOpen, QORIPLMOpen
 
 const QORStandInRegistration<QORStandInPLMComponent> kRegisteredPLMComponent{
     kQORPLMPart, kQORPLMDocument, kQORPLMRequirement};
-const QORStandInRegistration<QORStandInInstance> kRegisteredInstance{
-    kQORPLMPart, kQORPLMDocument, kQORPLMRequirement};
+const QORStandInRegistration<QORStandInInstance> kRegisteredInstance{kQORPLMPart, kQORPLMDocument,
+                                                                     kQORPLMRequirement};
 const QORStandInRegistration<QORStandInReqEntity> kRegisteredReqEntity{kQORPLMRequirement};
 
 }  // namespace
@@ -168,9 +168,9 @@ HRESULT QORAdpProtectedQueryServices::GetParentsWithInstancesFromRepRef(
     const QORString& filter) {
   if (QORStandInGate::Fails("QORAdpProtectedQueryServices::GetParentsWithInstancesFromRepRef"))
     return E_FAIL;
-  QORStandIn::RecordEffect("QORAdpProtectedQueryServices::GetParentsWithInstancesFromRepRef",
-                           "of=" + TextOf(id) + " type=" + parentType.str() + " filter='" +
-                               filter.str() + "'");
+  QORStandIn::RecordEffect(
+      "QORAdpProtectedQueryServices::GetParentsWithInstancesFromRepRef",
+      "of=" + TextOf(id) + " type=" + parentType.str() + " filter='" + filter.str() + "'");
   auto* identificator = QORStandInIdentificator::Of(id);
   if (!identificator) return E_FAIL;
   for (const QORBaseUnknown_var& parent :

@@ -5,9 +5,9 @@
 #include "QORPLMModel.h"
 #include "QORStandInEffects.h"
 #include "QORStandInExtension.h"
+#include "QORStandInGate.h"
 #include "QORStandInInterfaces.h"
 #include "QORStandInObject.h"
-#include "QORStandInGate.h"
 
 namespace {
 

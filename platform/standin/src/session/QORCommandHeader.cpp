@@ -6,8 +6,8 @@
 #include "QORModel.h"
 #include "QORStandIn.h"
 #include "QORStandInEffects.h"
-#include "QORStandInInternal.h"
 #include "QORStandInGate.h"
+#include "QORStandInInternal.h"
 #include "QORStandInSession.h"
 
 #include <map>
@@ -49,9 +49,8 @@ QORCommandHeader::QORCommandHeader(const QORString& id, const QORString&, const 
 QORCommandHeader::~QORCommandHeader() = default;
 
 QORMetaClass* QORCommandHeader::MetaObject() {
-  static QORMetaClass* meta = new QORMetaClass(nullptr, "QORCommandHeader",
-                                               QORBaseUnknown::MetaObject(), nullptr,
-                                               QOR_TYPE_IMPLEMENTATION);
+  static QORMetaClass* meta = new QORMetaClass(
+      nullptr, "QORCommandHeader", QORBaseUnknown::MetaObject(), nullptr, QOR_TYPE_IMPLEMENTATION);
   return meta;
 }
 
@@ -78,9 +77,8 @@ QORBaseUnknown* CreateCmdHdrArgs(const QORString& id, const QORString& module,
   if (QORStandInGate::Fails("CreateCmdHdrArgs")) return nullptr;
   // What the header was made with, as the effects log shows it.
   const std::string described = id.str() + " " + module.str() + " " + command.str() + " " +
-                                (argument ? "(argument)" : "(null)") + " " + resources.str() +
-                                " " + framework.str() + " " +
-                                std::to_string(static_cast<int>(state));
+                                (argument ? "(argument)" : "(null)") + " " + resources.str() + " " +
+                                framework.str() + " " + std::to_string(static_cast<int>(state));
   auto* header = QORStandInNewObject<QORCommandHeader>(id, module, command, argument, resources,
                                                        framework, state);
   if (!header) return nullptr;
@@ -91,8 +89,6 @@ QORBaseUnknown* CreateCmdHdrArgs(const QORString& id, const QORString& module,
 
 namespace QORStandIn {
 
-void KnowAsHeader(const char* id, QORBaseUnknown* object) {
-  KnownHeaders()[id ? id : ""] = object;
-}
+void KnowAsHeader(const char* id, QORBaseUnknown* object) { KnownHeaders()[id ? id : ""] = object; }
 
 }  // namespace QORStandIn

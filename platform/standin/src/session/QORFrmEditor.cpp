@@ -4,8 +4,8 @@
 #include "QORStandInSession.h"
 
 #include "QORStandIn.h"
-#include "QORStandInInternal.h"
 #include "QORStandInGate.h"
+#include "QORStandInInternal.h"
 
 struct QORFrmEditorWorld {
   QORFrmEditor editor;

@@ -4,7 +4,7 @@
 set -euo pipefail
 # chromium: the tests render kevhost's report page in it, headless.
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang
-          libclang-rt-14-dev binutils pkg-config libcli11-dev chromium)
+          libclang-rt-14-dev binutils pkg-config libcli11-dev chromium clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -17,7 +16,10 @@ int main(int argc, char** argv) {
     std::cerr << "kevbench_parse: cannot read " << argv[1] << '\n';
     return 1;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    text.append(block, static_cast<size_t>(in.gcount()));
   const nlohmann::json scene = nlohmann::json::parse(text, nullptr, false);
   // The answer depends on the whole parse, so none of it can be left out.
   return scene.is_discarded() ? 1 : 0;

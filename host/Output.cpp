@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include "SceneError.h"
 #include "Trace.h"
 
 #include <algorithm>
@@ -84,10 +85,14 @@ std::string SummaryLine(const Summary& s) {
          std::to_string(s.effects) + " effects\n";
 }
 
+// Every text in the table is shown on its own line and as it is (Printable),
+// whatever a scene or the module put in it.
 std::string ReportLines(const std::string& indent, const Reports& reports) {
   std::string text;
-  for (const std::string& line : reports.assertions) text += indent + "assertion: " + line + "\n";
-  for (const std::string& line : reports.printed) text += indent + "printed: " + line + "\n";
+  for (const std::string& line : reports.assertions)
+    text += indent + "assertion: " + Printable(line) + "\n";
+  for (const std::string& line : reports.printed)
+    text += indent + "printed: " + Printable(line) + "\n";
   return text;
 }
 
@@ -159,23 +164,25 @@ std::string Table(const RunResult& run, const std::string& scene) {
   size_t objectWidth = 6, callWidth = 9, resultWidth = 6;
   bool anyValueAnswer = false;
   for (const RequestResult& r : run.requests) {
-    objectWidth = std::max(objectWidth, r.object.size());
+    objectWidth = std::max(objectWidth, Printable(r.object).size());
     callWidth = std::max(callWidth, r.interface.size() + 1 + r.operation.size());
     resultWidth = std::max(resultWidth, ResultText(r).size());
     anyValueAnswer = anyValueAnswer || !r.answer.code;
   }
-  std::string text = "scene " + scene + "\n";
+  std::string text = "scene " + Printable(scene) + "\n";
   for (const ConstructionReports& c : run.construction)
-    text += "construction of " + c.item + " (" + c.kind + "):\n" + ReportLines("    ", c.reports);
+    text += "construction of " + Printable(c.item) + " (" + c.kind + "):\n" +
+            ReportLines("    ", c.reports);
   text += Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
           Pad("result", resultWidth + 2) + "out\n";
   for (const RequestResult& r : run.requests) {
-    text += Pad(std::to_string(r.index), 4) + Pad(r.object, objectWidth + 2) +
+    text += Pad(std::to_string(r.index), 4) + Pad(Printable(r.object), objectWidth + 2) +
             Pad(r.interface + "." + r.operation, callWidth + 2) +
-            Pad(ResultText(r), resultWidth + 2) + OutText(r.answer.out) + "\n";
+            Pad(ResultText(r), resultWidth + 2) + Printable(OutText(r.answer.out)) + "\n";
     text += ReportLines("    ", r.reports);
     for (const auto& [kind, value] : r.effects.items())
-      for (const std::string& line : EffectLines(kind, value)) text += "    effect: " + line + "\n";
+      for (const std::string& line : EffectLines(kind, value))
+        text += "    effect: " + Printable(line) + "\n";
     if (!r.trace.is_null())
       for (const std::string& line : TraceLines(r.trace)) text += "    trace: " + line + "\n";
   }

@@ -8,8 +8,11 @@
 
 namespace kevhost {
 
-// The text with every byte that is not part of valid UTF-8 written as \xHH,
-// so that a message quoting bad input is itself printable.
+// The text as a message or a table may show it, on one line and as it is:
+// every byte that is not part of valid UTF-8 written as \xHH, line breaks and
+// tabs as \n, \r and \t, other control codes as \xHH, and characters that
+// show nothing or turn the text's direction as \uHHHH. So no id can forge a
+// line of its own or pass for another.
 std::string Printable(const std::string& text);
 
 // How much of a key, id or name a message echoes, in bytes.

@@ -218,7 +218,7 @@ std::string PadLeft(const std::string& text, size_t width) {
 }
 
 std::string RequestName(const RequestSweep& r) {
-  return r.object + " " + r.interface + "." + r.operation;
+  return Printable(r.object) + " " + r.interface + "." + r.operation;
 }
 
 std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
@@ -226,9 +226,9 @@ std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
   for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", sweep.seconds);
-  return "sweep of " + sceneName + ": " + std::to_string(sweep.requests.size()) + " requests, " +
-         std::to_string(calls) + " platform calls, " + std::to_string(sweep.runs.size()) +
-         " runs in " + seconds + " s\n";
+  return "sweep of " + Printable(sceneName) + ": " + std::to_string(sweep.requests.size()) +
+         " requests, " + std::to_string(calls) + " platform calls, " +
+         std::to_string(sweep.runs.size()) + " runs in " + seconds + " s\n";
 }
 
 std::string CountsTable(const SweepResult& sweep) {

@@ -44,7 +44,7 @@ class CheckCommand : public Command {
       record["tooltips"] = scene.tooltips.size();
       record["requests"] = scene.requests.size();
       out.Write(_json ? Dump(record) + "\n"
-                      : SceneName(source) + ": " + std::to_string(scene.objects.size()) +
+                      : Printable(SceneName(source)) + ": " + std::to_string(scene.objects.size()) +
                             " objects, " + std::to_string(scene.tooltips.size()) +
                             " tooltip items, " + std::to_string(scene.requests.size()) +
                             " requests: fine\n");

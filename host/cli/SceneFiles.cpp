@@ -41,7 +41,8 @@ SceneRun RunLoadedScene(const std::string& source, Scene scene, bool development
   r.run = RunScene(r.scene, developmentStage, hooks);
   r.status = kOk;
   if (!r.run.leftAlive.empty()) {
-    Say(SceneName(source) + ": the module left objects alive after the scene:\n" + r.run.leftAlive);
+    Say(Printable(SceneName(source)) + ": the module left objects alive after the scene:\n" +
+        r.run.leftAlive);
     r.status = kTrouble;
   }
   CheckAnswersFinite(r.scene, r.run);
@@ -55,13 +56,13 @@ int Guarded(const std::string& source, const std::function<int()>& work) {
     Say(FaultText(source, fault));
     return kBadInput;
   } catch (const std::runtime_error& e) {
-    Say(SceneName(source) + ": " + e.what());
+    Say(Printable(SceneName(source)) + ": " + e.what());
     return kTrouble;
   }
 }
 
 std::string FaultText(const std::string& source, const SceneError& fault) {
-  return SceneName(source) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") +
+  return Printable(SceneName(source)) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") +
          fault.what();
 }
 

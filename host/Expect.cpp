@@ -1,5 +1,7 @@
 #include "Expect.h"
 
+#include "SceneError.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -14,7 +16,8 @@ namespace {
 // Members compare in any order.
 using Json = nlohmann::json;
 
-std::vector<Json> ReadLines(const std::string& text, const std::string& name) {
+// The records of JSON Lines, and the line each is on (empty lines are none).
+std::vector<Json> ReadLines(const std::string& text, std::vector<int>* numbers = nullptr) {
   std::vector<Json> values;
   std::istringstream in(text);
   std::string line;
@@ -23,8 +26,9 @@ std::vector<Json> ReadLines(const std::string& text, const std::string& name) {
     try {
       values.push_back(Json::parse(line));
     } catch (const Json::exception& e) {
-      throw ExpectError(name + ":" + std::to_string(number) + ": " + e.what());
+      throw ExpectError(number, e.what());
     }
+    if (numbers) numbers->push_back(number);
   }
   return values;
 }
@@ -60,24 +64,39 @@ std::string Text(const Json& line, const char* key) {
   return line.contains(key) && line[key].is_string() ? line[key].get<std::string>() : "?";
 }
 
-// "request 3 (view QORIDbsContextSpecific.GetViewPlane)"; records of other kinds by their line.
-std::string Heading(int number, const Json& line) {
-  if (line.is_object() && line.value("record", "") == "request")
-    return "request " + std::to_string(line.value("request", 0)) + " (" + Text(line, "object") +
-           " " + Text(line, "interface") + "." + Text(line, "operation") + ")";
-  return "line " + std::to_string(number) + " (" + (line.is_object() ? Text(line, "record") : "?") +
-         ")";
+// "request 3 of views.json (view QORIDbsContextSpecific.GetViewPlane)", "the
+// summary of views.json", "the construction of tip of views.json"; a scene
+// given more than once by its place too ("views.json#2").
+std::string Heading(const Json& line) {
+  if (!line.is_object()) return "a record that is no object";
+  std::string scene = Printable(Text(line, "scene"));
+  if (line.value("position", 1) > 1) scene += "#" + std::to_string(line.value("position", 1));
+  const std::string kind = line.value("record", "");
+  if (kind == "request")
+    return "request " + std::to_string(line.value("request", 0)) + " of " + scene + " (" +
+           Printable(Text(line, "object")) + " " + Text(line, "interface") + "." +
+           Text(line, "operation") + ")";
+  if (kind == "construction")
+    return "the construction of " + Printable(Text(line, "item")) + " of " + scene;
+  return "the " + Printable(kind) + " of " + scene;
 }
 
-// What pairs an expected record with the run's: its kind, its scene and its
-// request or item, and how many records of that key came before it; so that
-// a record missing or added puts no other out of step.
+// A diagnostic of the comparison: at the expected file's line when the
+// record is there (`line` from 1), else at the file.
+std::string Diagnostic(const std::string& name, int line, const std::string& message) {
+  return name + (line ? ":" + std::to_string(line) : "") + ": error: " + message + "\n";
+}
+
+// What pairs an expected record with the run's: its kind, its scene and
+// place on the command line, its request or item, and how many records of that key came before it;
+// so that a record missing or added puts no other out of step.
 std::vector<std::string> Keys(const std::vector<Json>& records) {
   std::vector<std::string> keys;
   std::map<std::string, int> seen;
   for (const Json& r : records) {
     std::string key = r.is_object()
                           ? Dump(Json::array({r.value("record", Json()), r.value("scene", Json()),
+                                              r.value("position", Json()),
                                               r.value("request", Json()), r.value("item", Json())}))
                           : Dump(r);
     keys.push_back(key + "#" + std::to_string(seen[key]++));
@@ -114,16 +133,17 @@ std::string Differences(const Json& expected, const Json& actual) {
 
 Comparison CompareJsonLines(const std::string& expectedText, const std::string& actualText,
                             const std::string& name) {
-  const std::vector<Json> expected = ReadLines(expectedText, name);
-  const std::vector<Json> actual = ReadLines(actualText, "the run's output");
+  std::vector<int> lines;
+  const std::vector<Json> expected = ReadLines(expectedText, &lines);
+  const std::vector<Json> actual = ReadLines(actualText);
   const std::vector<std::string> expectedKeys = Keys(expected), actualKeys = Keys(actual);
   Comparison c;
   std::vector<bool> matched(actual.size(), false);
   for (size_t i = 0; i < expected.size(); ++i) {
     const auto found = std::find(actualKeys.begin(), actualKeys.end(), expectedKeys[i]);
     if (found == actualKeys.end()) {
-      c.diff += Heading(static_cast<int>(i) + 1, expected[i]) +
-                ": expected, but the run has no such record\n";
+      c.diff += Diagnostic(name, lines[i],
+                           Heading(expected[i]) + ": expected, but the run has no such record");
       ++c.differing;
       continue;
     }
@@ -132,13 +152,13 @@ Comparison CompareJsonLines(const std::string& expectedText, const std::string& 
     Json e = expected[i];
     Reconcile(e, actual[k]);
     if (e == actual[k]) continue;
-    c.diff += Heading(static_cast<int>(i) + 1, e) + " differs:\n" + Differences(e, actual[k]);
+    c.diff += Diagnostic(name, lines[i], Heading(e) + " differs:") + Differences(e, actual[k]);
     ++c.differing;
   }
   for (size_t k = 0; k < actual.size(); ++k) {
     if (matched[k]) continue;
-    c.diff += Heading(static_cast<int>(k) + 1, actual[k]) + ": not expected\n  got " +
-              Dump(actual[k]) + "\n";
+    c.diff += Diagnostic(name, 0, Heading(actual[k]) + ": not expected, the run has it") +
+              "  got " + Dump(actual[k]) + "\n";
     ++c.differing;
   }
   return c;

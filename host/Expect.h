@@ -11,18 +11,26 @@
 
 namespace kevhost {
 
-// An expected file that cannot be read as JSON Lines; says where.
+// An expected file that cannot be read as JSON Lines; its line is the place
+// ("LINE:COLUMN" is no place a line of JSON Lines needs).
 class ExpectError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  ExpectError(int line, const std::string& what) : std::runtime_error(what), _line(line) {}
+  int Line() const { return _line; }
+
+ private:
+  int _line;
 };
 
 struct Comparison {
   int differing = 0;  // records that differ, missing or unexpected included
-  std::string diff;   // what differs, record by record; empty when nothing does
+  // What differs, record by record, in the form of diagnostics at the
+  // expected file's line ("FILE:LINE: error: request 3 (...) differs", the
+  // places that differ below it); empty when nothing does.
+  std::string diff;
 };
 
-// Throws ExpectError when `expected` is not JSON Lines; `name` names it in the message.
+// Throws ExpectError when `expected` is not JSON Lines; `name` names it in the diagnostics.
 Comparison CompareJsonLines(const std::string& expected, const std::string& actual,
                             const std::string& name);
 

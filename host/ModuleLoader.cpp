@@ -1,5 +1,7 @@
 #include "ModuleLoader.h"
 
+#include "QORStandIn.h"
+
 #include <dlfcn.h>
 #include <cstdlib>
 
@@ -50,9 +52,23 @@ std::string ModulePath() {
 
 bool LoadModule(const std::string& path, std::string& error) {
   if (module) return true;
-  module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) error = LoadError("the module", path);
-  return module != nullptr;
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = dlerror();
+    error = std::string("cannot load the module: ") + (why ? why : "unknown error");
+    return false;
+  }
+  // The module files its classes in the dictionary as it loads; a library
+  // that filed nothing and has none of its functions is another library.
+  if (QORStandIn::Registrations().empty() && !dlsym(handle, kModuleWitness)) {
+    dlclose(handle);
+    error =
+        "not the module: loading it filed no registration, and it has none of the module's "
+        "creation functions";
+    return false;
+  }
+  module = handle;
+  return true;
 }
 
 void* FindMarkupSymbol(const char* name, std::string& error) {

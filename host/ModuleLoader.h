@@ -10,7 +10,8 @@ namespace kevhost {
 
 // The path of the module: $QOR_KEV_MODULE, else the one built beside the host.
 std::string ModulePath();
-// Loads the module once; answers false and sets `error` when it cannot.
+// Loads the module once; answers false and sets `error` when it cannot, or
+// when the library is not the module.
 bool LoadModule(const std::string& path, std::string& error);
 // An exported function of the markup code, which is loaded on first use and
 // must work with the module loaded; null with `error` set when it cannot be had.

@@ -51,22 +51,18 @@ Summary Summarise(const RunResult& run) {
   return s;
 }
 
-Json SummaryJson(const Summary& s, const std::string& scene) {
+Json SummaryJson(const Summary& s, const std::string& scene, int position) {
   Json results = Json::object();
   for (const auto& [name, count] : s.results) results[name] = count;
-  return {{"record", "summary"},
-          {"scene", scene},
-          {"requests", s.requests},
-          {"results", results},
-          {"valueAnswers", s.valueAnswers},
-          {"assertions", s.assertions},
-          {"printed", s.printed},
-          {"effects", s.effects}};
+  return {{"record", "summary"},        {"scene", scene},       {"position", position},
+          {"requests", s.requests},     {"results", results},   {"valueAnswers", s.valueAnswers},
+          {"assertions", s.assertions}, {"printed", s.printed}, {"effects", s.effects}};
 }
 
-Json ConstructionJson(const ConstructionReports& c, const std::string& scene) {
+Json ConstructionJson(const ConstructionReports& c, const std::string& scene, int position) {
   return {{"record", "construction"},
           {"scene", scene},
+          {"position", position},
           {"item", c.item},
           {"kind", c.kind},
           {"assertions", c.reports.assertions},
@@ -79,10 +75,9 @@ std::string SummaryLine(const Summary& s) {
     answers += (answers.empty() ? "" : ", ") + std::to_string(count) + " " + name;
   if (s.valueAnswers)
     answers += (answers.empty() ? "" : ", ") + std::to_string(s.valueAnswers) + " -";
-  return "summary: " + std::to_string(s.requests) + " requests" +
-         (answers.empty() ? "" : " (" + answers + ")") + ", " + std::to_string(s.assertions) +
-         " assertions, " + std::to_string(s.printed) + " printed lines, " +
-         std::to_string(s.effects) + " effects\n";
+  return "summary: " + Count(s.requests, "request") +
+         (answers.empty() ? "" : " (" + answers + ")") + ", " + Count(s.assertions, "assertion") +
+         ", " + Count(s.printed, "printed line") + ", " + Count(s.effects, "effect") + "\n";
 }
 
 // Every text in the table is shown on its own line and as it is (Printable),
@@ -102,6 +97,10 @@ std::string Pad(std::string text, size_t width) {
 }
 
 }  // namespace
+
+std::string Count(size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
 
 std::string JsonText(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -134,10 +133,11 @@ std::vector<std::string> EffectLines(const std::string& kind, const Json& value)
   return lines;
 }
 
-Json RequestJson(const RequestResult& r, const std::string& scene) {
+Json RequestJson(const RequestResult& r, const std::string& scene, int position) {
   Json line = Json::object();
   line["record"] = "request";
   line["scene"] = scene;
+  line["position"] = position;
   line["request"] = r.index;
   line["object"] = r.object;
   line["interface"] = r.interface;
@@ -152,12 +152,13 @@ Json RequestJson(const RequestResult& r, const std::string& scene) {
   return line;
 }
 
-std::string JsonLines(const RunResult& run, const std::string& scene) {
+std::string JsonLines(const RunResult& run, const std::string& scene, int position) {
   std::string text;
   for (const ConstructionReports& c : run.construction)
-    text += JsonText(ConstructionJson(c, scene)) + "\n";
-  for (const RequestResult& r : run.requests) text += JsonText(RequestJson(r, scene)) + "\n";
-  return text + JsonText(SummaryJson(Summarise(run), scene)) + "\n";
+    text += JsonText(ConstructionJson(c, scene, position)) + "\n";
+  for (const RequestResult& r : run.requests)
+    text += JsonText(RequestJson(r, scene, position)) + "\n";
+  return text + JsonText(SummaryJson(Summarise(run), scene, position)) + "\n";
 }
 
 std::string Table(const RunResult& run, const std::string& scene) {

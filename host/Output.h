@@ -11,10 +11,15 @@
 
 namespace kevhost {
 
-std::string JsonLines(const RunResult& run, const std::string& scene);
+// `position`: the scene's place among the scenes of the command line, from
+// 1, which tells apart a scene given twice.
+std::string JsonLines(const RunResult& run, const std::string& scene, int position);
 std::string Table(const RunResult& run, const std::string& scene);
 // One request as the JSON Lines give it.
-Json RequestJson(const RequestResult& r, const std::string& scene);
+Json RequestJson(const RequestResult& r, const std::string& scene, int position);
+
+// "1 request", "2 requests": a count and its noun, which takes an s in the plural.
+std::string Count(size_t count, const std::string& noun);
 
 // A value on one line. Text the module handed back need not be valid
 // UTF-8; the output stays valid.

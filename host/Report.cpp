@@ -165,13 +165,8 @@ std::string LookRow(const FaultedRun& run) {
 }
 
 std::string SweepSection(const SweepResult& sweep) {
-  size_t calls = 0;
-  for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
-  std::string html = "<h2>Fault sweep</h2>\n<p id=\"sweep-figures\">" +
-                     std::to_string(sweep.requests.size()) + " requests, " + std::to_string(calls) +
-                     " platform calls, " + std::to_string(sweep.runs.size()) +
-                     " runs: " + (sweep.Failed() ? "leaks or crashes found" : "no leak, no crash") +
-                     "</p>\n";
+  std::string html = "<h2>Fault sweep</h2>\n<p id=\"sweep-figures\">" + SweepCounts(sweep) + ": " +
+                     (sweep.Failed() ? "leaks or crashes found" : "no leak, no crash") + "</p>\n";
   html += "<table id=\"sweep\">\n<thead><tr><th>#</th><th>request</th><th>calls</th><th>runs</th>";
   for (int i = 0; i < kOutcomes; ++i)
     html += "<th>" + std::string(OutcomeName(static_cast<Outcome>(i))) + "</th>";

@@ -93,3 +93,18 @@ std::string Printable(const std::string& text) {
 }
 
 }  // namespace kevhost
+
+namespace kevhost {
+
+std::string TextPlace(size_t line, size_t column) {
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
+bool IsTextPlace(const std::string& place) {
+  const size_t colon = place.find(':');
+  return colon != std::string::npos && colon > 0 && colon + 1 < place.size() &&
+         place.find_first_not_of("0123456789") == colon &&
+         place.find_first_not_of("0123456789", colon + 1) == std::string::npos;
+}
+
+}  // namespace kevhost

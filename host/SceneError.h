@@ -24,6 +24,11 @@ std::string Cut(const std::string& text);
 // The same in double quotes: how a message echoes what a scene named.
 std::string Quoted(const std::string& text);
 
+// The place of a fault of the JSON text, "LINE:COLUMN" as compilers write it
+// (columns count characters, from 1); other places are JSON paths.
+std::string TextPlace(size_t line, size_t column);
+bool IsTextPlace(const std::string& place);
+
 class SceneError : public std::runtime_error {
  public:
   SceneError(std::string place, const std::string& what)

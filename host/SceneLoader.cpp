@@ -179,7 +179,7 @@ Scene LoadScene(std::string text) {
   scene.document = std::make_unique<Json>(ParseSceneText(text));
   std::string().swap(text);
   const Node root(*scene.document, "");
-  if (!root.Value().is_object()) throw SceneError("line 1, column 1", "a scene is a JSON object");
+  if (!root.Value().is_object()) throw SceneError(TextPlace(1, 1), "a scene is a JSON object");
   Loader(scene).Load(root);
   return scene;
 }

@@ -20,7 +20,7 @@ std::string LineColumn(std::string_view text, size_t offset) {
       ++column;  // columns count characters, not the bytes of one
     }
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return TextPlace(line, column);
 }
 
 // The parser's message quotes the token it last read ("last read: '...'"),

@@ -94,7 +94,7 @@ Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks, bool un
     const RunResult run = RunScene(scene, developmentStage, &hooks);
     if (unfaulted) CheckAnswersFinite(scene, run);
     record["requests"] = Json::array();
-    for (const RequestResult& r : run.requests) record["requests"].push_back(RequestJson(r, ""));
+    for (const RequestResult& r : run.requests) record["requests"].push_back(RequestJson(r, "", 1));
     record["alive"] = AliveJson();
   } catch (const SceneError& e) {
     record["sceneError"] = {{"place", e.Place()}, {"message", e.what()}};
@@ -222,13 +222,9 @@ std::string RequestName(const RequestSweep& r) {
 }
 
 std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
-  size_t calls = 0;
-  for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", sweep.seconds);
-  return "sweep of " + Printable(sceneName) + ": " + std::to_string(sweep.requests.size()) +
-         " requests, " + std::to_string(calls) + " platform calls, " +
-         std::to_string(sweep.runs.size()) + " runs in " + seconds + " s\n";
+  return "sweep of " + Printable(sceneName) + ": " + SweepCounts(sweep) + " in " + seconds + " s\n";
 }
 
 std::string CountsTable(const SweepResult& sweep) {
@@ -341,6 +337,13 @@ SweepResult SweepScene(Scene& scene, const SweepOptions& options) {
     }
   sweep.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return sweep;
+}
+
+std::string SweepCounts(const SweepResult& sweep) {
+  size_t calls = 0;
+  for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
+  return Count(sweep.requests.size(), "request") + ", " + Count(calls, "platform call") + ", " +
+         Count(sweep.runs.size(), "run");
 }
 
 std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {

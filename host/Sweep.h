@@ -72,6 +72,8 @@ SweepResult SweepScene(Scene& scene, const SweepOptions& options);
 std::string SweepTable(const SweepResult& sweep, const std::string& sceneName);
 // One JSON object per faulted run, tagged as a "fault" record of the scene.
 std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName);
+// "3 requests, 20 platform calls, 40 runs".
+std::string SweepCounts(const SweepResult& sweep);
 
 }  // namespace kevhost
 

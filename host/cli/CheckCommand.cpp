@@ -1,5 +1,6 @@
 // kevhost check: says whether scenes are fine, running none of their requests.
 #include "Command.h"
+#include "Output.h"
 #include "Runner.h"
 #include "SceneFiles.h"
 
@@ -26,16 +27,17 @@ class CheckCommand : public Command {
 
   int Run(Context& context) override {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
-      return UsageError("standard input (-) can be read only once");
+      return UsageError("standard input (-) can be read only once", "check");
     if (!LoadTheModule(context)) return kTrouble;
     int status = kOk;
-    for (const std::string& source : _scenes) status = Worse(status, CheckOne(source, context.out));
+    for (size_t i = 0; i < _scenes.size(); ++i)
+      status = Worse(status, CheckOne(_scenes[i], static_cast<int>(i) + 1, context.out));
     return status;
   }
 
  private:
-  int CheckOne(const std::string& source, StandardOutput& out) const {
-    Json record = {{"scene", SceneName(source)}};
+  int CheckOne(const std::string& source, int position, StandardOutput& out) const {
+    Json record = {{"record", "check"}, {"scene", SceneName(source)}, {"position", position}};
     try {
       const Scene scene = LoadNamedScene(source);
       CheckScene(scene);
@@ -43,11 +45,11 @@ class CheckCommand : public Command {
       record["objects"] = scene.objects.size();
       record["tooltips"] = scene.tooltips.size();
       record["requests"] = scene.requests.size();
-      out.Write(_json ? Dump(record) + "\n"
-                      : Printable(SceneName(source)) + ": " + std::to_string(scene.objects.size()) +
-                            " objects, " + std::to_string(scene.tooltips.size()) +
-                            " tooltip items, " + std::to_string(scene.requests.size()) +
-                            " requests: fine\n");
+      out.Write(_json
+                    ? Dump(record) + "\n"
+                    : Printable(SceneName(source)) + ": " + Count(scene.objects.size(), "object") +
+                          ", " + Count(scene.tooltips.size(), "tooltip item") + ", " +
+                          Count(scene.requests.size(), "request") + ": fine\n");
       return kOk;
     } catch (const SceneError& fault) {
       record["fine"] = false;
@@ -56,7 +58,7 @@ class CheckCommand : public Command {
       if (_json)
         out.Write(Dump(record) + "\n");
       else
-        Say(FaultText(source, fault));
+        SayFault(source, fault);
       return kBadInput;
     }
   }

@@ -5,6 +5,7 @@
 #ifndef Command_h
 #define Command_h
 
+#include "SceneError.h"
 #include "StandardOutput.h"
 
 #include <memory>
@@ -44,10 +45,18 @@ std::unique_ptr<Command> MakeRegistrationsCommand();
 std::unique_ptr<Command> MakeSweepCommand();
 std::unique_ptr<Command> MakeReportCommand();
 
-// "kevhost: MESSAGE" on standard error.
+// Diagnostics on standard error, in the form compilers use, which editors
+// read: "FILE:LINE:COLUMN: error: MESSAGE" for a place in a file,
+// "FILE: error: MESSAGE" for a file, "kevhost: error: MESSAGE" for the
+// command line and the program itself.
 void Say(const std::string& message);
-// Says what is wrong with the command line, and how to get help; answers kBadInput.
-int UsageError(const std::string& message);
+void SayAbout(const std::string& file, const std::string& message);
+// A bad scene's fault, at its place.
+void SayFault(const std::string& source, const SceneError& fault);
+// Says what is wrong with the command line ("COMMAND: MESSAGE" for a
+// command's), and where its usage is: the usage of `command`, or the
+// program's without; answers kBadInput.
+int UsageError(const std::string& message, const std::string& command = "");
 // The status of several runs: trouble of the host's own before bad input.
 int Worse(int a, int b);
 

@@ -19,7 +19,7 @@ bool ReadAll(std::istream& in, std::string& text) {
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (in.is_open() && ReadAll(in, text)) return true;
-  Say("cannot read " + path + ": " + std::strerror(errno));
+  SayAbout(Printable(path), std::string("cannot read: ") + std::strerror(errno));
   return false;
 }
 

@@ -1,5 +1,8 @@
 #include "PictureFile.h"
 
+#include "Command.h"
+#include "SceneError.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,9 +14,11 @@
 namespace kevhost::cli {
 namespace {
 
-std::string Why(const std::string& path, int error) {
-  return "cannot write " + path + ": " + std::strerror(error);
-}
+// How many symbolic links a target may lie behind, as the system allows in a path.
+constexpr int kMaxLinks = 40;
+
+// Each step answers an empty string once the text is written, else why
+// not; WritePicture says what the command line named.
 
 // Writes all of `text` to the descriptor; answers 0 or the errno of the failure.
 int WriteAll(int fd, const std::string& text) {
@@ -28,10 +33,10 @@ int WriteAll(int fd, const std::string& text) {
 
 std::string WriteInPlace(const std::string& path, const std::string& text) {
   const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return Why(path, errno);
+  if (fd < 0) return std::strerror(errno);
   int error = WriteAll(fd, text);
   if (close(fd) != 0 && !error) error = errno;
-  return error ? Why(path, error) : "";
+  return error ? std::strerror(error) : std::string();
 }
 
 mode_t NewFileMode() {
@@ -46,7 +51,7 @@ std::string WriteAndRename(const std::string& path, const std::string& text, mod
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string temporary = (slash == std::string::npos ? "" : folder) + "." + name + ".XXXXXX";
   const int fd = mkstemp(temporary.data());
-  if (fd < 0) return Why(path, errno);
+  if (fd < 0) return std::strerror(errno);
   int error = fchmod(fd, mode) != 0 ? errno : 0;
   if (!error) error = WriteAll(fd, text);
   if (!error && fsync(fd) != 0) error = errno;
@@ -54,26 +59,84 @@ std::string WriteAndRename(const std::string& path, const std::string& text, mod
   if (!error && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (!error) return "";
   unlink(temporary.c_str());
-  return Why(path, error);
+  return std::strerror(error);
+}
+
+// Where a symbolic link leads: its text, taken from the link's folder when it is relative.
+bool LinkTarget(const std::string& link, std::string& target) {
+  char text[PATH_MAX];
+  const ssize_t n = readlink(link.c_str(), text, sizeof text - 1);
+  if (n < 0) return false;
+  target.assign(text, static_cast<size_t>(n));
+  const size_t slash = link.rfind('/');
+  if (target[0] != '/' && slash != std::string::npos) target = link.substr(0, slash + 1) + target;
+  return true;
+}
+
+// The rule, `links` links deep into the chain that `path` ends.
+std::string Write(const std::string& path, const std::string& text, int links) {
+  struct stat target {};
+  if (lstat(path.c_str(), &target) != 0) {
+    if (errno != ENOENT) return std::strerror(errno);
+    return WriteAndRename(path, text, NewFileMode());
+  }
+  if (S_ISLNK(target.st_mode)) {
+    // A device behind a link (/dev/stdout) is written through the link; a
+    // file behind it, or none yet, where the link leads.
+    struct stat followed {};
+    if (stat(path.c_str(), &followed) == 0 &&
+        (S_ISCHR(followed.st_mode) || S_ISFIFO(followed.st_mode)))
+      return WriteInPlace(path, text);
+    std::string next;
+    if (links >= kMaxLinks) return std::strerror(ELOOP);
+    if (!LinkTarget(path, next)) return std::strerror(errno);
+    return Write(next, text, links + 1);
+  }
+  if (S_ISREG(target.st_mode)) return WriteAndRename(path, text, target.st_mode & 07777);
+  if (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode)) return WriteInPlace(path, text);
+  return S_ISDIR(target.st_mode) ? "it is a folder" : "it is no file a picture can be written to";
 }
 
 }  // namespace
 
 std::string WritePicture(const std::string& path, const std::string& text) {
+  return Write(path, text, 0);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool IsStandardOutput(const std::string& path) {
   struct stat target {};
-  if (lstat(path.c_str(), &target) != 0) {
-    if (errno != ENOENT) return Why(path, errno);
-    return WriteAndRename(path, text, NewFileMode());
+  struct stat out {};
+  return stat(path.c_str(), &target) == 0 && fstat(STDOUT_FILENO, &out) == 0 &&
+         target.st_dev == out.st_dev && target.st_ino == out.st_ino;
+}
+
+}  // namespace kevhost::cli
+
+namespace kevhost::cli {
+
+int WriteOutput(Context& context, const std::string& output, const std::string& text, int status) {
+  if (output == "-" || IsStandardOutput(output)) {
+    context.out.Write(text);
+    return status;
   }
-  if (S_ISLNK(target.st_mode)) {
-    char resolved[PATH_MAX];
-    if (!realpath(path.c_str(), resolved)) return Why(path, errno);
-    return WritePicture(resolved, text);
-  }
-  if (S_ISREG(target.st_mode)) return WriteAndRename(path, text, target.st_mode & 07777);
-  if (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode)) return WriteInPlace(path, text);
-  return "cannot write " + path + ": " +
-         (S_ISDIR(target.st_mode) ? "it is a folder" : "it is no file a picture can be written to");
+  const std::string why = WritePicture(output, text);
+  if (why.empty()) return status;
+  SayAbout(Printable(output), "cannot write: " + why);
+  return kTrouble;
+}
+
+bool OutputIsScene(const std::string& output, const std::string& scene) {
+  if (output == "-" || scene.empty() || scene == "-" || !SameFile(output, scene)) return false;
+  Say("the output " + Printable(output) + " is the scene " + Printable(scene) +
+      ": it would be lost");
+  return true;
 }
 
 }  // namespace kevhost::cli

@@ -2,22 +2,25 @@
 #include "Command.h"
 #include "Registrations.h"
 
-#include <sstream>
+#include <CLI/CLI.hpp>
 
 namespace kevhost::cli {
 namespace {
 
 class RegistrationsCommand : public Command {
  public:
-  void Declare(CLI::App&) override {}
+  void Declare(CLI::App& command) override {
+    command.add_flag("--json", _json, "print JSON Lines, a record per registration");
+  }
 
   int Run(Context& context) override {
     if (!LoadTheModule(context)) return kTrouble;
-    std::ostringstream listing;
-    PrintRegistrations(listing);
-    context.out.Write(listing.str());
+    context.out.Write(_json ? RegistrationsJsonLines() : RegistrationsTable());
     return kOk;
   }
+
+ private:
+  bool _json = false;
 };
 
 }  // namespace

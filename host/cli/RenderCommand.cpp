@@ -23,20 +23,13 @@ class RenderCommand : public Command {
 
   // The picture is written once the whole scene has run, or not at all.
   int Run(Context& context) override {
+    if (OutputIsScene(_output, _scene)) return kBadInput;
     if (!LoadTheModule(context)) return kTrouble;
     try {
       const SceneRun r = RunNamedScene(_scene, _developmentStage);
-      const std::string picture = RenderSvg(r.scene, r.run);
-      if (_output == "-") {
-        context.out.Write(picture);
-        return r.status;
-      }
-      const std::string error = WritePicture(_output, picture);
-      if (error.empty()) return r.status;
-      Say(error);
-      return kTrouble;
+      return WriteOutput(context, _output, RenderSvg(r.scene, r.run), r.status);
     } catch (const SceneError& fault) {
-      Say(FaultText(_scene, fault));
+      SayFault(_scene, fault);
       return kBadInput;
     }
   }

@@ -18,9 +18,10 @@ namespace {
 class ReportCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scene", _scene, "the scene to run, - for standard input")
-        ->type_name("SCENE")
-        ->required();
+    command
+        .add_option("scene", _scene,
+                    "the scene to run, - for standard input (default: the built-in scene)")
+        ->type_name("SCENE");
     command.add_option("-o,--output", _output, "the page to write; - for standard output")
         ->type_name("FILE.html")
         ->required();
@@ -30,6 +31,7 @@ class ReportCommand : public Command {
 
   int Run(Context& context) override {
     if (_sweep && !kChecksBuilt) return NoChecks("report --sweep");
+    if (OutputIsScene(_output, _scene)) return kBadInput;
     if (!LoadTheModule(context)) return kTrouble;
     return Guarded(_scene, [&]() -> int {
       Scene scene = LoadNamedScene(_scene);
@@ -44,15 +46,7 @@ class ReportCommand : public Command {
       const SceneRun r = RunLoadedScene(_scene, std::move(scene), _developmentStage);
       const std::string page =
           ReportHtml(r.scene, r.run, sweep ? &*sweep : nullptr, SceneName(_scene));
-      const int status = sweep && sweep->Failed() ? kTrouble : r.status;
-      if (_output == "-") {
-        context.out.Write(page);
-        return status;
-      }
-      const std::string error = WritePicture(_output, page);
-      if (error.empty()) return status;
-      Say(error);
-      return kTrouble;
+      return WriteOutput(context, _output, page, sweep && sweep->Failed() ? kTrouble : r.status);
     });
   }
 

@@ -37,34 +37,40 @@ class RunCommand : public Command {
 
   int Run(Context& context) override {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
-      return UsageError("standard input (-) can be read only once");
+      return UsageError("standard input (-) can be read only once", "run");
     if (_trace && !kChecksBuilt) return NoChecks("--trace");
-    if (!LoadTheModule(context)) return kTrouble;
+    // Compared, the status is diff's: 1 for differences alone, 2 for any trouble.
+    const int trouble = _expected.empty() ? kTrouble : kBadInput;
+    if (!LoadTheModule(context)) return trouble;
     if (_scenes.empty()) _scenes.push_back("");
     int status = kOk;
     std::string lines;  // the JSON Lines of every scene, when they are compared
-    for (const std::string& source : _scenes) {
-      status = Worse(status, RunOne(source, _expected.empty() ? &context.out : nullptr, lines));
+    for (size_t i = 0; i < _scenes.size(); ++i) {
+      status = Worse(status, RunOne(_scenes[i], static_cast<int>(i) + 1,
+                                    _expected.empty() ? &context.out : nullptr, lines));
       if (context.out.Failed()) break;  // the rest would be lost too
     }
-    return _expected.empty() ? status : Worse(status, Expect(context.out, lines));
+    if (_expected.empty()) return status;
+    // A run that had trouble is not compared: its differences would say nothing.
+    return status == kOk ? Expect(context.out, lines) : kBadInput;
   }
 
  private:
   // A bad scene gets its message and no output; the scenes after it still run.
   // Without `out`, the scene's JSON Lines are kept in `lines` instead.
-  int RunOne(const std::string& source, StandardOutput* out, std::string& lines) const {
+  int RunOne(const std::string& source, int position, StandardOutput* out,
+             std::string& lines) const {
     const std::string name = SceneName(source);
     try {
       TraceHooks trace;
       const SceneRun r = RunNamedScene(source, _developmentStage, _trace ? &trace : nullptr);
       if (!out)
-        lines += JsonLines(r.run, name);
+        lines += JsonLines(r.run, name, position);
       else
-        out->Write(_json ? JsonLines(r.run, name) : Table(r.run, name));
+        out->Write(_json ? JsonLines(r.run, name, position) : Table(r.run, name));
       return r.status;
     } catch (const SceneError& fault) {
-      Say(FaultText(source, fault));
+      SayFault(source, fault);
       return kBadInput;
     }
   }
@@ -73,13 +79,16 @@ class RunCommand : public Command {
   int Expect(StandardOutput& out, const std::string& actual) const {
     std::string expected;
     if (!ReadFile(_expected, expected)) return kBadInput;
+    const std::string name = Printable(_expected);
     try {
-      const Comparison c = CompareJsonLines(expected, actual, _expected);
+      const Comparison c = CompareJsonLines(expected, actual, name);
       out.Write(c.diff);
-      if (c.differing) Say(std::to_string(c.differing) + " records differ from " + _expected);
+      if (c.differing)
+        SayAbout(name, Count(c.differing, "record") + (c.differing == 1 ? " differs" : " differ") +
+                           " from the run");
       return c.differing ? kTrouble : kOk;
     } catch (const ExpectError& e) {
-      Say(e.what());
+      SayAbout(name + ":" + std::to_string(e.Line()), std::string("not JSON Lines: ") + e.what());
       return kBadInput;
     }
   }

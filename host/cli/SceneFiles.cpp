@@ -12,6 +12,8 @@ namespace {
 
 std::string ReadText(const std::string& source) {
   if (source.empty()) return kDefaultScene;
+  if (source == "-" && StandardInputClosed())
+    throw SceneError("", "cannot read the scene: standard input is closed");
   std::ifstream file;
   if (source != "-") {
     file.open(source, std::ios::binary);
@@ -41,8 +43,8 @@ SceneRun RunLoadedScene(const std::string& source, Scene scene, bool development
   r.run = RunScene(r.scene, developmentStage, hooks);
   r.status = kOk;
   if (!r.run.leftAlive.empty()) {
-    Say(Printable(SceneName(source)) + ": the module left objects alive after the scene:\n" +
-        r.run.leftAlive);
+    SayAbout(Printable(SceneName(source)),
+             "the module left objects alive after the scene:\n" + r.run.leftAlive);
     r.status = kTrouble;
   }
   CheckAnswersFinite(r.scene, r.run);
@@ -53,17 +55,12 @@ int Guarded(const std::string& source, const std::function<int()>& work) {
   try {
     return work();
   } catch (const SceneError& fault) {
-    Say(FaultText(source, fault));
+    SayFault(source, fault);
     return kBadInput;
   } catch (const std::runtime_error& e) {
-    Say(Printable(SceneName(source)) + ": " + e.what());
+    SayAbout(Printable(SceneName(source)), e.what());
     return kTrouble;
   }
-}
-
-std::string FaultText(const std::string& source, const SceneError& fault) {
-  return Printable(SceneName(source)) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") +
-         fault.what();
 }
 
 }  // namespace kevhost::cli

@@ -39,9 +39,6 @@ SceneRun RunLoadedScene(const std::string& source, Scene scene, bool development
 // carried out, such as a sweep's unfaulted run dying (kTrouble).
 int Guarded(const std::string& source, const std::function<int()>& work);
 
-// The fault as kevhost says it: "SCENE: PLACE: WHAT", or "SCENE: WHAT".
-std::string FaultText(const std::string& source, const SceneError& fault);
-
 }  // namespace kevhost::cli
 
 #endif

@@ -15,6 +15,17 @@ StandardOutput::StandardOutput() {
   if (placeholder >= 0 && placeholder != STDOUT_FILENO) close(placeholder);
 }
 
+bool StandardInputClosed() {
+  static const bool closed = [] {
+    if (fcntl(STDIN_FILENO, F_GETFD) != -1 || errno != EBADF) return false;
+    // Kept taken, so that no file the program opens is read as standard input.
+    const int placeholder = open("/dev/null", O_RDONLY);
+    if (placeholder >= 0 && placeholder != STDIN_FILENO) close(placeholder);
+    return true;
+  }();
+  return closed;
+}
+
 void StandardOutput::Write(std::string_view text) {
   if (_closedError || text.empty()) return;
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && !_writeError)

@@ -9,6 +9,10 @@
 
 namespace kevhost::cli {
 
+// Whether standard input was closed when the program started; asked first
+// at the start, before any file is opened.
+bool StandardInputClosed();
+
 class StandardOutput {
  public:
   // Notices a standard output closed from the start, and keeps its

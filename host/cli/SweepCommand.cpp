@@ -1,6 +1,7 @@
 // kevhost sweep: fails each platform call of each request in turn, in a
 // child process per run, and sorts the runs by what came of them.
 #include "Command.h"
+#include "Output.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
 #include "Trace.h"
@@ -18,18 +19,23 @@ class SweepCommand : public Command {
                     "the scene to sweep, - for standard input (default: the built-in scene)")
         ->type_name("SCENE");
     command.add_flag("--json", _json, "print JSON Lines, one object per faulted run");
-    command.add_option("--request", _options.onlyRequest, "sweep request N alone (from 1)")
-        ->type_name("N")
-        ->check(CLI::PositiveNumber);
+    command.add_option("--request", _request, "sweep request N alone (from 1)")->type_name("N");
     command
         .add_option("--mode", _mode,
-                    "fail the call alone, or it and every later call of the request")
-        ->check(CLI::IsMember({"transient", "persistent", "both"}));
+                    "fail the call alone (transient), or it and every later call of the request "
+                    "(persistent), or both (the default)")
+        ->type_name("MODE");
     command.add_flag("--dev-stage", _options.developmentStage,
                      "run in the platform's development stage");
   }
 
   int Run(Context& context) override {
+    if (_mode != "transient" && _mode != "persistent" && _mode != "both")
+      return UsageError("--mode is transient, persistent or both, not '" + Printable(_mode) + "'",
+                        "sweep");
+    if (!_request.empty() && !ReadRequestNumber())
+      return UsageError("--request is a request's number, not '" + Printable(_request) + "'",
+                        "sweep");
     if (!kChecksBuilt) return NoChecks("sweep");
     if (!LoadTheModule(context)) return kTrouble;
     _options.transient = _mode != "persistent";
@@ -38,8 +44,9 @@ class SweepCommand : public Command {
       Scene scene = LoadNamedScene(_scene);
       if (_options.onlyRequest > static_cast<int>(scene.requests.size()))
         return UsageError("--request " + std::to_string(_options.onlyRequest) + ": " +
-                          SceneName(_scene) + " has " + std::to_string(scene.requests.size()) +
-                          " requests");
+                              Printable(SceneName(_scene)) + " has " +
+                              Count(scene.requests.size(), "request"),
+                          "sweep");
       const SweepResult sweep = SweepScene(scene, _options);
       context.out.Write(_json ? SweepJsonLines(sweep, SceneName(_scene))
                               : SweepTable(sweep, SceneName(_scene)));
@@ -48,7 +55,15 @@ class SweepCommand : public Command {
   }
 
  private:
-  std::string _scene, _mode = "both";
+  // --request N: a number from 1, within an int.
+  bool ReadRequestNumber() {
+    if (_request.size() > 9 || _request.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    _options.onlyRequest = std::stoi(_request);
+    return _options.onlyRequest > 0;
+  }
+
+  std::string _scene, _mode = "both", _request;
   SweepOptions _options;
   bool _json = false;
 };

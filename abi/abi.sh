@@ -2,8 +2,9 @@
 # The binary interface of an installed shared library, as abidw reads it from
 # the build's debug information: only the types that the installed headers
 # define, without what is no one's contract (not-a-contract.suppr), and
-# without paths, source lines or parameter names, so that the description
-# is the same from any checkout of the same sources.
+# without paths, source lines or parameter names, and in an order of its own
+# (canonical-order.awk), so that the description is the same from any
+# checkout of the same sources.
 #
 # usage: abi.sh write|check LIBRARY BASELINE BUILD_DIR INCLUDE_DIR
 #   write  writes the library's baseline anew. While the SONAME stays what the
@@ -27,7 +28,9 @@ headers=$work/prefix/$includedir
 describe() {  # LIBRARY OUT
   "$abidw" --headers-dir "$headers" --drop-private-types --exported-interfaces-only \
            --suppressions "$here/not-a-contract.suppr" --no-corpus-path --no-comp-dir-path \
-           --no-show-locs --short-locs --no-parameter-names --type-id-style hash --out-file "$2" "$1"
+           --no-show-locs --short-locs --no-parameter-names --type-id-style hash \
+           --out-file "$work/unordered.abi" "$1"
+  LC_ALL=C awk -f "$here/canonical-order.awk" "$work/unordered.abi" >"$2"
 }
 
 soname_of() {  # DESCRIPTION

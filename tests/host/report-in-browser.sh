@@ -93,85 +93,89 @@ cat >"$work/check.js" <<CHECK
 (function() {
   const found = [];
   const fail = what => found.push('FAIL ' + what);
-  const sheet = document.querySelector('svg rect.sheet').getBoundingClientRect();
-  const labels = [...document.querySelectorAll('g.box text.label')].map(t => t.getBoundingClientRect());
-  const boxes = document.querySelectorAll('g.box');
-  labels.forEach((r, i) => {
-    if (r.left < sheet.left - 0.5 || r.right > sheet.right + 0.5 || r.top < sheet.top - 0.5 ||
-        r.bottom > sheet.bottom + 0.5)
-      fail('label ' + i + ' lies outside the sheet');
-  });
-  let overlaps = 0;
-  for (let i = 0; i < labels.length; i++)
-    for (let j = i + 1; j < labels.length; j++) {
-      const a = labels[i], b = labels[j];
-      const w = Math.min(a.right, b.right) - Math.max(a.left, b.left);
-      const h = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
-      if (w > 0.5 && h > 0.5) overlaps++;
-    }
-  if (overlaps) fail(overlaps + ' pairs of labels overlap');
-  if (labels.length < 20) fail('only ' + labels.length + ' labels shown');
-  boxes.forEach(g => {
-    const title = g.querySelector('title');
-    if (!title || !title.textContent.startsWith('#' + g.dataset.request + ' view-') &&
-                  !title.textContent.startsWith('#' + g.dataset.request + ' note'))
-      fail('box ' + g.dataset.request + ' names no request under the pointer');
-  });
-  document.querySelectorAll('g.box text.label').forEach(t => {
-    if (!t.textContent.startsWith('#' + t.parentNode.dataset.request + ' ')) fail('label ' + t.textContent + ' names no request');
-  });
-  const size = document.querySelector('g.edges text.size');
-  if (!size || size.textContent !== 'sheet 420 × 297') fail('the sheet does not show its size');
-  const marks = [...document.querySelectorAll('g.edges text:not(.size)')].map(t => t.textContent);
-  if (!['0', '100', '200', '400'].every(m => marks.includes(m))) fail('the edges show the coordinates ' + marks.join(' '));
-  if (![...document.querySelectorAll('svg > text')].some(t => t.textContent.includes('×: a box that is a single point')))
-    fail('the legend does not say what × marks');
-  found.push('labels ' + labels.length + ' of ' + boxes.length + ' boxes');
+  try {
+    const sheet = document.querySelector('svg rect.sheet').getBoundingClientRect();
+    const labels = [...document.querySelectorAll('g.box text.label')].map(t => t.getBoundingClientRect());
+    const boxes = document.querySelectorAll('g.box');
+    labels.forEach((r, i) => {
+      if (r.left < sheet.left - 0.5 || r.right > sheet.right + 0.5 || r.top < sheet.top - 0.5 ||
+          r.bottom > sheet.bottom + 0.5)
+        fail('label ' + i + ' lies outside the sheet');
+    });
+    let overlaps = 0;
+    for (let i = 0; i < labels.length; i++)
+      for (let j = i + 1; j < labels.length; j++) {
+        const a = labels[i], b = labels[j];
+        const w = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+        const h = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+        if (w > 0.5 && h > 0.5) overlaps++;
+      }
+    if (overlaps) fail(overlaps + ' pairs of labels overlap');
+    if (labels.length < 20) fail('only ' + labels.length + ' labels shown');
+    boxes.forEach(g => {
+      const title = g.querySelector('title');
+      if (!title || !title.textContent.startsWith('#' + g.dataset.request + ' view-') &&
+                    !title.textContent.startsWith('#' + g.dataset.request + ' note'))
+        fail('box ' + g.dataset.request + ' names no request under the pointer');
+    });
+    document.querySelectorAll('g.box text.label').forEach(t => {
+      if (!t.textContent.startsWith('#' + t.parentNode.dataset.request + ' ')) fail('label ' + t.textContent + ' names no request');
+    });
+    const size = document.querySelector('g.edges text.size');
+    if (!size || size.textContent !== 'sheet 420 × 297') fail('the sheet does not show its size');
+    const marks = [...document.querySelectorAll('g.edges text:not(.size)')].map(t => t.textContent);
+    if (!['0', '100', '200', '400'].every(m => marks.includes(m))) fail('the edges show the coordinates ' + marks.join(' '));
+    if (![...document.querySelectorAll('svg > text')].some(t => t.textContent.includes('×: a box that is a single point')))
+      fail('the legend does not say what × marks');
+    found.push('labels ' + labels.length + ' of ' + boxes.length + ' boxes');
 
-  const shownRows = () => [...document.querySelectorAll('#requests tbody tr')].filter(r => !r.hidden).length;
-  const set = (name, value) => {
-    const input = document.getElementById('filter-' + name);
-    input.value = value;
-    input.dispatchEvent(new Event('input'));
-  };
-  const expectRows = (count, what) => {
-    if (shownRows() !== count) fail(what + ': ' + shownRows() + ' rows shown, expected ' + count);
-  };
-  expectRows(1000, 'no filter');
-  set('object', 'view-250');
-  expectRows(3, 'object view-250');
-  if (document.querySelectorAll('g.box:not(.filtered)').length !== 1) fail('object view-250: not its box alone shown');
-  set('operation', 'allowdisplay');
-  expectRows(1, 'object view-250, operation allowdisplay');
-  set('object', ''); set('operation', '');
-  set('result', 'S_FALSE');
-  expectRows($falses, 'result S_FALSE');
-  set('result', '');
-  expectRows(1000, 'filters emptied');
-  if (!/^1000 requests$/.test(document.getElementById('filter-count').textContent)) fail('the count says ' + document.getElementById('filter-count').textContent);
+    const shownRows = () => [...document.querySelectorAll('#requests tbody tr')].filter(r => !r.hidden).length;
+    const set = (name, value) => {
+      const input = document.getElementById('filter-' + name);
+      input.value = value;
+      input.dispatchEvent(new Event('input'));
+    };
+    const expectRows = (count, what) => {
+      if (shownRows() !== count) fail(what + ': ' + shownRows() + ' rows shown, expected ' + count);
+    };
+    expectRows(1000, 'no filter');
+    set('object', 'view-250');
+    expectRows(3, 'object view-250');
+    if (document.querySelectorAll('g.box:not(.filtered)').length !== 1) fail('object view-250: not its box alone shown');
+    set('operation', 'allowdisplay');
+    expectRows(1, 'object view-250, operation allowdisplay');
+    set('object', ''); set('operation', '');
+    set('result', 'S_FALSE');
+    expectRows($falses, 'result S_FALSE');
+    set('result', '');
+    expectRows(1000, 'filters emptied');
+    if (!/^1000 requests$/.test(document.getElementById('filter-count').textContent)) fail('the count says ' + document.getElementById('filter-count').textContent);
 
-  const inView = (e, pane) => {
-    const r = e.getBoundingClientRect(), p = pane.getBoundingClientRect();
-    return r.bottom > p.top && r.top < p.bottom && r.right > p.left && r.left < p.right &&
-           r.bottom > 0 && r.top < innerHeight;
-  };
-  const requestsPane = document.getElementById('requests-pane'), sheetPane = document.getElementById('sheet');
-  const row = n => document.getElementById('request-' + n);
-  const box = n => document.querySelector('g.box[data-request="' + n + '"]');
-  const click = e => e.dispatchEvent(new MouseEvent('click', {bubbles: true}));
-  requestsPane.scrollTop = 0;
-  if (inView(row($late), requestsPane)) fail('row $late is in view before its box is clicked');
-  click(box($late));
-  if (!inView(row($late), requestsPane)) fail('clicking box $late does not scroll its row into view');
-  if (!row($late).classList.contains('selected')) fail('clicking box $late does not mark its row');
-  sheetPane.scrollTop = sheetPane.scrollHeight;
-  if (inView(box($high), sheetPane)) fail('box $high is in view before its row is clicked');
-  requestsPane.scrollTop = 0;
-  click(row($high));
-  if (!inView(box($high), sheetPane)) fail('clicking row $high does not scroll its box into view');
-  set('object', 'view-2');
-  click(box($late));
-  if (row($late).hidden || !inView(row($late), requestsPane)) fail('a box whose row is filtered out: the row is not shown');
+    const inView = (e, pane) => {
+      const r = e.getBoundingClientRect(), p = pane.getBoundingClientRect();
+      return r.bottom > p.top && r.top < p.bottom && r.right > p.left && r.left < p.right &&
+             r.bottom > 0 && r.top < innerHeight;
+    };
+    const requestsPane = document.getElementById('requests-pane'), sheetPane = document.getElementById('sheet');
+    const row = n => document.getElementById('request-' + n);
+    const box = n => document.querySelector('g.box[data-request="' + n + '"]');
+    const click = e => e.dispatchEvent(new MouseEvent('click', {bubbles: true}));
+    requestsPane.scrollTop = 0;
+    if (inView(row($late), requestsPane)) fail('row $late is in view before its box is clicked');
+    click(box($late));
+    if (!inView(row($late), requestsPane)) fail('clicking box $late does not scroll its row into view');
+    if (!row($late).classList.contains('selected')) fail('clicking box $late does not mark its row');
+    sheetPane.scrollTop = sheetPane.scrollHeight;
+    if (inView(box($high), sheetPane)) fail('box $high is in view before its row is clicked');
+    requestsPane.scrollTop = 0;
+    click(row($high));
+    if (!inView(box($high), sheetPane)) fail('clicking row $high does not scroll its box into view');
+    set('object', 'view-2');
+    click(box($late));
+    if (row($late).hidden || !inView(row($late), requestsPane)) fail('a box whose row is filtered out: the row is not shown');
+  } catch (e) {
+    fail('the check stopped: ' + e);
+  }
   found.push('done');
   const pre = document.createElement('pre');
   pre.id = 'check';

@@ -1,16 +1,13 @@
-#include "SceneLoader.h"
+#include "Scene.h"
 
-#include "Interfaces.h"
-#include "ModelBuilder.h"
-#include "Requests.h"
 #include "SceneError.h"
+#include "SceneNode.h"
+#include "SceneText.h"
 
 #include <set>
 
 namespace kevhost {
 namespace {
-
-const char* const kTooltipKinds[] = {"document", "component", "requirement"};
 
 class Loader {
  public:
@@ -95,12 +92,8 @@ class Loader {
     o.path = n.Path();
     o.id = NewId(n["id"]);
     o.lateType = n["type"].Name();
-    if (!IsLateType(o.lateType)) n["type"].Fail("unknown late type " + Quoted(o.lateType));
     if (n.Has("lacks"))
-      for (const Node& i : n["lacks"].Elements()) {
-        o.lacks.push_back(i.Name());
-        if (!InterfaceNamed(o.lacks.back())) i.Fail("unknown interface " + Quoted(o.lacks.back()));
-      }
+      for (const Node& i : n["lacks"].Elements()) o.lacks.push_back(i.Name());
     if (n.Has("frame")) {
       const std::vector<double> f = n["frame"].Floats(4);
       if (f[0] > f[1] || f[2] > f[3])
@@ -118,11 +111,6 @@ class Loader {
     t.path = n.Path();
     t.id = NewId(n["id"]);
     t.kind = n["kind"].Name();
-    bool known = false;
-    for (const char* k : kTooltipKinds) known = known || t.kind == k;
-    if (!known)
-      n["kind"].Fail("unknown tooltip kind " + Quoted(t.kind) +
-                     " (document, component or requirement)");
     for (auto [key, text] :
          {std::pair{"title", &t.title}, {"comment", &t.comment}, {"linkText", &t.linkText}})
       if (n.Has(key)) *text = n[key].String();
@@ -138,16 +126,10 @@ class Loader {
     const std::string object = n["object"].Name();
     if (!_ids.count(object))
       n["object"].Fail("no object or tooltip item " + Quoted(object) + " in the scene");
-    const std::string interface = n["interface"].Name();
-    const std::string operation = n["operation"].Name();
-    if (!HasRequestInterface(interface))
-      n["interface"].Fail("unknown interface " + Quoted(interface));
-    const RequestRow* row = FindRequestRow(interface, operation);
-    if (!row) n["operation"].Fail("unknown operation " + Quoted(operation) + " of " + interface);
+    std::string interface = n["interface"].Name();
+    std::string operation = n["operation"].Name();
     Json args = n.Has("args") ? n["args"].Value() : Json::object();
-    CheckRequestArgs(*row, Node(args, n.Path() + ".args"),
-                     [this](const std::string& id) { return _objects.count(id) > 0; });
-    return {object, row, std::move(args), n.Path()};
+    return {object, std::move(interface), std::move(operation), std::move(args), n.Path()};
   }
 
   std::string NewId(const Node& n) {
@@ -174,12 +156,14 @@ void Scene::ReleaseDocument() {
   document.reset();
 }
 
-Scene LoadScene(std::string text) {
+Scene LoadScene(std::string text, std::string name) {
   Scene scene;
-  scene.document = std::make_unique<Json>(ParseSceneText(text));
+  scene.name = std::move(name);
+  scene.document = std::make_unique<Json>(ParseSceneText(text, scene.name));
   std::string().swap(text);
-  const Node root(*scene.document, "");
-  if (!root.Value().is_object()) throw SceneError("line 1, column 1", "a scene is a JSON object");
+  const Node root(*scene.document, "", scene.name);
+  if (!root.Value().is_object())
+    throw SceneError(scene.name, "line 1, column 1", "a scene is a JSON object");
   Loader(scene).Load(root);
   return scene;
 }

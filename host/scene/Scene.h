@@ -1,13 +1,17 @@
-// A scene: the annotation objects, tooltip items and drafting views to put in
-// front of the module, the platform's environment, and the requests to make.
-// Loading checks everything but the model data of the objects, which the
-// model builder checks as it fills it in.
-#ifndef SceneLoader_h
-#define SceneLoader_h
+// A scene as plain data: the annotation objects, tooltip items and drafting
+// views to put in front of the module, the platform's environment, and the
+// requests to make, everything named as the scene names it. Loading checks
+// the scene's own structure: types and counts of values, keys, ids and what
+// refers to them. What needs the module and the platform (late types,
+// interfaces, tooltip kinds, operations and their arguments, model data)
+// is checked when the scene is bound to them.
+#ifndef Scene_h
+#define Scene_h
 
-#include "SceneNode.h"
+#include "Json.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,8 +19,6 @@
 #include <vector>
 
 namespace kevhost {
-
-struct RequestRow;
 
 struct ObjectSpec {
   std::string id;
@@ -31,15 +33,14 @@ struct ObjectSpec {
 
 struct TooltipSpec {
   std::string id;
-  std::string kind;  // "document", "component" or "requirement"
+  std::string kind;
   std::string title, comment, linkText;
   std::string link;  // id of the linked object, or empty for none
   std::string path;
 };
 
 struct RequestSpec {
-  std::string object;
-  const RequestRow* row;
+  std::string object, interface, operation;
   Json args;  // a copy: the requests outlive the document
   std::string path;
 };
@@ -59,6 +60,7 @@ struct EnvironmentSpec {
 };
 
 struct Scene {
+  std::string name;  // as messages and output name it
   // The values the objects' data nodes point into, until the world is built from them.
   std::unique_ptr<Json> document;
   void ReleaseDocument();
@@ -73,7 +75,7 @@ struct Scene {
 // The scene in `text`, or a SceneError naming the place of the first fault.
 // The text is let go as soon as it is parsed, before the loader makes
 // anything of the document.
-Scene LoadScene(std::string text);
+Scene LoadScene(std::string text, std::string name);
 
 // The scene that `kevhost run` runs when it is given none.
 extern const char* const kDefaultScene;

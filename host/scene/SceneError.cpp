@@ -26,6 +26,10 @@ size_t SequenceLength(const std::string& s, size_t i) {
 
 }  // namespace
 
+Failure SceneError(const std::string& scene, const std::string& place, const std::string& what) {
+  return Failure(kBadInput, scene, Printable(place), Printable(what));
+}
+
 std::string Cut(const std::string& text) {
   if (text.size() <= kEchoLimit) return text;
   size_t end = kEchoLimit;

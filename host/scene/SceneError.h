@@ -1,12 +1,18 @@
-// The one error a bad scene gets: where it is (line and column, or the JSON
-// path of the value) and what is wrong there.
+// The failure a bad scene gets: its name, where in it the fault is (line and
+// column, or the JSON path of the value), and what is wrong there; and how
+// a message echoes what the scene named.
 #ifndef SceneError_h
 #define SceneError_h
 
-#include <stdexcept>
+#include "Failure.h"
+
 #include <string>
 
 namespace kevhost {
+
+// A Failure (bad input) of the scene named `scene`, its place and message
+// made printable.
+Failure SceneError(const std::string& scene, const std::string& place, const std::string& what);
 
 // The text with every byte that is not part of valid UTF-8 written as \xHH,
 // so that a message quoting bad input is itself printable.
@@ -20,16 +26,6 @@ constexpr size_t kEchoLimit = 64;
 std::string Cut(const std::string& text);
 // The same in double quotes: how a message echoes what a scene named.
 std::string Quoted(const std::string& text);
-
-class SceneError : public std::runtime_error {
- public:
-  SceneError(std::string place, const std::string& what)
-      : std::runtime_error(Printable(what)), _place(Printable(place)) {}
-  const std::string& Place() const { return _place; }
-
- private:
-  std::string _place;
-};
 
 }  // namespace kevhost
 

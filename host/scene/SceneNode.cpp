@@ -36,7 +36,7 @@ std::string CodeName(int32_t code) {
 }
 
 void Node::Fail(const std::string& message) const {
-  throw SceneError(_path.empty() ? "top level" : _path, message);
+  throw SceneError(*_scene, _path.empty() ? "top level" : _path, message);
 }
 
 void Node::Require(bool ok, const char* what) const {
@@ -51,7 +51,7 @@ Node Node::operator[](const char* key) const {
   Require(_value->is_object(), "an object");
   const auto it = _value->find(key);
   return Node(it == _value->end() ? kMissing : *it,
-              _path.empty() ? Cut(key) : _path + "." + Cut(key));
+              _path.empty() ? Cut(key) : _path + "." + Cut(key), *_scene);
 }
 
 void Node::AllowOnly(std::initializer_list<const char*> keys) const {
@@ -74,7 +74,7 @@ std::vector<Node> Node::Elements() const {
   Require(_value->is_array(), "an array");
   std::vector<Node> elements;
   for (size_t i = 0; i < _value->size(); ++i)
-    elements.emplace_back((*_value)[i], _path + "[" + std::to_string(i) + "]");
+    elements.emplace_back((*_value)[i], _path + "[" + std::to_string(i) + "]", *_scene);
   return elements;
 }
 

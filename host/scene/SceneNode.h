@@ -1,9 +1,10 @@
 // A value of a scene together with its JSON path, and the typed reads that
 // refuse a value of the wrong type or count with a SceneError at that path.
+// A node names the scene it belongs to, which must outlive it.
 #ifndef SceneNode_h
 #define SceneNode_h
 
-#include "SceneText.h"
+#include "Json.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -14,7 +15,8 @@ namespace kevhost {
 
 class Node {
  public:
-  Node(const Json& value, std::string path) : _value(&value), _path(std::move(path)) {}
+  Node(const Json& value, std::string path, const std::string& scene)
+      : _value(&value), _path(std::move(path)), _scene(&scene) {}
 
   const std::string& Path() const { return _path; }
   const Json& Value() const { return *_value; }
@@ -49,6 +51,7 @@ class Node {
   void Require(bool ok, const char* what) const;
   const Json* _value;
   std::string _path;
+  const std::string* _scene;
 };
 
 // The name of a result code, as the output and the scene spell it: "S_OK",

@@ -47,12 +47,12 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 // with each container at its final size.
 class StructureScan {
  public:
-  explicit StructureScan(std::string_view text) : _text(text) {}
+  StructureScan(std::string_view text, const std::string& scene) : _text(text), _scene(scene) {}
 
   std::vector<uint32_t> Run() {
     for (size_t i = 0; i < _text.size(); ++i) {
       const char c = _text[i];
-      if (c == '\0') throw SceneError(LineColumn(_text, i), "malformed JSON: a NUL byte");
+      if (c == '\0') throw SceneError(_scene, LineColumn(_text, i), "malformed JSON: a NUL byte");
       if (c == '"') {
         i = String(i);
       } else if (c == '{' || c == '[') {
@@ -80,7 +80,7 @@ class StructureScan {
 
   void Open(size_t at, bool isObject) {
     if (static_cast<int>(_frames.size()) >= kMaxSceneDepth)
-      throw SceneError(LineColumn(_text, at),
+      throw SceneError(_scene, LineColumn(_text, at),
                        "nesting deeper than " + std::to_string(kMaxSceneDepth) + " levels");
     ValueStarts();
     _frames.push_back({isObject, isObject, false, _sizes.size(), 0, {}});
@@ -108,7 +108,8 @@ class StructureScan {
   size_t String(size_t start) {
     size_t i = start + 1;
     while (i < _text.size() && _text[i] != '"') {
-      if (_text[i] == '\0') throw SceneError(LineColumn(_text, i), "malformed JSON: a NUL byte");
+      if (_text[i] == '\0')
+        throw SceneError(_scene, LineColumn(_text, i), "malformed JSON: a NUL byte");
       i += _text[i] == '\\' ? 2 : 1;
     }
     if (i >= _text.size()) return _text.size();
@@ -130,11 +131,12 @@ class StructureScan {
       return;  // a malformed key is the parser's to report
     }
     if (!_frames.back().keys.insert(key).second)
-      throw SceneError(LineColumn(_text, start),
+      throw SceneError(_scene, LineColumn(_text, start),
                        "key " + Quoted(key) + " given twice in one object");
   }
 
   std::string_view _text;
+  const std::string& _scene;
   std::vector<Frame> _frames;
   std::vector<uint32_t> _sizes;
 };
@@ -215,8 +217,8 @@ class DocumentBuilder {
 
 }  // namespace
 
-Json ParseSceneText(std::string_view text) {
-  const std::vector<uint32_t> sizes = StructureScan(text).Run();
+Json ParseSceneText(std::string_view text, const std::string& scene) {
+  const std::vector<uint32_t> sizes = StructureScan(text, scene).Run();
   Json document;
   DocumentBuilder builder(document, sizes);
   try {
@@ -227,7 +229,7 @@ Json ParseSceneText(std::string_view text) {
     // the place is given in characters here, as an editor counts them.
     const std::string what = e.what();
     const size_t colon = what.find(": ");
-    throw SceneError(LineColumn(text, e.byte ? e.byte - 1 : 0),
+    throw SceneError(scene, LineColumn(text, e.byte ? e.byte - 1 : 0),
                      "malformed JSON: " +
                          WithTokenCut(colon == std::string::npos ? what : what.substr(colon + 2)));
   } catch (const Json::out_of_range& e) {
@@ -236,7 +238,7 @@ Json ParseSceneText(std::string_view text) {
     const size_t open = what.find('\''), close = what.rfind('\'');
     const std::string number = open < close ? what.substr(open + 1, close - open - 1) : "";
     const size_t at = number.empty() ? std::string_view::npos : text.find(number);
-    throw SceneError(LineColumn(text, at == std::string_view::npos ? 0 : at),
+    throw SceneError(scene, LineColumn(text, at == std::string_view::npos ? 0 : at),
                      "non-finite number " + number + " (beyond double range)");
   }
 }

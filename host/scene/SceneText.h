@@ -3,19 +3,18 @@
 #ifndef SceneText_h
 #define SceneText_h
 
-#include <nlohmann/json.hpp>
+#include "Json.h"
 
+#include <string>
 #include <string_view>
 
 namespace kevhost {
 
-using Json = nlohmann::ordered_json;
-
 // Deepest nesting of arrays and objects a scene may use.
 constexpr int kMaxSceneDepth = 32;
 
-// The document, or a SceneError placed at a line and column.
-Json ParseSceneText(std::string_view text);
+// The document, or a SceneError of the scene named `scene` placed at a line and column.
+Json ParseSceneText(std::string_view text, const std::string& scene);
 
 }  // namespace kevhost
 

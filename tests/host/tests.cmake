@@ -68,6 +68,9 @@ add_test(NAME host_many_requests
          COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh $<TARGET_FILE:kevhost> 2000)
 add_test(NAME host_needs_no_module_header
          COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
+# No host file includes a header of a layer above its own, nor an operating
+# system header outside host/system/posix/.
+add_test(NAME host_layers COMMAND ${QOR_HOST_TEST_DIR}/check-layers.sh ${CMAKE_SOURCE_DIR}/host)
 
 # --expect says which requests differ and how, and fails.
 add_test(NAME host_expect_shows_differences

@@ -12,6 +12,7 @@
 #include "QORStandInSession.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kevhost {
 namespace {
@@ -107,34 +108,28 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
 
 namespace {
 
-// The place of the first non-finite number in `value` ("box[0]"), or empty.
-std::string NonFinitePlace(const Json& value, const std::string& place) {
-  if (value.is_number_float() && !std::isfinite(value.get<double>()))
-    return place.empty() ? "out" : place;
+// The place of the first non-finite number in `value` ("out.box[0]"), if any.
+std::optional<std::string> NonFinitePlace(const Json& value, const std::string& place) {
+  if (value.is_number_float() && !std::isfinite(value.get<double>())) return place;
   if (value.is_array())
-    for (size_t i = 0; i < value.size(); ++i) {
-      std::string found = NonFinitePlace(value[i], place + "[" + std::to_string(i) + "]");
-      if (!found.empty()) return found;
-    }
+    for (size_t i = 0; i < value.size(); ++i)
+      if (auto found = NonFinitePlace(value[i], place + "[" + std::to_string(i) + "]"))
+        return found;
   if (value.is_object())
-    for (const auto& [key, member] : value.items()) {
-      std::string found = NonFinitePlace(member, place + "." + key);
-      if (!found.empty()) return found;
-    }
-  return {};
+    for (const auto& [key, member] : value.items())
+      if (auto found = NonFinitePlace(member, place + "." + key)) return found;
+  return std::nullopt;
 }
 
 }  // namespace
 
 void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
-  for (size_t i = 0; i < run.requests.size(); ++i) {
-    const std::string place = NonFinitePlace(run.requests[i].answer.out, "out");
-    if (!place.empty())
+  for (size_t i = 0; i < run.requests.size(); ++i)
+    if (const std::optional<std::string> place = NonFinitePlace(run.requests[i].answer.out, "out"))
       throw SceneError(scene.name, scene.requests[i].path,
-                       "the answer's " + place +
+                       "the answer's " + *place +
                            " is not finite: the scene's numbers go beyond what the "
                            "platform computes with");
-  }
 }
 
 void CheckScene(const BoundScene& bound) { World world(bound, false); }

@@ -1,66 +1,76 @@
 // kevhost check: says whether scenes are fine, running none of their requests.
 #include "Command.h"
-#include "Output.h"
+#include "Module.h"
+#include "Options.h"
 #include "Runner.h"
+#include "SceneError.h"
 #include "SceneFiles.h"
-
-#include <CLI/CLI.hpp>
+#include "Text.h"
 
 #include <algorithm>
 
 namespace kevhost::cli {
 namespace {
 
-// Text the scene held need not be valid UTF-8; the output stays valid.
-std::string Dump(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 class CheckCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scenes", _scenes, "the scenes to check; - for standard input")
-        ->type_name("SCENE")
-        ->required();
+    DeclareScenes(command, "scenes", _scenes, "the scenes to check; - for standard input", true);
     command.add_flag("--json", _json, "print a JSON record per scene instead, faults included");
   }
 
-  int Run(Context& context) override {
+  ExitStatus Run(Context& context) override {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
-      return UsageError("standard input (-) can be read only once", "check");
-    if (!LoadTheModule(context)) return kTrouble;
-    int status = kOk;
+      throw Failure::Usage("standard input (-) can be read only once");
+    LoadModule(context.modulePath);
+    ExitStatus status = kOk;
     for (size_t i = 0; i < _scenes.size(); ++i)
       status = Worse(status, CheckOne(_scenes[i], static_cast<int>(i) + 1, context.out));
     return status;
   }
 
  private:
-  int CheckOne(const std::string& source, int position, StandardOutput& out) const {
-    Json record = {{"record", "check"}, {"scene", SceneName(source)}, {"position", position}};
-    try {
-      const Scene scene = LoadNamedScene(source);
-      CheckScene(scene);
-      record["fine"] = true;
-      record["objects"] = scene.objects.size();
-      record["tooltips"] = scene.tooltips.size();
-      record["requests"] = scene.requests.size();
-      out.Write(_json
-                    ? Dump(record) + "\n"
-                    : Printable(SceneName(source)) + ": " + Count(scene.objects.size(), "object") +
-                          ", " + Count(scene.tooltips.size(), "tooltip item") + ", " +
-                          Count(scene.requests.size(), "request") + ": fine\n");
-      return kOk;
-    } catch (const SceneError& fault) {
-      record["fine"] = false;
-      record["place"] = fault.Place().empty() ? Json(nullptr) : Json(fault.Place());
-      record["message"] = fault.what();
-      if (_json)
-        out.Write(Dump(record) + "\n");
-      else
-        SayFault(source, fault);
-      return kBadInput;
+  // What a scene holds, when it is fine.
+  struct Counts {
+    size_t objects, tooltips, requests;
+  };
+
+  // A fault of the scene is the check's answer: said, or given as a record.
+  // `position`: the scene's place on the command line, from 1.
+  ExitStatus CheckOne(const std::string& source, int position, StandardOutput& out) const {
+    Counts counts{};
+    const std::optional<Failure> fault = Attempt([&] {
+      const BoundScene bound = LoadNamedScene(source);
+      CheckScene(bound);
+      const Scene& scene = bound.scene;
+      counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};
+    });
+    if (_json)
+      out.Write(JsonText(Record(source, position, counts, fault)) + "\n");
+    else if (fault)
+      Say(*fault);
+    else
+      out.Write(Printable(SceneName(source)) + ": " + Count(counts.objects, "object") + ", " +
+                Count(counts.tooltips, "tooltip item") + ", " + Count(counts.requests, "request") +
+                ": fine\n");
+    return fault ? fault->Status() : kOk;
+  }
+
+  static Json Record(const std::string& source, int position, const Counts& counts,
+                     const std::optional<Failure>& fault) {
+    Json record = {{"record", "check"},
+                   {"scene", SceneName(source)},
+                   {"position", position},
+                   {"fine", !fault}};
+    if (fault) {
+      record["place"] = fault->Place().empty() ? Json(nullptr) : Json(fault->Place());
+      record["message"] = fault->Message();
+    } else {
+      record["objects"] = counts.objects;
+      record["tooltips"] = counts.tooltips;
+      record["requests"] = counts.requests;
     }
+    return record;
   }
 
   std::vector<std::string> _scenes;

@@ -1,14 +1,14 @@
 #include "CommandLine.h"
 
 #include "Command.h"
-#include "ModuleLoader.h"
-#include "SceneFiles.h"
+#include "InputFile.h"
+#include "ModuleLocation.h"
+#include "SceneError.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -131,12 +131,6 @@ class HelpFormat : public CLI::Formatter {
   }
 };
 
-// What is wrong with a command line, said in the program's words, and the
-// command whose usage would help (none: the program's).
-struct UsageFault {
-  std::string message, command;
-};
-
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 // The names an option goes by, "-o" and "--output".
@@ -163,7 +157,7 @@ class Parser {
     _app.set_help_flag("-h,--help", "print this help and exit");
     // Said before anything else is read (Run); declared for the help.
     _app.add_flag("--version", "print the version and exit");
-    _context.modulePath = ModulePath();
+    _context.modulePath = DefaultModulePath();
     _module = _app.add_option("--module", _context.modulePath, kModuleHelp)->type_name("PATH");
     // Options of the program may also follow the command's name.
     _app.fallthrough();
@@ -187,7 +181,7 @@ class Parser {
                 " help COMMAND' for the arguments and options of a command, and its exit status.");
   }
 
-  int Run(int argc, char** argv) {
+  ExitStatus Run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (std::find(arguments.begin(), arguments.end(), "--version") != arguments.end()) {
       _context.out.Write(kVersion);
@@ -198,18 +192,16 @@ class Parser {
     } catch (const CLI::CallForHelp&) {
       return Help(Selected());
     } catch (const CLI::ParseError& e) {
-      const std::optional<UsageFault> fault = Examine(arguments);
-      if (fault) return UsageError(fault->message, fault->command);
-      return UsageError(e.what(), Selected());
+      RefuseExamined(arguments);
+      throw Failure::Usage(e.what(), Selected());
     }
-    if (const std::optional<UsageFault> fault = Examine(arguments))
-      return UsageError(fault->message, fault->command);
+    RefuseExamined(arguments);
     if (_module->count() && _context.modulePath.empty())
-      return UsageError("--module: the path is empty");
+      throw Failure::Usage("--module: the path is empty");
     if (_help->parsed()) return Help(_helpTopic);
     for (auto& [sub, command] : _commands)
-      if (sub->parsed()) return command->Run(_context);
-    return UsageError("no command given");
+      if (sub->parsed()) return RunCommand(sub->get_name(), *command);
+    throw Failure::Usage("no command given");
   }
 
  private:
@@ -249,9 +241,9 @@ class Parser {
   }
 
   // Reads the command line as CLI11 will, against the options and arguments
-  // the commands declared, and says the first thing wrong with it in the
-  // program's own words; none when it finds nothing.
-  std::optional<UsageFault> Examine(const std::vector<std::string>& arguments) const {
+  // the commands declared, and throws the first thing wrong with it as a bad
+  // command line in the program's own words, of the command it concerns.
+  void RefuseExamined(const std::vector<std::string>& arguments) const {
     const CLI::App* command = nullptr;
     std::string name;
     std::vector<std::string> positionals;
@@ -268,63 +260,69 @@ class Parser {
           command = _app.get_subcommand(argument);
           continue;
         }
-        return UsageFault{
+        throw Failure::Usage(
             "unknown command '" + Printable(argument) + "'" + Suggestion(argument, CommandNames()),
-            ""};
+            "");
       }
       const size_t equals = argument.find('=');
       const bool joined = argument.rfind("--", 0) == 0 && equals != std::string::npos;
       const std::string option = joined ? argument.substr(0, equals) : argument;
       const CLI::Option* declared = OptionNamed(command, option);
       if (!declared)
-        return UsageFault{
+        throw Failure::Usage(
             "unknown option '" + Printable(option) + "'" + Suggestion(option, OptionNames(command)),
-            name};
+            name);
       given.push_back(declared);
       if (declared->get_items_expected_min() == 0 || joined) continue;
       if (i + 1 == arguments.size() || IsOption(arguments[i + 1]))
-        return UsageFault{"the option " + Called(*declared) + " needs a value (" +
-                              declared->get_type_name() + ")",
-                          name};
+        throw Failure::Usage("the option " + Called(*declared) + " needs a value (" +
+                                 declared->get_type_name() + ")",
+                             name);
       ++i;
     }
-    if (!command) return std::nullopt;
-    return Arguments(*command, name, positionals, given);
+    if (command) RefuseArguments(*command, name, positionals, given);
   }
 
   // The command's arguments, against their count, and its required options.
-  std::optional<UsageFault> Arguments(const CLI::App& command, const std::string& name,
-                                      const std::vector<std::string>& positionals,
-                                      const std::vector<const CLI::Option*>& given) const {
+  void RefuseArguments(const CLI::App& command, const std::string& name,
+                       const std::vector<std::string>& positionals,
+                       const std::vector<const CLI::Option*>& given) const {
     if (std::find_if(given.begin(), given.end(),
                      [](const CLI::Option* o) { return o->check_lname("help"); }) != given.end())
-      return std::nullopt;
+      return;
     const std::vector<const CLI::Option*> declared =
         command.get_options([](const CLI::Option* o) { return o->get_positional(); });
     const CLI::Option* positional = declared.empty() ? nullptr : declared.front();
     if (!positional && !positionals.empty())
-      return UsageFault{
+      throw Failure::Usage(
           "'" + Printable(positionals.front()) + "' is not expected: the command takes no argument",
-          name};
+          name);
     if (positional && positional->get_items_expected_max() == 1 && positionals.size() > 1)
-      return UsageFault{"one " + positional->get_type_name() + " only: '" +
-                            Printable(positionals[1]) + "' is one too many",
-                        name};
+      throw Failure::Usage("one " + positional->get_type_name() + " only: '" +
+                               Printable(positionals[1]) + "' is one too many",
+                           name);
     if (positional && positional->get_required() && positionals.empty())
-      return UsageFault{"a " + positional->get_type_name() + " is required", name};
+      throw Failure::Usage("a " + positional->get_type_name() + " is required", name);
     for (const CLI::Option* option :
          command.get_options([](const CLI::Option* o) { return o->nonpositional(); }))
       if (option->get_required() && std::find(given.begin(), given.end(), option) == given.end())
-        return UsageFault{"the option " + Called(*option) + " is required", name};
+        throw Failure::Usage("the option " + Called(*option) + " is required", name);
     if (name == "help" && !positionals.empty() && positionals[0] != "help" &&
         !RowOf(positionals[0]))
-      return UsageFault{"unknown command '" + Printable(positionals[0]) + "'" +
-                            Suggestion(positionals[0], CommandNames()),
-                        name};
-    return std::nullopt;
+      throw Failure::Usage("unknown command '" + Printable(positionals[0]) + "'" +
+                               Suggestion(positionals[0], CommandNames()),
+                           name);
   }
 
-  int Help(const std::string& command) {
+  // Runs the command; a bad command line it finds is said as its own.
+  ExitStatus RunCommand(const std::string& name, Command& command) {
+    ExitStatus status = kOk;
+    if (const std::optional<Failure> failure = Attempt([&] { status = command.Run(_context); }))
+      throw failure->OfCommand(name);
+    return status;
+  }
+
+  ExitStatus Help(const std::string& command) {
     const CLI::App* app = command.empty() ? &_app : _app.get_subcommand(command);
     _context.out.Write(app->help());
     return kOk;
@@ -338,54 +336,52 @@ class Parser {
   std::string _helpTopic;
 };
 
+// A failure in the form compilers write and editors read: "FILE:LINE:COLUMN:
+// error: MESSAGE" at a place in a file's text, "FILE: error: PATH: MESSAGE"
+// at a value of a scene, "FILE: error: MESSAGE" for a file, and "kevhost:
+// error: MESSAGE" for the program and its command line ("kevhost: error:
+// COMMAND: MESSAGE" for a command's).
+std::string Diagnostic(const Failure& failure) {
+  const std::string& source = failure.Source();
+  const std::string& place = failure.Place();
+  const std::string& message = failure.Message();
+  if (failure.IsUsage())
+    return std::string(kProgram) + ": error: " + (source.empty() ? "" : source + ": ") + message;
+  const std::string file = source.empty() ? kProgram : Printable(source);
+  if (place.empty()) return file + ": error: " + message;
+  if (IsTextPlace(place)) return file + ":" + place + ": error: " + message;
+  return file + ": error: " + place + ": " + message;
+}
+
 }  // namespace
 
-void SayAbout(const std::string& file, const std::string& message) {
-  std::fprintf(stderr, "%s: error: %s\n", file.c_str(), message.c_str());
+void Say(const Failure& failure) {
+  std::fprintf(stderr, "%s\n", Diagnostic(failure).c_str());
+  if (failure.IsUsage())
+    std::fprintf(stderr, "Try '%s %s' for more information.\n", kProgram,
+                 failure.Source().empty() ? "--help" : ("help " + failure.Source()).c_str());
 }
 
-void Say(const std::string& message) { SayAbout(kProgram, message); }
-
-void SayFault(const std::string& source, const SceneError& fault) {
-  const std::string file = Printable(SceneName(source));
-  if (fault.Place().empty())
-    SayAbout(file, fault.what());
-  else if (IsTextPlace(fault.Place()))
-    SayAbout(file + ":" + fault.Place(), fault.what());
-  else
-    SayAbout(file, fault.Place() + ": " + fault.what());
-}
-
-int UsageError(const std::string& message, const std::string& command) {
-  Say((command.empty() ? "" : command + ": ") + message);
-  std::fprintf(stderr, "Try '%s %s' for more information.\n", kProgram,
-               command.empty() ? "--help" : ("help " + command).c_str());
-  return kBadInput;
-}
-
-bool LoadTheModule(const Context& context) {
-  std::string error;
-  if (LoadModule(context.modulePath, error)) return true;
-  SayAbout(Printable(context.modulePath), error);
-  return false;
-}
-
-int Worse(int a, int b) {
-  if (a == kTrouble || b == kTrouble) return kTrouble;
-  return a == kOk ? b : a;
+ExitStatus Settle(const std::function<ExitStatus()>& work) {
+  ExitStatus status = kOk;
+  if (const std::optional<Failure> failure = Attempt([&] { status = work(); })) {
+    Say(*failure);
+    return failure->Status();
+  }
+  return status;
 }
 
 int Main(int argc, char** argv) {
   StandardInputClosed();
   StandardOutput out;
   Context context{"", out};
-  int status = Parser(context).Run(argc, argv);
-  const std::string lost = out.Finish();
-  if (!lost.empty()) {
-    Say("cannot write standard output: " + lost);
-    status = kTrouble;
-  }
-  return status;
+  Parser parser(context);
+  const ExitStatus status = Settle([&] { return parser.Run(argc, argv); });
+  // Output that could not be written is trouble, whatever the command came to.
+  return Worse(status, Settle([&] {
+                 out.Finish();
+                 return kOk;
+               }));
 }
 
 }  // namespace kevhost::cli

@@ -1,6 +1,7 @@
 // kevhost registrations: what loading the module filed in the platform's dictionary.
 #include "Command.h"
-#include "Registrations.h"
+#include "Module.h"
+#include "RegistrationList.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,9 +14,11 @@ class RegistrationsCommand : public Command {
     command.add_flag("--json", _json, "print JSON Lines, a record per registration");
   }
 
-  int Run(Context& context) override {
-    if (!LoadTheModule(context)) return kTrouble;
-    context.out.Write(_json ? RegistrationsJsonLines() : RegistrationsTable());
+  ExitStatus Run(Context& context) override {
+    LoadModule(context.modulePath);
+    const std::vector<Registration> registrations = ModuleRegistrations();
+    context.out.Write(_json ? RegistrationJsonLines(registrations)
+                            : RegistrationList(registrations));
     return kOk;
   }
 

@@ -1,13 +1,15 @@
 // kevhost run: runs scenes, one after the other, and prints what each
 // request got back.
+#include "Checks.h"
 #include "Command.h"
 #include "Expect.h"
-#include "Output.h"
-#include "Runner.h"
+#include "JsonLines.h"
+#include "Module.h"
+#include "Options.h"
 #include "SceneFiles.h"
+#include "Table.h"
+#include "Text.h"
 #include "Trace.h"
-
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 
@@ -17,15 +19,13 @@ namespace {
 class RunCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command
-        .add_option(
-            "scenes", _scenes,
-            "the scenes to run, in order; - for standard input (default: the built-in scene)")
-        ->type_name("SCENE");
+    DeclareScenes(command, "scenes", _scenes,
+                  "the scenes to run, in order; - for standard input (default: the built-in scene)",
+                  false);
     command.add_flag("--json", _json,
                      "print JSON Lines: a record per request, per tooltip item that reported, and "
                      "a summary per scene");
-    command.add_flag("--dev-stage", _developmentStage, "run in the platform's development stage");
+    DeclareDevStage(command, _developmentStage);
     command.add_flag("--trace", _trace,
                      "under each request, the platform calls it made and the objects alive");
     command
@@ -35,62 +35,60 @@ class RunCommand : public Command {
         ->type_name("FILE.jsonl");
   }
 
-  int Run(Context& context) override {
+  ExitStatus Run(Context& context) override {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
-      return UsageError("standard input (-) can be read only once", "run");
-    if (_trace && !kChecksBuilt) return NoChecks("--trace");
-    // Compared, the status is diff's: 1 for differences alone, 2 for any trouble.
-    const int trouble = _expected.empty() ? kTrouble : kBadInput;
-    if (!LoadTheModule(context)) return trouble;
-    if (_scenes.empty()) _scenes.push_back("");
-    int status = kOk;
-    std::string lines;  // the JSON Lines of every scene, when they are compared
-    for (size_t i = 0; i < _scenes.size(); ++i) {
-      status = Worse(status, RunOne(_scenes[i], static_cast<int>(i) + 1,
-                                    _expected.empty() ? &context.out : nullptr, lines));
-      if (context.out.Failed()) break;  // the rest would be lost too
-    }
-    if (_expected.empty()) return status;
-    // A run that had trouble is not compared: its differences would say nothing.
-    return status == kOk ? Expect(context.out, lines) : kBadInput;
+      throw Failure::Usage("standard input (-) can be read only once");
+    if (_expected.empty()) return RunScenes(context);
+    // Compared, the status is diff's: 1 for differences alone, 2 for any
+    // trouble, whose differences would say nothing.
+    std::string lines;  // the JSON Lines of every scene
+    if (Settle([&] { return RunScenes(context, &lines); }) != kOk) return kBadInput;
+    return Expect(context.out, lines);
   }
 
  private:
-  // A bad scene gets its message and no output; the scenes after it still run.
-  // Without `out`, the scene's JSON Lines are kept in `lines` instead.
-  int RunOne(const std::string& source, int position, StandardOutput* out,
-             std::string& lines) const {
-    const std::string name = SceneName(source);
-    try {
-      TraceHooks trace;
-      const SceneRun r = RunNamedScene(source, _developmentStage, _trace ? &trace : nullptr);
-      if (!out)
-        lines += JsonLines(r.run, name, position);
-      else
-        out->Write(_json ? JsonLines(r.run, name, position) : Table(r.run, name));
-      return r.status;
-    } catch (const SceneError& fault) {
-      SayFault(source, fault);
-      return kBadInput;
+  // Runs the scenes, printing what they got back, or keeping their JSON
+  // Lines in `lines` when it is given. A bad scene gets its message and no
+  // output; the scenes after it still run.
+  ExitStatus RunScenes(Context& context, std::string* lines = nullptr) {
+    if (_trace) RequireChecks("--trace");
+    LoadModule(context.modulePath);
+    if (_scenes.empty()) _scenes.push_back("");
+    ExitStatus status = kOk;
+    for (size_t i = 0; i < _scenes.size(); ++i) {
+      const int position = static_cast<int>(i) + 1;
+      status = Worse(status, Settle([&] { return RunOne(_scenes[i], position, context, lines); }));
+      if (context.out.Failed()) break;  // the rest would be lost too
     }
+    return status;
   }
 
-  // The run's JSON Lines beside the expected file: what differs, request by request.
-  int Expect(StandardOutput& out, const std::string& actual) const {
-    std::string expected;
-    if (!ReadFile(_expected, expected)) return kBadInput;
-    const std::string name = Printable(_expected);
-    try {
-      const Comparison c = CompareJsonLines(expected, actual, name);
+  // `position`: the scene's place on the command line, from 1.
+  ExitStatus RunOne(const std::string& source, int position, Context& context,
+                    std::string* lines) const {
+    TraceHooks trace;
+    const SceneRun r = RunNamedScene(source, _developmentStage, _trace ? &trace : nullptr);
+    const std::string& name = r.bound.scene.name;
+    if (lines)
+      *lines += JsonLines(r.run, name, position);
+    else
+      context.out.Write(_json ? JsonLines(r.run, name, position) : RunTable(r.run, name));
+    return r.status;
+  }
+
+  // The run's JSON Lines beside the expected file: what differs, record by
+  // record, and how many records do; a Failure (bad input) when the
+  // expected file cannot be read as JSON Lines.
+  ExitStatus Expect(StandardOutput& out, const std::string& actual) const {
+    return Settle([&] {
+      const Comparison c = CompareWithExpected(_expected, actual);
       out.Write(c.diff);
-      if (c.differing)
-        SayAbout(name, Count(c.differing, "record") + (c.differing == 1 ? " differs" : " differ") +
-                           " from the run");
-      return c.differing ? kTrouble : kOk;
-    } catch (const ExpectError& e) {
-      SayAbout(name + ":" + std::to_string(e.Line()), std::string("not JSON Lines: ") + e.what());
-      return kBadInput;
-    }
+      if (!c.differing) return kOk;
+      Say(Failure(kTrouble, _expected, "",
+                  Count(c.differing, "record") + (c.differing == 1 ? " differs" : " differ") +
+                      " from the run"));
+      return kTrouble;
+    });
   }
 
   std::vector<std::string> _scenes;

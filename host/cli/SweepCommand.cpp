@@ -1,12 +1,14 @@
 // kevhost sweep: fails each platform call of each request in turn, in a
 // child process per run, and sorts the runs by what came of them.
+#include "Checks.h"
 #include "Command.h"
-#include "Output.h"
+#include "Module.h"
+#include "Options.h"
+#include "SceneError.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
-#include "Trace.h"
-
-#include <CLI/CLI.hpp>
+#include "SweepTable.h"
+#include "Text.h"
 
 namespace kevhost::cli {
 namespace {
@@ -14,10 +16,8 @@ namespace {
 class SweepCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command
-        .add_option("scene", _scene,
-                    "the scene to sweep, - for standard input (default: the built-in scene)")
-        ->type_name("SCENE");
+    DeclareScenes(command, "scene", _scene,
+                  "the scene to sweep, - for standard input (default: the built-in scene)", false);
     command.add_flag("--json", _json, "print JSON Lines, one object per faulted run");
     command.add_option("--request", _request, "sweep request N alone (from 1)")->type_name("N");
     command
@@ -25,33 +25,28 @@ class SweepCommand : public Command {
                     "fail the call alone (transient), or it and every later call of the request "
                     "(persistent), or both (the default)")
         ->type_name("MODE");
-    command.add_flag("--dev-stage", _options.developmentStage,
-                     "run in the platform's development stage");
+    DeclareDevStage(command, _options.developmentStage);
   }
 
-  int Run(Context& context) override {
+  ExitStatus Run(Context& context) override {
     if (_mode != "transient" && _mode != "persistent" && _mode != "both")
-      return UsageError("--mode is transient, persistent or both, not '" + Printable(_mode) + "'",
-                        "sweep");
+      throw Failure::Usage("--mode is transient, persistent or both, not '" + Printable(_mode) +
+                           "'");
     if (!_request.empty() && !ReadRequestNumber())
-      return UsageError("--request is a request's number, not '" + Printable(_request) + "'",
-                        "sweep");
-    if (!kChecksBuilt) return NoChecks("sweep");
-    if (!LoadTheModule(context)) return kTrouble;
+      throw Failure::Usage("--request is a request's number, not '" + Printable(_request) + "'");
+    RequireChecks("sweep");
+    LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
-    return Guarded(_scene, [&]() -> int {
-      Scene scene = LoadNamedScene(_scene);
-      if (_options.onlyRequest > static_cast<int>(scene.requests.size()))
-        return UsageError("--request " + std::to_string(_options.onlyRequest) + ": " +
-                              Printable(SceneName(_scene)) + " has " +
-                              Count(scene.requests.size(), "request"),
-                          "sweep");
-      const SweepResult sweep = SweepScene(scene, _options);
-      context.out.Write(_json ? SweepJsonLines(sweep, SceneName(_scene))
-                              : SweepTable(sweep, SceneName(_scene)));
-      return sweep.Failed() ? kTrouble : kOk;
-    });
+    BoundScene bound = LoadNamedScene(_scene);
+    const std::string& name = bound.scene.name;
+    const size_t requests = bound.scene.requests.size();
+    if (_options.onlyRequest > static_cast<int>(requests))
+      throw Failure::Usage("--request " + std::to_string(_options.onlyRequest) + ": " +
+                           Printable(name) + " has " + Count(requests, "request"));
+    const SweepResult sweep = SweepScene(bound, _options);
+    context.out.Write(_json ? SweepJsonLines(sweep, name) : SweepTable(sweep, name));
+    return sweep.Failed() ? kTrouble : kOk;
   }
 
  private:
@@ -69,11 +64,6 @@ class SweepCommand : public Command {
 };
 
 }  // namespace
-
-int NoChecks(const std::string& what) {
-  Say(what + " needs the stand-in's checks, and this build has none (QOR_STANDIN_CHECKS is off)");
-  return kTrouble;
-}
 
 std::unique_ptr<Command> MakeSweepCommand() { return std::make_unique<SweepCommand>(); }
 

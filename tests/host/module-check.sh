@@ -4,10 +4,13 @@
 # functions (a system library) is refused with exit status 1 by every
 # command that loads the module, before any scene runs, also when the
 # scene's tooltip items would need the module; an empty --module is a bad
-# command line (status 2), not the host itself. The module itself loads.
-# Usage: module-check.sh KEVHOST MODULE SCENES
+# command line (status 2), not the host itself. Another build of the module,
+# which the markup code does not link, runs until a tooltip item is wanted,
+# and is then refused as the module's trouble (status 1), not the scene's.
+# The module itself loads.
+# Usage: module-check.sh KEVHOST MODULE OTHER_MODULE SCENES
 set -uo pipefail
-kevhost=$1 module=$2 scenes=$3
+kevhost=$1 module=$2 other=$3 scenes=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -32,6 +35,13 @@ status=$?
 [ "$status" -eq 2 ] || fail "--module '': exit status $status, expected 2"
 grep -q "^kevhost: error: --module: the path is empty$" "$work/err" || { fail "--module '' said:"; cat "$work/err"; }
 [ -s "$work/out" ] && fail "--module '' wrote on standard output"
+
+"$kevhost" --module "$other" run menus.json >/dev/null 2>"$work/err" || { fail "another module, no tooltip: exit status $?"; cat "$work/err"; }
+"$kevhost" --module "$other" run tooltips.json >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 1 ] || fail "another module, tooltips: exit status $status, expected 1"
+grep -q "^[^ ]*QORMarkup[^ ]*: error: cannot load the markup code: it links another module than the one loaded$" "$work/err" ||
+  { fail "another module, tooltips said:"; cat "$work/err"; }
 
 "$kevhost" --module "$module" registrations >"$work/out" 2>"$work/err" || fail "the module itself: exit status $?"
 [ -s "$work/err" ] && { fail "the module itself:"; cat "$work/err"; }

@@ -56,7 +56,7 @@ add_test(NAME host_command_line
                  ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_only_the_module
          COMMAND ${QOR_HOST_TEST_DIR}/module-check.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI>
-                 ${QOR_HOST_TEST_DIR}/scenes)
+                 $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_text_shown_as_is COMMAND ${QOR_HOST_TEST_DIR}/shown-as-is.sh $<TARGET_FILE:kevhost>)
 add_test(NAME host_docs_examples
          COMMAND ${QOR_HOST_TEST_DIR}/docs-examples.sh $<TARGET_FILE:kevhost> ${CMAKE_SOURCE_DIR})

@@ -133,6 +133,17 @@ class HelpFormat : public CLI::Formatter {
 
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
+// Where the value of "--name=VALUE" starts after its '=', or npos for an
+// argument that holds no value.
+size_t JoinedValue(const std::string& argument) {
+  return argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
+}
+
+// Whether the argument after an option is its value.
+bool TakesNext(const CLI::Option& option, const std::string& argument) {
+  return option.get_items_expected_min() > 0 && JoinedValue(argument) == std::string::npos;
+}
+
 // The names an option goes by, "-o" and "--output".
 std::vector<std::string> NamesOf(const CLI::Option& option) {
   std::vector<std::string> names;
@@ -264,23 +275,35 @@ class Parser {
             "unknown command '" + Printable(argument) + "'" + Suggestion(argument, CommandNames()),
             "");
       }
-      const size_t equals = argument.find('=');
-      const bool joined = argument.rfind("--", 0) == 0 && equals != std::string::npos;
-      const std::string option = joined ? argument.substr(0, equals) : argument;
-      const CLI::Option* declared = OptionNamed(command, option);
-      if (!declared)
-        throw Failure::Usage(
-            "unknown option '" + Printable(option) + "'" + Suggestion(option, OptionNames(command)),
-            name);
-      given.push_back(declared);
-      if (declared->get_items_expected_min() == 0 || joined) continue;
-      if (i + 1 == arguments.size() || IsOption(arguments[i + 1]))
-        throw Failure::Usage("the option " + Called(*declared) + " needs a value (" +
-                                 declared->get_type_name() + ")",
-                             name);
-      ++i;
+      given.push_back(RefuseOption(command, name, argument,
+                                   i + 1 < arguments.size() ? &arguments[i + 1] : nullptr));
+      if (TakesNext(*given.back(), argument)) ++i;
     }
     if (command) RefuseArguments(*command, name, positionals, given);
+  }
+
+  // The option an argument names, given as "--name", "--name=VALUE" or
+  // "-n"; refused when the command and the program have none of that name,
+  // when a flag is given a value, or when an option lacks its value (in the
+  // argument, or `next`).
+  const CLI::Option* RefuseOption(const CLI::App* command, const std::string& name,
+                                  const std::string& argument, const std::string* next) const {
+    const size_t equals = JoinedValue(argument);
+    const std::string option = argument.substr(0, equals);
+    const CLI::Option* declared = OptionNamed(command, option);
+    if (!declared)
+      throw Failure::Usage(
+          "unknown option '" + Printable(option) + "'" + Suggestion(option, OptionNames(command)),
+          name);
+    const bool flag = declared->get_items_expected_min() == 0;
+    if (flag && equals != std::string::npos)
+      throw Failure::Usage("the option " + Called(*declared) + " takes no value", name);
+    const bool joinedValue = equals != std::string::npos && equals + 1 < argument.size();
+    if (!flag && !joinedValue && (equals != std::string::npos || !next || IsOption(*next)))
+      throw Failure::Usage(
+          "the option " + Called(*declared) + " needs a value (" + declared->get_type_name() + ")",
+          name);
+    return declared;
   }
 
   // The command's arguments, against their count, and its required options.

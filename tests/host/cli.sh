@@ -59,6 +59,9 @@ expect 2 - "^kevhost: error: check: a SCENE is required $(try_command check) $" 
 expect 2 - "^kevhost: error: render: one SCENE only: 'b.json' is one too many $(try_command render) $" render a.json b.json -o x.svg
 expect 2 - "^kevhost: error: registrations: 'x' is not expected: the command takes no argument $(try_command registrations) $" registrations x
 expect 2 - "^kevhost: error: run: the option --expect needs a value \(FILE.jsonl\) $(try_command run) $" run --expect
+expect 2 - "^kevhost: error: run: the option --expect needs a value \(FILE.jsonl\) $(try_command run) $" run --expect=
+expect 2 - "^kevhost: error: run: the option --json takes no value $(try_command run) $" run --json=x
+expect 2 - "^kevhost: error: the option --module needs a value \(PATH\) $try $" --module
 expect 2 - "^kevhost: error: run: standard input \(-\) can be read only once $(try_command run) $" run - -
 expect 2 - "^kevhost: error: sweep: --mode is transient, persistent or both, not 'x' $(try_command sweep) $" sweep --mode x
 expect 2 - "^kevhost: error: sweep: --request is a request's number, not 'abc' $(try_command sweep) $" sweep --request abc

@@ -28,8 +28,12 @@ std::vector<Record> ReadLines(const std::string& text, const std::string& name,
     if (line.empty()) continue;
     try {
       values.push_back(Record::parse(line));
+    } catch (const Record::parse_error& e) {
+      const size_t column = Characters(std::string_view(line).substr(0, e.byte ? e.byte - 1 : 0));
+      throw Failure(kBadInput, name, TextPlace(number, column + 1),
+                    "not JSON Lines: " + ParserWords(e.what()));
     } catch (const Record::exception& e) {
-      throw Failure(kBadInput, name, TextPlace(number), std::string("not JSON Lines: ") + e.what());
+      throw Failure(kBadInput, name, TextPlace(number), "not JSON Lines: " + ParserWords(e.what()));
     }
     if (numbers) numbers->push_back(number);
   }

@@ -28,13 +28,6 @@ std::string Num(double v) {
   return text;
 }
 
-// Characters, not bytes, make a label's width.
-size_t Characters(const std::string& text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 // A step of 1, 2 or 5 times a power of ten giving about five marks along `length`.
 double MarkStep(double length) {
   const double rough = length / 5;

@@ -97,6 +97,12 @@ std::string Printable(const std::string& text) {
   return out;
 }
 
+size_t Characters(std::string_view text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 std::string TextPlace(size_t line, size_t column) {
   return std::to_string(line) + (column ? ":" + std::to_string(column) : "");
 }

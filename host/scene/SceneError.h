@@ -7,6 +7,7 @@
 #include "Failure.h"
 
 #include <string>
+#include <string_view>
 
 namespace kevhost {
 
@@ -29,6 +30,9 @@ constexpr size_t kEchoLimit = 64;
 std::string Cut(const std::string& text);
 // The same in double quotes: how a message echoes what a scene named.
 std::string Quoted(const std::string& text);
+
+// How many characters the UTF-8 text holds (a byte that is not UTF-8 counts as one).
+size_t Characters(std::string_view text);
 
 // The place of a fault in a text, "LINE:COLUMN" as compilers write it
 // (columns count characters, from 1), or "LINE" without a column; the other

@@ -102,6 +102,9 @@ expect 0 "^<!DOCTYPE html>.*<h1>default scene</h1>" - report -o -
 expect 0 - - run menus-no-settings.json --expect menus-no-settings.expected
 expect 1 "^menus.expected:1: error: " "^menus.expected: error: [0-9]+ records differ from the run $" run menus-no-settings.json --expect menus.expected
 expect 2 - "^no-such.expected: error: cannot read: No such file or directory $" run menus-no-settings.json --expect no-such.expected
+printf '{"record": "summary"}\n{"é": x}\n' >"$work/bad.jsonl"
+expect 2 - "^$work/bad.jsonl:2:7: error: not JSON Lines: syntax error while parsing value - invalid literal; last read: '\"é\": x' $" \
+  run menus-no-settings.json --expect "$work/bad.jsonl"
 expect 2 - "^/no/such/module.so: error: cannot load the module: " run menus-no-settings.json --expect menus-no-settings.expected --module /no/such/module.so
 expect 2 - "^no-such.json: error: cannot read the scene" run no-such.json --expect menus-no-settings.expected
 exit $failed

@@ -275,9 +275,14 @@ class Parser {
             "unknown command '" + Printable(argument) + "'" + Suggestion(argument, CommandNames()),
             "");
       }
-      given.push_back(RefuseOption(command, name, argument,
-                                   i + 1 < arguments.size() ? &arguments[i + 1] : nullptr));
-      if (TakesNext(*given.back(), argument)) ++i;
+      const CLI::Option* option = RefuseOption(
+          command, name, argument, i + 1 < arguments.size() ? &arguments[i + 1] : nullptr);
+      // A value is given once; a flag may be repeated.
+      if (option->get_items_expected_min() > 0 &&
+          std::find(given.begin(), given.end(), option) != given.end())
+        throw Failure::Usage("the option " + Called(*option) + " is given more than once", name);
+      given.push_back(option);
+      if (TakesNext(*option, argument)) ++i;
     }
     if (command) RefuseArguments(*command, name, positionals, given);
   }

@@ -61,6 +61,9 @@ expect 2 - "^kevhost: error: registrations: 'x' is not expected: the command tak
 expect 2 - "^kevhost: error: run: the option --expect needs a value \(FILE.jsonl\) $(try_command run) $" run --expect
 expect 2 - "^kevhost: error: run: the option --expect needs a value \(FILE.jsonl\) $(try_command run) $" run --expect=
 expect 2 - "^kevhost: error: run: the option --json takes no value $(try_command run) $" run --json=x
+expect 2 - "^kevhost: error: render: the option -o \(--output\) is given more than once $(try_command render) $" render views.json -o a.svg --output=b.svg
+expect 2 - "^kevhost: error: run: the option --module is given more than once $(try_command run) $" --module a run --module b
+expect 0 '^\{"record":"request","scene":"views.json"' - run --json views.json --json
 expect 2 - "^kevhost: error: the option --module needs a value \(PATH\) $try $" --module
 expect 2 - "^kevhost: error: run: standard input \(-\) can be read only once $(try_command run) $" run - -
 expect 2 - "^kevhost: error: sweep: --mode is transient, persistent or both, not 'x' $(try_command sweep) $" sweep --mode x

@@ -95,7 +95,8 @@ size_t Distance(const std::string& a, const std::string& b) {
 }
 
 // "; did you mean 'run'?" for the nearest of the words when it is near
-// enough to be a slip of the fingers, else nothing.
+// enough to be a slip of the fingers, or for the one word it begins (a name
+// cut short, "--mod"), else nothing.
 std::string Suggestion(const std::string& word, const std::vector<std::string>& words) {
   const std::string* best = nullptr;
   size_t bestDistance = 0;
@@ -103,6 +104,9 @@ std::string Suggestion(const std::string& word, const std::vector<std::string>& 
     const size_t distance = Distance(word, candidate);
     if (!best || distance < bestDistance) best = &candidate, bestDistance = distance;
   }
+  const auto begun = [&](const std::string& candidate) { return candidate.rfind(word, 0) == 0; };
+  if (word.size() >= 3 && std::count_if(words.begin(), words.end(), begun) == 1)
+    return "; did you mean '" + *std::find_if(words.begin(), words.end(), begun) + "'?";
   if (!best || bestDistance > std::max<size_t>(1, word.size() / 3)) return "";
   return "; did you mean '" + *best + "'?";
 }

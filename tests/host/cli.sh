@@ -54,6 +54,8 @@ expect 2 - "^kevhost: error: unknown command 'rnu'; did you mean 'run'\? $try $"
 expect 2 - "^kevhost: error: unknown option '--bogus' $try $" --bogus
 expect 2 - "^kevhost: error: run: unknown option '--bogus' $(try_command run) $" run --bogus
 expect 2 - "^kevhost: error: run: unknown option '--jsn'; did you mean '--json'\? $(try_command run) $" run --jsn
+expect 2 - "^kevhost: error: unknown option '--mod'; did you mean '--module'\? $try $" --mod x run
+expect 2 - "^kevhost: error: unknown command 'regist'; did you mean 'registrations'\? $try $" regist
 expect 2 - "^kevhost: error: render: the option -o \(--output\) is required $(try_command render) $" render views.json
 expect 2 - "^kevhost: error: check: a SCENE is required $(try_command check) $" check
 expect 2 - "^kevhost: error: render: one SCENE only: 'b.json' is one too many $(try_command render) $" render a.json b.json -o x.svg

@@ -1,0 +1,60 @@
+# What a Windows build does differently, in one place.
+#
+# Every program and DLL lands in one folder, bin/, beside the C++ runtime's
+# DLLs: Windows finds a DLL's own dependencies in the folder of the program
+# that loads it, not the DLL's.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# QORDfuKEVUI.dll, as the platform names its modules; import libraries keep
+# their lib prefix.
+set(CMAKE_SHARED_LIBRARY_PREFIX "")
+
+# A DLL's user must mark what it imports: without these the linker would
+# patch a missing mark silently at load time, which the platform's own
+# toolchain refuses.
+add_link_options(-Wl,--disable-auto-import -Wl,--disable-runtime-pseudo-reloc)
+
+# The C++ runtime (libstdc++, libgcc, winpthread) is linked into each
+# program and DLL: see the README's "The C++ runtime on Windows" for why.
+add_link_options(-static)
+
+# The header-only libraries the host uses (JSON, command line) come from the
+# build machine's packages; their package files would add all of /usr/include
+# to the build, whose C library headers would then shadow MinGW's. A folder of
+# the build tree holds links to just their own header folders instead.
+function(qor_windows_header_library target folder)
+  set(dir ${CMAKE_BINARY_DIR}/header-libraries)
+  if(NOT IS_DIRECTORY /usr/include/${folder})
+    message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/setup.sh.")
+  endif()
+  file(MAKE_DIRECTORY ${dir})
+  file(CREATE_LINK /usr/include/${folder} ${dir}/${folder} SYMBOLIC)
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${target} SYSTEM INTERFACE ${dir})
+endfunction()
+
+# Programs run under Wine in the build's own prefix, made once here: its
+# first start takes seconds, and tests started at once must not race to make
+# it.
+if(CMAKE_CROSSCOMPILING_EMULATOR AND QOR_WINEPREFIX AND NOT EXISTS ${QOR_WINEPREFIX}/system.reg)
+  message(STATUS "Making the Wine prefix ${QOR_WINEPREFIX}")
+  execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+  if(NOT result EQUAL 0 OR NOT EXISTS ${QOR_WINEPREFIX}/system.reg)
+    message(FATAL_ERROR "Wine could not make its prefix ${QOR_WINEPREFIX} (${result}).")
+  endif()
+endif()
+
+# GoogleTest for the target, built from the sources of Debian's googletest
+# package: the build machine's own libraries are for Linux. Its warnings are
+# its own, not the project's.
+function(qor_googletest_from_sources)
+  set(source /usr/src/googletest)
+  if(NOT EXISTS ${source}/CMakeLists.txt)
+    message(FATAL_ERROR "${source} is missing: run scripts/setup.sh (package googletest).")
+  endif()
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
+  # It names its targets GTest::gtest and GTest::gtest_main, as the package does.
+  add_subdirectory(${source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+endfunction()

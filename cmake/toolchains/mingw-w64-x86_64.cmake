@@ -1,0 +1,32 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 compilers (the posix
+# thread model, whose C++ library has std::thread and std::mutex), its
+# programs run under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(QOR_MINGW_TRIPLET x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${QOR_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${QOR_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${QOR_MINGW_TRIPLET}-windres)
+
+# Headers, libraries and packages come from the target's tree alone, never
+# from the build machine's /usr/include; programs from the build machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${QOR_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Debian's 64-bit Wine loader is not on PATH; /usr/bin/wine prefers a 32-bit
+# one and warns when it is missing.
+find_program(QOR_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(QOR_WINE64 NAMES wine64 REQUIRED)
+# A Wine prefix of the build's own, so that no build or CI run depends on a
+# user's ~/.wine; no console noise, and no offer to install browser or .NET
+# runtimes in a fresh prefix.
+if(NOT QOR_WINEPREFIX)
+  set(QOR_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+endif()
+set(QOR_WINEPREFIX ${QOR_WINEPREFIX} CACHE PATH "The Wine prefix the build's programs run in")
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    env WINEPREFIX=${QOR_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${QOR_WINE64})

@@ -32,8 +32,11 @@ endforeach()
 # Installed, the module finds the platform library beside it.
 set_target_properties(QORDfuKEVUI PROPERTIES INSTALL_RPATH "$ORIGIN")
 
+# A DLL goes to bin/ and its import library to lib/.
 install(TARGETS QORContracts QORPlatform QORDfuKEVUI EXPORT QORDfuKEVUITargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         INCLUDES DESTINATION ${QOR_INSTALL_INCLUDEDIR})
 install(EXPORT QORDfuKEVUITargets NAMESPACE QOR:: DESTINATION ${QOR_INSTALL_CMAKEDIR})
 
@@ -47,6 +50,11 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUIConfig.cmake
         DESTINATION ${QOR_INSTALL_CMAKEDIR})
 
 # The .pc file finds its prefix from its own place: up from libdir/pkgconfig.
+if(WIN32)
+  set(QOR_PC_MODULE "\${prefix}/${CMAKE_INSTALL_BINDIR}/QORDfuKEVUI.dll")
+else()
+  set(QOR_PC_MODULE "\${libdir}/libQORDfuKEVUI.so.${PROJECT_VERSION_MAJOR}")
+endif()
 file(RELATIVE_PATH QOR_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" QOR_PC_TO_PREFIX "${QOR_PC_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/QORDfuKEVUI.pc.in ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUI.pc

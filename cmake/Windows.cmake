@@ -1,21 +1,15 @@
 # What a Windows build does differently, in one place.
 #
-# Every program and DLL lands in one folder, bin/, beside the C++ runtime's
-# DLLs: Windows finds a DLL's own dependencies in the folder of the program
-# that loads it, not the DLL's.
+# Every program and DLL lands in one folder, bin/: Windows finds a DLL's own
+# dependencies in the folder of the program that loads it, not the DLL's.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # QORDfuKEVUI.dll, as the platform names its modules; import libraries keep
 # their lib prefix.
 set(CMAKE_SHARED_LIBRARY_PREFIX "")
 
-# A DLL's user must mark what it imports: without these the linker would
-# patch a missing mark silently at load time, which the platform's own
-# toolchain refuses.
-add_link_options(-Wl,--disable-auto-import -Wl,--disable-runtime-pseudo-reloc)
-
-# The C++ runtime (libstdc++, libgcc, winpthread) is linked into each
-# program and DLL: see the README's "The C++ runtime on Windows" for why.
-add_link_options(-static)
+# The C++ runtime linked in, and no auto-import: the toolchain file's linker
+# flags (cmake/toolchains/mingw-w64-x86_64.cmake), which a consumer of the
+# installed package built with it gets as well.
 
 # The header-only libraries the host uses (JSON, command line) come from the
 # build machine's packages; their package files would add all of /usr/include

@@ -11,7 +11,8 @@ set(CMAKE_RC_COMPILER ${QOR_MINGW_TRIPLET}-windres)
 
 # Headers, libraries and packages come from the target's tree alone, never
 # from the build machine's /usr/include; programs from the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${QOR_MINGW_TRIPLET})
+# A consumer of an installed prefix names it as one more root.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${QOR_MINGW_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -30,3 +31,15 @@ endif()
 set(QOR_WINEPREFIX ${QOR_WINEPREFIX} CACHE PATH "The Wine prefix the build's programs run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR
     env WINEPREFIX=${QOR_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${QOR_WINE64})
+
+# Every program and DLL built with this toolchain, a consumer of the
+# installed package included:
+# - the C++ runtime (libstdc++, libgcc, winpthread) linked in, so that no
+#   runtime DLL of a given name has to be found, or collides with another
+#   one in the process (the README says why this suits a plug-in);
+# - no auto-import: a DLL's user must mark what it imports, as with the
+#   platform's own toolchain, instead of the loader patching a missing mark.
+foreach(kind EXE SHARED MODULE)
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT
+      "-static -Wl,--disable-auto-import -Wl,--disable-runtime-pseudo-reloc")
+endforeach()

@@ -31,7 +31,7 @@ case "$how" in
     read -r -a libs <<<"$(pkg-config --libs QORDfuKEVUI)"
     read -r -a extra <<<"$flags"
     libdir=$(pkg-config --variable=libdir QORDfuKEVUI)
-    "$compiler" -std=c++17 "${extra[@]}" "${cflags[@]}" "$here/consumer/main.cpp" \
+    "$compiler" -std=c++17 "${extra[@]}" "${cflags[@]}" "$here/consumer/main.cpp" "$here/consumer/LoadModule.cpp" \
                 "${libs[@]}" -ldl -Wl,-rpath,"$libdir" -o "$work/consumer"
     "$work/consumer" "$(pkg-config --variable=module QORDfuKEVUI)"
     ;;

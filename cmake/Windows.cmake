@@ -15,7 +15,7 @@ set(CMAKE_SHARED_LIBRARY_PREFIX "")
 # build machine's packages; their package files would add all of /usr/include
 # to the build, whose C library headers would then shadow MinGW's. A folder of
 # the build tree holds links to just their own header folders instead.
-function(qor_windows_header_library target folder)
+function(qor_host_header_library target folder)
   set(dir ${CMAKE_BINARY_DIR}/header-libraries)
   if(NOT IS_DIRECTORY /usr/include/${folder})
     message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/setup.sh.")

@@ -90,6 +90,7 @@ add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES}
             ${QOR_HOST_TEST_DIR}/faulty/QORETPSViewDbsMasterViewObject.cpp)
 target_include_directories(QORDfuKEVUI_faulty PRIVATE ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers)
 target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORContracts QORPlatform)
+target_compile_definitions(QORDfuKEVUI_faulty PRIVATE QOR_BUILDING_MODULE)
 add_test(NAME host_sweep_finds_leak_and_crash
          COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI_faulty>
                  ${QOR_HOST_TEST_DIR}/faulty/master.json)

@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # The whole test suite: set-up, then the default and the sanitizer builds and
-# the Windows cross build (its tests under Wine),
-# each built with warnings as errors and tested with CTest.
+# the Windows cross build (its tests under Wine), each configured, built with
+# warnings as errors and tested by its workflow preset (CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-for preset in default sanitize windows; do
-  echo "== $preset"
-  cmake --preset "$preset"
-  cmake --build --preset "$preset"
-  ctest --preset "$preset"
-done
+cmake --workflow --preset default
+cmake --workflow --preset sanitize
+cmake --workflow --preset windows

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, then builds and runs a consumer of
 # the installed package found the way the consumer says: `cmake` with
-# find_package, or `pkg-config`. Extra compiler flags (the sanitizers of the
-# build under test) are passed on to the consumer.
+# find_package, or `pkg-config`, with the compiler, compiler flags and linker
+# flags of the build under test (a build with the sanitizers installs
+# libraries that only a program built with them can load).
 # A cross build names its toolchain file in QOR_TOOLCHAIN_FILE and the
 # command that runs its programs in QOR_EMULATOR (Wine, for Windows): the
 # consumer is built with the one and run with the other, the prefix's bin/
 # on its DLL path.
-# usage: install-and-consume.sh cmake|pkg-config BUILD_DIR COMPILER [CXXFLAGS]
+# usage: install-and-consume.sh cmake|pkg-config BUILD_DIR COMPILER [CXXFLAGS [LDFLAGS]]
 set -euo pipefail
-how=$1 build=$2 compiler=$3 flags=${4:-}
+how=$1 build=$2 compiler=$3 cxxflags=${4:-} ldflags=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,8 +33,8 @@ case "$how" in
     [ -z "$toolchain" ] ||
       found=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH=/)
     cmake -S "$here/consumer" -B "$work/consumer" "${found[@]}" \
-          -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$flags" \
-          -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+          -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$cxxflags" \
+          -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
     cmake --build "$work/consumer" >/dev/null
     module=$(find "$prefix" -name 'libQORDfuKEVUI.so.1' -o -name 'QORDfuKEVUI.dll')
     "${run[@]}" "$work/consumer/consumer$exe" "$module"
@@ -42,13 +43,15 @@ case "$how" in
     export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
     read -r -a cflags <<<"$(pkg-config --cflags QORDfuKEVUI)"
     read -r -a libs <<<"$(pkg-config --libs QORDfuKEVUI)"
-    read -r -a extra <<<"$flags"
+    read -r -a extra_cxx <<<"$cxxflags"
+    read -r -a extra_ld <<<"$ldflags"
     libdir=$(pkg-config --variable=libdir QORDfuKEVUI)
     native=(-ldl -Wl,-rpath,"$libdir")
     [ -z "$toolchain" ] || native=()
-    "$compiler" -std=c++17 "${extra[@]}" "${cflags[@]}" "$here/consumer/main.cpp" "$here/consumer/LoadModule.cpp" \
-                "${libs[@]}" "${native[@]}" -o "$work/consumer$exe"
+    "$compiler" -std=c++17 "${extra_cxx[@]}" "${cflags[@]}" "$here/consumer/main.cpp" \
+                "$here/consumer/LoadModule.cpp" "${extra_ld[@]}" "${libs[@]}" "${native[@]}" \
+                -o "$work/consumer$exe"
     "${run[@]}" "$work/consumer$exe" "$(pkg-config --variable=module QORDfuKEVUI)"
     ;;
-  *) echo "usage: $0 cmake|pkg-config BUILD_DIR COMPILER [CXXFLAGS]"; exit 2 ;;
+  *) echo "usage: $0 cmake|pkg-config BUILD_DIR COMPILER [CXXFLAGS [LDFLAGS]]"; exit 2 ;;
 esac

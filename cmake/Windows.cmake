@@ -52,3 +52,16 @@ function(qor_googletest_from_sources)
   # It names its targets GTest::gtest and GTest::gtest_main, as the package does.
   add_subdirectory(${source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endfunction()
+
+# The tests under Wine share one Wine server and its system processes,
+# started before the first test (the fixture "wine") with no test's standard
+# streams: started by a test's program, they would keep its output open after
+# it ended, and CTest would wait for them, seconds or for ever.
+function(qor_wine_fixture)
+  string(JOIN " " env ${QOR_WINE_ENVIRONMENT})
+  add_test(NAME wine_start
+           COMMAND sh -c "exec </dev/null >/dev/null 2>&1; ${env} ${QOR_WINESERVER} -p && ${env} ${QOR_WINE64} cmd /c exit")
+  add_test(NAME wine_stop COMMAND ${QOR_WINE_ENVIRONMENT} ${QOR_WINESERVER} -k)
+  set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
+  set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+endfunction()

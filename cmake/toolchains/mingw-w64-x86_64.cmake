@@ -22,6 +22,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # one and warns when it is missing.
 find_program(QOR_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(QOR_WINE64 NAMES wine64 REQUIRED)
+find_program(QOR_WINESERVER NAMES wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(QOR_WINESERVER NAMES wineserver REQUIRED)
 # A Wine prefix of the build's own, so that no build or CI run depends on a
 # user's ~/.wine; no console noise, and no offer to install browser or .NET
 # runtimes in a fresh prefix.
@@ -29,8 +31,8 @@ if(NOT QOR_WINEPREFIX)
   set(QOR_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 endif()
 set(QOR_WINEPREFIX ${QOR_WINEPREFIX} CACHE PATH "The Wine prefix the build's programs run in")
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${QOR_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${QOR_WINE64})
+set(QOR_WINE_ENVIRONMENT env WINEPREFIX=${QOR_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${QOR_WINE_ENVIRONMENT} ${QOR_WINE64})
 
 # Every program and DLL built with this toolchain, a consumer of the
 # installed package included:

@@ -26,12 +26,15 @@ find_program(QOR_WINESERVER NAMES wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH
 find_program(QOR_WINESERVER NAMES wineserver REQUIRED)
 # A Wine prefix of the build's own, so that no build or CI run depends on a
 # user's ~/.wine; no console noise, and no offer to install browser or .NET
-# runtimes in a fresh prefix.
+# runtimes in a fresh prefix; file names and arguments passed between Linux
+# and the programs as UTF-8, whatever the caller's locale (in the C locale,
+# Wine would turn every byte beyond ASCII into another character).
 if(NOT QOR_WINEPREFIX)
   set(QOR_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 endif()
 set(QOR_WINEPREFIX ${QOR_WINEPREFIX} CACHE PATH "The Wine prefix the build's programs run in")
-set(QOR_WINE_ENVIRONMENT env WINEPREFIX=${QOR_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+set(QOR_WINE_ENVIRONMENT env WINEPREFIX=${QOR_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    LC_ALL=C.UTF-8)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QOR_WINE_ENVIRONMENT} ${QOR_WINE64})
 
 # Every program and DLL built with this toolchain, a consumer of the

@@ -1,16 +1,12 @@
 #include "ModuleLocation.h"
 
-#include "Environment.h"
 #include "WindowsText.h"
 
 #include <windows.h>
 
 namespace kevhost {
-namespace {
 
-// The file of that name in the folder of kevhost.exe: a Windows build puts
-// every program and DLL in one folder.
-std::string BesideTheHost(const std::string& built) {
+std::string BuiltLibraryPath(const std::string& built) {
   std::wstring self(MAX_PATH, L'\0');
   DWORD length;
   while ((length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()))) ==
@@ -24,14 +20,5 @@ std::string BesideTheHost(const std::string& built) {
   return host.substr(0, hostSlash + 1) +
          built.substr(builtSlash == std::string::npos ? 0 : builtSlash + 1);
 }
-
-}  // namespace
-
-std::string DefaultModulePath() {
-  const std::optional<std::string> path = EnvironmentVariable("QOR_KEV_MODULE");
-  return path && !path->empty() ? *path : BesideTheHost(QOR_MODULE_DEFAULT_PATH);
-}
-
-std::string MarkupPath() { return BesideTheHost(QOR_MARKUP_DEFAULT_PATH); }
 
 }  // namespace kevhost

@@ -14,7 +14,8 @@ namespace kevhost {
 StandardOutput::StandardOutput() {
   for (std::FILE* stream : {stdin, stdout, stderr})
     if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
-  if (_get_osfhandle(_fileno(stdout)) != -1 && _fileno(stdout) >= 0) return;
+  // A program started without standard output has no descriptor 1 for it.
+  if (_fileno(stdout) >= 0 && _get_osfhandle(_fileno(stdout)) != -1) return;
   _closedError = EBADF;
   const int placeholder = _open("NUL", _O_WRONLY | _O_BINARY);
   if (placeholder >= 0 && placeholder != 1) _close(placeholder);

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Arguments.h"
 #include "Command.h"
 #include "InputFile.h"
 #include "ModuleLocation.h"
@@ -169,6 +170,9 @@ class Parser {
  public:
   explicit Parser(Context& context) : _app(kDescription, kProgram), _context(context) {
     _app.formatter(std::make_shared<HelpFormat>());
+    // The same command line on every system: an argument that starts with a
+    // slash is a path, also where CLI11 would read it as an option ("/help").
+    _app.allow_windows_style_options(false);
     _app.set_help_flag("-h,--help", "print this help and exit");
     // Said before anything else is read (Run); declared for the help.
     _app.add_flag("--version", "print the version and exit");
@@ -408,7 +412,11 @@ int Main(int argc, char** argv) {
   StandardOutput out;
   Context context{"", out};
   Parser parser(context);
-  const ExitStatus status = Settle([&] { return parser.Run(argc, argv); });
+  std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  const int count = static_cast<int>(pointers.size());
+  const ExitStatus status = Settle([&] { return parser.Run(count, pointers.data()); });
   // Output that could not be written is trouble, whatever the command came to.
   return Worse(status, Settle([&] {
                  out.Finish();

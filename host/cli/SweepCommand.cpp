@@ -34,7 +34,7 @@ class SweepCommand : public Command {
                            "'");
     if (!_request.empty() && !ReadRequestNumber())
       throw Failure::Usage("--request is a request's number, not '" + Printable(_request) + "'");
-    RequireChecks("sweep");
+    RequireSweep("sweep");
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";

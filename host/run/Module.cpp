@@ -26,7 +26,7 @@ const Library& Markup() {
   // The markup code links the module by its library name: loaded already,
   // it is the same module, unless the one loaded goes by another name.
   Library loaded = Library::Load(path, failure);
-  if (loaded.Find(kModuleWitness) != module->Find(kModuleWitness)) {
+  if (loaded.FindLinked(kModuleWitness) != module->Find(kModuleWitness)) {
     loaded.Close();
     throw failure.Because("it links another module than the one loaded");
   }

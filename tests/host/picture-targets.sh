@@ -6,6 +6,8 @@
 # place on a device, and nowhere else; nothing but the target is touched,
 # and a failed write leaves nothing behind. An output that is the scene
 # itself, by its name or through a link, is refused before anything runs.
+# KEVHOST_SYSTEM=windows for the Windows build, whose rule differs as
+# host/system/OutputFile.h says, and which has no /dev/stdout.
 # Usage: picture-targets.sh KEVHOST SCENE
 set -uo pipefail
 kevhost=$1 scene=$2
@@ -28,21 +30,29 @@ render out2.svg || fail "absent target: exit status $?"
 echo old >kept.svg && chmod 640 kept.svg
 render kept.svg || fail "regular target: exit status $?"
 picture kept.svg || fail "regular target: not replaced"
-[ "$(stat -c %a kept.svg)" = 640 ] || fail "regular target: permissions $(stat -c %a kept.svg), expected 640"
+posix() { [ "${KEVHOST_SYSTEM:-posix}" != windows ]; }
+# Windows gives the new file the permissions its folder gives new files.
+if posix; then
+  [ "$(stat -c %a kept.svg)" = 640 ] || fail "regular target: permissions $(stat -c %a kept.svg), expected 640"
+fi
 
 echo old >real.svg && ln -s real.svg link.svg
 render link.svg || fail "link to a file: exit status $?"
 [ -L link.svg ] || fail "link to a file: the link was replaced"
 picture real.svg || fail "link to a file: what it leads to was not written"
 
-ln -s made.svg dangling.svg
-render dangling.svg || fail "link to a missing file: exit status $?"
-[ -L dangling.svg ] || fail "link to a missing file: the link was replaced"
-picture made.svg || fail "link to a missing file: what it leads to was not made"
+# Wine shows a Windows program no link to nothing, not even in a listing of
+# its folder: there it is an absent target.
+if posix; then
+  ln -s made.svg dangling.svg
+  render dangling.svg || fail "link to a missing file: exit status $?"
+  [ -L dangling.svg ] || fail "link to a missing file: the link was replaced"
+  picture made.svg || fail "link to a missing file: what it leads to was not made"
 
-"$kevhost" render "$scene" -o /dev/stdout >stdout.svg 2>err || { fail "/dev/stdout: exit status $?"; cat err; }
-picture stdout.svg || fail "/dev/stdout: no picture on standard output"
-"$kevhost" render "$scene" -o /dev/stdout 2>err | grep -q '</svg>' || { fail "/dev/stdout into a pipe:"; cat err; }
+  "$kevhost" render "$scene" -o /dev/stdout >stdout.svg 2>err || { fail "/dev/stdout: exit status $?"; cat err; }
+  picture stdout.svg || fail "/dev/stdout: no picture on standard output"
+  "$kevhost" render "$scene" -o /dev/stdout 2>err | grep -q '</svg>' || { fail "/dev/stdout into a pipe:"; cat err; }
+fi
 
 # The output is the scene: refused, status 2, the scene as it was.
 cp "$scene" scene.json && ln -s scene.json same.svg && ln scene.json hard.json
@@ -62,14 +72,18 @@ render null.svg || fail "link to /dev/null: exit status $?"
 
 # Refused: written in place and failing, or not written at all; status 1.
 mkdir folder.svg
-ln -s nowhere/out.svg nowhere.svg
-for target in /dev/full folder.svg nowhere.svg missing/out.svg; do
+refused=(/dev/full folder.svg missing/out.svg)
+if posix; then
+  ln -s nowhere/out.svg nowhere.svg
+  refused+=(nowhere.svg)
+fi
+for target in "${refused[@]}"; do
   render "$target"
   status=$?
   [ "$status" -eq 1 ] && grep -q "^$target: error: cannot write: " err || { fail "$target: status $status:"; cat err; }
 done
 [ -c /dev/full ] || fail "/dev/full is no longer a device"
-[ -d folder.svg ] && [ -L nowhere.svg ] || fail "a refused target was changed"
+[ -d folder.svg ] && { [ ! -e nowhere.svg ] || [ -L nowhere.svg ]; } || fail "a refused target was changed"
 
 # Nothing left behind: no temporary file in the folder.
 leftovers=$(find . -name '.*.svg.*' | wc -l)

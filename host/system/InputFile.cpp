@@ -1,9 +1,8 @@
 #include "InputFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -22,7 +21,8 @@ std::string ReadAll(std::istream& in, const Failure& failure) {
 }  // namespace
 
 std::string ReadInputFile(const std::string& path, const Failure& failure) {
-  std::ifstream in(path, std::ios::binary);
+  // The path is UTF-8 on every system; on Windows the stream opens it wide.
+  std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
   if (!in.is_open()) throw failure.Because(std::strerror(errno));
   return ReadAll(in, failure);
 }
@@ -30,16 +30,6 @@ std::string ReadInputFile(const std::string& path, const Failure& failure) {
 std::string ReadStandardInput(const Failure& failure) {
   if (StandardInputClosed()) throw failure.Because("standard input is closed");
   return ReadAll(std::cin, failure);
-}
-
-bool StandardInputClosed() {
-  static const bool closed = [] {
-    if (fcntl(STDIN_FILENO, F_GETFD) != -1 || errno != EBADF) return false;
-    const int placeholder = open("/dev/null", O_RDONLY);
-    if (placeholder >= 0 && placeholder != STDIN_FILENO) close(placeholder);
-    return true;
-  }();
-  return closed;
 }
 
 }  // namespace kevhost

@@ -91,8 +91,11 @@ expect 2 '^\{"record":"request","scene":"menus-no-settings.json","position":1,.*
   run menus-no-settings.json no-such.json context-elsewhere.json --json
 expect 0 "^scene menus-no-settings.json .*summary: 1 request \(1 E_UNEXPECTED\), 1 assertion, 0 printed lines, 0 effects .*scene context-elsewhere.json .*summary: 1 request " - \
   run menus-no-settings.json context-elsewhere.json
-# Standard input that cannot be read is said as such.
-expect 2 - "^<stdin>: error: cannot read the scene: standard input is closed $" run - '<&-'
+# Standard input that cannot be read is said as such. (Wine gives a Windows
+# program a standard input of its own when it was started without one.)
+if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  expect 2 - "^<stdin>: error: cannot read the scene: standard input is closed $" run - '<&-'
+fi
 # check --json: a record per scene, its fault included, status 2 when one is bad.
 expect 0 '^\{"record":"check","scene":"views.json","position":1,"fine":true,"objects":13,"tooltips":0,"requests":24\} $' - check views.json --json
 expect 2 '^\{"record":"check","scene":"views.json","position":1,"fine":true.*\} \{"record":"check","scene":"no-such.json","position":2,"fine":false,"place":null,"message":"cannot read the scene: No such file or directory"\} $' - \

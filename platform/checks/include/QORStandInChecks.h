@@ -7,6 +7,7 @@
 
 #include "QORPlatformTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,37 @@ QOR_PLATFORM_API bool AuditClean();
 // AddRef or Release on them stops the program instead of corrupting memory.
 QOR_PLATFORM_API void SetQuarantine(bool on);
 QOR_PLATFORM_API void FlushQuarantine();
+
+// ---- The world's digest ---------------------------------------------------
+// What the world holds that a later platform call can see, or that letting
+// the world go can leave behind, folded into numbers, one per part. Two
+// processes forked from the same start whose digests are equal answer every
+// later call alike and leave the same behind. No part holds an address, so
+// the digest is the same in every such process; what the checks record of
+// their own (calls counted, arguments, faults injected) is not in it, nor
+// what the logs ever captured (MessagesSeen). Costs a walk over the live
+// objects and the logs: far less than forking the process.
+struct WorldDigest {
+  // The live objects in the order made, each its class and reference count,
+  // and the live geometry values, each its kind.
+  uint64_t objects = 0;
+  // The model's components: late type, id, denied interfaces, the kinds of
+  // data they hold and what the platform's operations changed in them.
+  uint64_t model = 0;
+  // The session: editor, selection and active path, frame context, command
+  // headers, settings, the PLM session, ties.
+  uint64_t session = 0;
+  // What the logs hold that was not cleared yet, and the development stage.
+  uint64_t logs = 0;
+  // The effects log.
+  uint64_t effects = 0;
+  bool operator==(const WorldDigest& other) const {
+    return objects == other.objects && model == other.model && session == other.session &&
+           logs == other.logs && effects == other.effects;
+  }
+  bool operator!=(const WorldDigest& other) const { return !(*this == other); }
+};
+QOR_PLATFORM_API WorldDigest DigestWorld();
 
 // ---- Fault injection ----------------------------------------------------
 // Every platform operation that the module calls first asks whether it is to

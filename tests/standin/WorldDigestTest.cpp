@@ -122,7 +122,7 @@ TEST_F(WorldDigestTest, TellsEachChangeInItsOwnPart) {
     const char* parts;
   };
   const Case cases[] = {
-      {"a reference left behind", [this] { _view->AddRef(); }, "objects"},
+      {"a reference left behind", [this] { _view->AddRef(); }, "objects model"},
       {"a plane left alive", [] { new QORMathPlane; }, "objects"},
       {"a model value changed through the platform", [this] { Rename("B"); }, "model effects"},
       {"a view text hidden, which no effect records",
@@ -137,7 +137,7 @@ TEST_F(WorldDigestTest, TellsEachChangeInItsOwnPart) {
          QORStandIn::CurrentSelection().AddElement(path, 0);
          path->Release();
        },
-       "objects session"},
+       "objects model session"},
   };
   const WorldDigest same = DigestAfter([&] { History(); });
   for (const Case& c : cases) {
@@ -147,6 +147,15 @@ TEST_F(WorldDigestTest, TellsEachChangeInItsOwnPart) {
     });
     EXPECT_EQ(PartsDiffering(same, changed), c.parts) << c.what;
   }
+}
+
+// Objects are told by their class and reference count; the model's
+// components by their ids as well.
+TEST_F(WorldDigestTest, TellsWhichComponentHoldsAReference) {
+  ModelRef other = Make("QORTPSView", "view-2");
+  const WorldDigest first = DigestAfter([&] { _view->AddRef(); });
+  const WorldDigest second = DigestAfter([&] { other->AddRef(); });
+  EXPECT_EQ(PartsDiffering(first, second), "model");
 }
 
 }  // namespace

@@ -45,13 +45,16 @@ QOR_PLATFORM_API void FlushQuarantine();
 // the digest is the same in every such process; what the checks record of
 // their own (calls counted, arguments, faults injected) is not in it, nor
 // what the logs ever captured (MessagesSeen). Costs a walk over the live
-// objects and the logs: far less than forking the process.
+// objects and the logs (about 0.3 ms for 3,000 components with their
+// extensions): less than forking the process that holds them.
 struct WorldDigest {
-  // The live objects in the order made, each its class and reference count,
-  // and the live geometry values, each its kind.
+  // The live objects, each its class and reference count (a set: which of
+  // two objects of a class holds a reference is the model's part), and the
+  // live geometry values, each its kind.
   uint64_t objects = 0;
-  // The model's components: late type, id, denied interfaces, the kinds of
-  // data they hold and what the platform's operations changed in them.
+  // The model's components: late type, id, reference count, denied
+  // interfaces, the kinds of data they hold and what the platform's
+  // operations changed in them.
   uint64_t model = 0;
   // The session: editor, selection and active path, frame context, command
   // headers, settings, the PLM session, ties.

@@ -13,19 +13,43 @@
 
 namespace {
 
-// The objects in the order made, and each component of the model with its data.
+// What an element of an unordered set adds to the set's sum.
+template <class Describe>
+uint64_t ElementValue(const Describe& describe) {
+  QORStandInStateWriter element;
+  describe(element);
+  return element.Value();
+}
+
+// The ledger's objects kept by address, in no order that two processes
+// share: each object is an element of a set, and the set the sum of their
+// values. A component of the model is told by its id, the others by their
+// class and reference count.
 void DescribeLedger(QORStandInStateWriter& objects, QORStandInStateWriter& model) {
-  const std::vector<QORStandInChecks::LedgerEntry> live = QORStandInChecks::LiveInOrder();
-  objects.Add(live.size());
-  for (const QORStandInChecks::LedgerEntry& e : live) {
-    objects.Add(e.className);
-    objects.Add(e.refs);
-    if (e.object && typeid(*e.object) == typeid(QORModelObject))
-      static_cast<const QORModelObject*>(e.object)->Describe(model);
-  }
+  size_t count = 0, components = 0;
+  uint64_t objectSum = 0, componentSum = 0;
+  QORStandInChecks::VisitLive([&](const QORStandInChecks::LedgerEntry& e) {
+    ++count;
+    objectSum += ElementValue([&](QORStandInStateWriter& w) {
+      w.AddName(e.className);
+      w.Add(e.refs);
+    });
+    if (e.object && typeid(*e.object) == typeid(QORModelObject)) {
+      ++components;
+      componentSum += ElementValue([&](QORStandInStateWriter& w) {
+        static_cast<const QORModelObject*>(e.object)->Describe(w);
+        w.Add(e.refs);
+      });
+    }
+  });
+  objects.Add(count);
+  objects.AddValue(objectSum);
+  model.Add(components);
+  model.AddValue(componentSum);
+  // Geometry values are listed in the order they were allocated.
   const std::vector<const char*> geometry = QORStandInChecks::LiveGeometryKinds();
   objects.Add(geometry.size());
-  for (const char* kind : geometry) objects.Add(kind);
+  for (const char* kind : geometry) objects.AddName(kind);
 }
 
 void DescribeLogs(QORStandInStateWriter& logs) {

@@ -124,6 +124,10 @@ std::vector<LedgerEntry> LiveInOrder() {
   return live;
 }
 
+void VisitLive(const std::function<void(const LedgerEntry&)>& visit) {
+  for (const auto& [key, e] : Live()) visit({NameOf(e), e.object, e.refs ? *e.refs : 0});
+}
+
 std::vector<const char*> LiveGeometryKinds() {
   std::vector<const char*> live;
   for (const GeometryHeader* h = g_geometry.next; h != &g_geometry; h = h->next)

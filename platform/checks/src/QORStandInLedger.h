@@ -2,6 +2,7 @@
 #ifndef QORStandInLedger_h
 #define QORStandInLedger_h
 
+#include <functional>
 #include <vector>
 
 class QORBaseUnknown;
@@ -15,6 +16,8 @@ struct LedgerEntry {
 };
 // The live objects, in the order they were made.
 std::vector<LedgerEntry> LiveInOrder();
+// Each live object, in no particular order: cheaper than LiveInOrder.
+void VisitLive(const std::function<void(const LedgerEntry&)>& visit);
 // The kinds of the live geometry values, in the order they were allocated.
 std::vector<const char*> LiveGeometryKinds();
 

@@ -84,13 +84,13 @@ bool QORModelObject::IsWithheld(const IID& iid) const {
 }
 
 void QORModelObject::Describe(QORStandInStateWriter& state) const {
-  state.Add(LateType());
+  state.AddName(LateType());
   state.Add(_id);
   state.Add(_withheld.size());
-  for (const IID& iid : _withheld) state.Add(QORStandIn::InterfaceNameOf(iid));
+  for (const IID& iid : _withheld) state.AddName(QORStandIn::InterfaceNameOf(iid));
   state.Add(_data.size());
   for (const Slot& slot : _data) {
-    state.Add(SlotName(slot.key));
+    state.AddName(SlotName(slot.key).c_str());
     slot.data->Describe(state);
   }
 }

@@ -3,6 +3,8 @@
 
 #include "QORModel.h"
 
+#include <unordered_map>
+
 namespace {
 
 std::vector<std::pair<const char*, QORStandInDescribe>>& Describers() {
@@ -21,11 +23,23 @@ const std::vector<std::pair<const char*, QORStandInDescribe>>& QORStandInStateDe
   return Describers();
 }
 
+uint64_t QORStandInStateWriter::NameValue(const char* name) {
+  static auto& values =
+      *new std::unordered_map<const char*, uint64_t>;  // lives as long as the process
+  const auto [found, made] = values.try_emplace(name, 0);
+  if (made) {
+    QORStandInStateWriter text;
+    text.Add(name);
+    found->second = text.Value();
+  }
+  return found->second;
+}
+
 void QORStandInStateWriter::AddObject(const QORBaseUnknown* object) {
   if (!object) return Add("null");
   if (const QORModelObject* model = QORModelOf(const_cast<QORBaseUnknown*>(object))) {
-    Add(model->LateType());
+    AddName(model->LateType());
     return Add(model->Id());
   }
-  Add(object->IsA());
+  AddName(object->IsA());
 }

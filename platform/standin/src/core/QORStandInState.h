@@ -19,32 +19,52 @@ class QORBaseUnknown;
 
 class QORStandInStateWriter {
  public:
-  // Each text is preceded by its length, so that "ab", "c" differs from "a", "bc".
+  // Each text is preceded by its length, so that "ab", "c" differs from "a", "bc"
+  // (which also keeps a short text's zero padding apart from its zero bytes).
   void Add(std::string_view text) {
     Add(text.size());
     Bytes(text.data(), text.size());
   }
   void Add(const char* text) { Add(std::string_view(text ? text : "")); }
+  // A name that lives as long as the process (a class, a late type, a kind
+  // of data): the same as Add(name), its text folded once and kept by address.
+  void AddName(const char* name) { Word(NameValue(name)); }
   template <class T, std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>, int> = 0>
   void Add(T number) {
-    const auto wide = static_cast<long long>(number);
-    Bytes(&wide, sizeof wide);
+    Word(static_cast<uint64_t>(static_cast<long long>(number)));
   }
-  void Add(double number) { Bytes(&number, sizeof number); }
+  void Add(double number) {
+    uint64_t bits;
+    std::memcpy(&bits, &number, sizeof bits);
+    Word(bits);
+  }
   // An object as a later call tells it from another: the model's component
   // by its late type and id, anything else by its class; "null" for none.
   void AddObject(const QORBaseUnknown* object);
   // What another writer folded, as one item (an element of an unordered set
   // is written to a writer of its own, and the set as the sum of their values).
-  void AddValue(uint64_t value) { Bytes(&value, sizeof value); }
+  void AddValue(uint64_t value) { Word(value); }
 
   uint64_t Value() const { return _hash; }
 
  private:
+  static uint64_t NameValue(const char* name);
+  // Eight bytes at a time, each word multiplied in and its high half folded down.
   void Bytes(const void* data, size_t size) {
-    // FNV-1a, 64 bits.
     const auto* byte = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) _hash = (_hash ^ byte[i]) * 0x100000001b3ull;
+    for (; size >= 8; size -= 8, byte += 8) {
+      uint64_t word;
+      std::memcpy(&word, byte, 8);
+      Word(word);
+    }
+    if (size == 0) return;
+    uint64_t tail = 0;
+    std::memcpy(&tail, byte, size);
+    Word(tail);
+  }
+  void Word(uint64_t word) {
+    _hash = (_hash ^ word) * 0x9e3779b97f4a7c15ull;
+    _hash ^= _hash >> 29;
   }
   uint64_t _hash = 0xcbf29ce484222325ull;
 };

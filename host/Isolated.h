@@ -20,7 +20,11 @@ struct Isolated {
   std::string errors;      // what the child wrote on standard error, the start of it
 };
 
+// A child that handed back its record whole counts as delivered then: it is
+// left to exit on its own, and reaped by a later call or ReapFinishing.
 Isolated RunIsolated(const std::function<Json()>& work, int timeoutSeconds);
+// Waits for the children that were left to exit on their own.
+void ReapFinishing();
 
 }  // namespace kevhost
 

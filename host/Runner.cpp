@@ -10,6 +10,7 @@
 #include "QORStandInSession.h"
 
 #include <cmath>
+#include <optional>
 
 #if QOR_STANDIN_CHECKS
 #include "QORStandInChecks.h"
@@ -99,17 +100,42 @@ RequestResult Carry(const RequestSpec& request, int index, const World& world,
 
 }  // namespace
 
+struct SceneRun::State {
+  State(Scene& s, bool developmentStage) : scene(s), world(std::in_place, s, developmentStage) {
+    construction = world->Construction();
+    scene.ReleaseDocument();
+  }
+  Scene& scene;
+  std::optional<World> world;
+  std::vector<ConstructionReports> construction;
+};
+
+SceneRun::SceneRun(Scene& scene, bool developmentStage)
+    : _state(std::make_unique<State>(scene, developmentStage)) {}
+
+SceneRun::~SceneRun() = default;
+
+const std::vector<ConstructionReports>& SceneRun::Construction() const {
+  return _state->construction;
+}
+
+RequestResult SceneRun::Next(RequestHooks* hooks) {
+  const RequestSpec& request = _state->scene.requests.at(_done);
+  ++_done;
+  return Carry(request, static_cast<int>(_done), *_state->world, hooks);
+}
+
+std::string SceneRun::Finish() {
+  _state->world.reset();
+  return LeftAlive();
+}
+
 RunResult RunScene(Scene& scene, bool developmentStage, RequestHooks* hooks) {
   RunResult result;
-  {
-    const World world(scene, developmentStage);
-    result.construction = world.Construction();
-    scene.ReleaseDocument();
-    int index = 0;
-    for (const RequestSpec& request : scene.requests)
-      result.requests.push_back(Carry(request, ++index, world, hooks));
-  }
-  result.leftAlive = LeftAlive();
+  SceneRun run(scene, developmentStage);
+  result.construction = run.Construction();
+  while (run.Done() < scene.requests.size()) result.requests.push_back(run.Next(hooks));
+  result.leftAlive = run.Finish();
   return result;
 }
 

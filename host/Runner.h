@@ -7,6 +7,7 @@
 #include "Requests.h"
 #include "SceneLoader.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,32 @@ class RequestHooks {
   virtual ~RequestHooks() = default;
   virtual void Before(int index) = 0;
   virtual void After(RequestResult& result) = 0;
+};
+
+// A scene's run one request at a time, so that a process can stop between
+// two requests, or be forked there. Building the world throws SceneError
+// when the scene's model data is bad; the scene's document is let go once
+// the world is built.
+class SceneRun {
+ public:
+  SceneRun(Scene& scene, bool developmentStage);
+  ~SceneRun();
+  SceneRun(const SceneRun&) = delete;
+  SceneRun& operator=(const SceneRun&) = delete;
+
+  const std::vector<ConstructionReports>& Construction() const;
+  // The requests carried out so far.
+  size_t Done() const { return _done; }
+  // Carries out the next request.
+  RequestResult Next(RequestHooks* hooks = nullptr);
+  // Lets the world go, and answers the ledger's table of what was still
+  // alive then: empty when everything was given back.
+  std::string Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+  size_t _done = 0;
 };
 
 // Throws SceneError when the scene's model data is bad; nothing runs then.

@@ -4,9 +4,12 @@
 #include "Output.h"
 #include "SceneError.h"
 #include "Trace.h"
+#include "Workers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #if QOR_STANDIN_CHECKS
@@ -36,6 +39,32 @@ const OutcomeRow kOutcomeRows[kOutcomes] = {
 };
 
 const OutcomeRow& RowOf(Outcome outcome) { return kOutcomeRows[static_cast<int>(outcome)]; }
+
+#if QOR_STANDIN_CHECKS
+
+using QORStandIn::DigestWorld;
+
+#else
+
+// Without the checks nothing counts calls or fails them; the command line
+// refuses to sweep before any of this runs.
+namespace QORStandIn {
+struct WorldDigest {
+  uint64_t objects = 0, model = 0, session = 0, logs = 0, effects = 0;
+  bool operator==(const WorldDigest&) const { return true; }
+};
+}  // namespace QORStandIn
+QORStandIn::WorldDigest DigestWorld() { return {}; }
+
+#endif
+
+Json DigestJson(const QORStandIn::WorldDigest& d) {
+  return Json::array({d.objects, d.model, d.session, d.logs, d.effects});
+}
+
+QORStandIn::WorldDigest DigestFromJson(const Json& json) {
+  return {json[0], json[1], json[2], json[3], json[4]};
+}
 
 #if QOR_STANDIN_CHECKS
 
@@ -85,16 +114,26 @@ class FaultHooks : public RequestHooks {
 
 #endif
 
-// What a child hands back: every request as the JSON Lines give it, and
-// what the ledger still held once the world was let go. The unfaulted run
-// refuses answers that no output can hold, as kevhost run does.
-Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks, bool unfaulted) {
+// The unfaulted run, traced, as its child hands it back: each request as
+// the JSON Lines give it with its calls, the world's digest after each, and
+// what the ledger still held once the world was let go. It refuses answers
+// that no output can hold, as kevhost run does.
+Json UnfaultedRecord(Scene& scene, bool developmentStage) {
   Json record = Json::object();
   try {
-    const RunResult run = RunScene(scene, developmentStage, &hooks);
-    if (unfaulted) CheckAnswersFinite(scene, run);
+    TraceHooks hooks;
+    RunResult run;
+    SceneRun steps(scene, developmentStage);
+    Json digests = Json::array();
+    while (steps.Done() < scene.requests.size()) {
+      run.requests.push_back(steps.Next(&hooks));
+      digests.push_back(DigestJson(DigestWorld()));
+    }
+    steps.Finish();
+    CheckAnswersFinite(scene, run);
     record["requests"] = Json::array();
     for (const RequestResult& r : run.requests) record["requests"].push_back(RequestJson(r, ""));
+    record["digests"] = std::move(digests);
     record["alive"] = AliveJson();
   } catch (const SceneError& e) {
     record["sceneError"] = {{"place", e.Place()}, {"message", e.what()}};
@@ -106,21 +145,13 @@ Json RunRecord(Scene& scene, bool developmentStage, RequestHooks& hooks, bool un
 bool Troubled(const Isolated& child, Outcome& outcome) {
   if (child.timedOut)
     outcome = Outcome::Hang;
-  else if (!child.delivered || !child.record.contains("requests"))
+  else if (!child.delivered || !child.record.contains("answered"))
     outcome = Outcome::Crash;
   else if (child.record.contains("alive") && !child.record["alive"].empty())
     outcome = Outcome::Leak;
   else
     return false;
   return true;
-}
-
-std::vector<int> Differing(const Json& unfaulted, const Json& faulted) {
-  std::vector<int> differs;
-  for (size_t i = 0; i < unfaulted.size(); ++i)
-    if (i >= faulted.size() || faulted[i] != unfaulted[i])
-      differs.push_back(static_cast<int>(i) + 1);
-  return differs;
 }
 
 Outcome Classify(const Json& faultedRequest, const std::vector<int>& differs, int request) {
@@ -145,8 +176,8 @@ Json FaultedRecord(const FaultedRun& run, const RequestSweep& request, const Iso
                  {"mode", run.persistent ? "persistent" : "transient"},
                  {"failed", run.failed},
                  {"class", OutcomeName(run.outcome)}};
-  const Json answered = child.delivered && child.record.contains("requests")
-                            ? child.record["requests"][run.request - 1]
+  const Json answered = child.delivered && child.record.contains("answered")
+                            ? child.record["answered"]
                             : Json::object();
   for (const char* key : {"result", "hresult", "out", "assertions", "effects", "printed"})
     record[key] = answered.contains(key) ? answered[key] : Json(nullptr);
@@ -158,54 +189,171 @@ Json FaultedRecord(const FaultedRun& run, const RequestSweep& request, const Iso
   return record;
 }
 
-// The unfaulted run, traced: each request's output and calls.
-Json Unfaulted(Scene& scene, const SweepOptions& options) {
+// What the unfaulted run gave: each request's record, calls and the world's
+// digest after it.
+struct Unfaulted {
+  Json requests = Json::array();
+  std::vector<QORStandIn::WorldDigest> digests;
+};
+
+Unfaulted RunUnfaulted(Scene& scene, const SweepOptions& options) {
   const Isolated child = RunIsolated(
-      [&] {
-        TraceHooks hooks;
-        return RunRecord(scene, options.developmentStage, hooks, true);
-      },
-      options.timeoutSeconds);
+      [&] { return UnfaultedRecord(scene, options.developmentStage); }, options.timeoutSeconds);
   if (child.delivered && child.record.contains("sceneError"))
     throw SceneError(child.record["sceneError"]["place"], child.record["sceneError"]["message"]);
   Outcome outcome{};
-  if (Troubled(child, outcome)) {
-    std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(outcome));
-    if (outcome == Outcome::Leak)
-      for (const Json& row : child.record["alive"])
-        why += "\n  " + row["class"].get<std::string>() + ": " +
-               std::to_string(row["objects"].get<int>()) + " alive";
-    throw std::runtime_error(why + (child.errors.empty() ? "" : "\n" + child.errors));
+  if (!child.delivered || !child.record.contains("requests")) {
+    outcome = child.timedOut ? Outcome::Hang : Outcome::Crash;
+  } else if (!child.record["alive"].empty()) {
+    outcome = Outcome::Leak;
+  } else {
+    Unfaulted unfaulted{child.record["requests"], {}};
+    for (const Json& d : child.record["digests"]) unfaulted.digests.push_back(DigestFromJson(d));
+    return unfaulted;
   }
-  return child.record["requests"];
+  std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(outcome));
+  if (outcome == Outcome::Leak)
+    for (const Json& row : child.record["alive"])
+      why += "\n  " + row["class"].get<std::string>() + ": " +
+             std::to_string(row["objects"].get<int>()) + " alive";
+  throw std::runtime_error(why + (child.errors.empty() ? "" : "\n" + child.errors));
 }
 
-FaultedRun RunFaulted(Scene& scene, const SweepOptions& options, const Json& unfaulted,
-                      RequestSweep& request, int call, bool persistent) {
+// A run to make: which request, which call of it, which mode.
+struct PlannedRun {
+  RequestSweep* request;
+  int call;
+  bool persistent;
+};
+
+// The faulted run, from a process that has carried out the requests before
+// it: its request with the fault, then, unless the world is the unfaulted
+// run's again, the later requests and the world's release.
+Json FaultedRunRecord(SceneRun& steps, const Scene& scene, const Unfaulted& unfaulted,
+                      const PlannedRun& planned) {
+  const int index = planned.request->index;
+  FaultHooks hooks(index, planned.call, planned.persistent);
+  const Json answered = RequestJson(steps.Next(&hooks), "");
+  Json differs = Json::array();
+  if (answered != unfaulted.requests[static_cast<size_t>(index - 1)]) differs.push_back(index);
+  Json record = {{"answered", answered}, {"injected", hooks.Injected()}};
+  // No fault outlives its request, so the same world answers the later
+  // requests as it answered the unfaulted run, and is let go as cleanly.
+  if (DigestWorld() == unfaulted.digests[static_cast<size_t>(index - 1)]) {
+    record["differs"] = differs;
+    record["alive"] = Json::array();
+    return record;
+  }
+  while (steps.Done() < scene.requests.size()) {
+    const Json later = RequestJson(steps.Next(), "");
+    if (later != unfaulted.requests[steps.Done() - 1]) differs.push_back(steps.Done());
+  }
+  steps.Finish();
+  record["differs"] = differs;
+  record["alive"] = AliveJson();
+  return record;
+}
+
+// A child's end as a worker hands it on.
+Json ChildJson(const Isolated& child) {
+  return {{"delivered", child.delivered}, {"record", child.record},     {"signal", child.signal},
+          {"exit", child.exitStatus},     {"timedOut", child.timedOut}, {"errors", child.errors}};
+}
+
+Isolated ChildFromJson(const Json& json) {
+  Isolated child;
+  child.delivered = json["delivered"];
+  child.record = json["record"];
+  child.signal = json["signal"];
+  child.exitStatus = json["exit"];
+  child.timedOut = json["timedOut"];
+  child.errors = json["errors"];
+  return child;
+}
+
+// A worker: carries the scene, unfaulted, up to each of its runs, which it
+// starts from there, one at a time; hands each run's end back, with its place.
+void SweepShare(Scene& scene, const SweepOptions& options, const Unfaulted& unfaulted,
+                const std::vector<PlannedRun>& plan, size_t first, size_t end, Channel& channel) {
+  SceneRun steps(scene, options.developmentStage);
+  for (size_t i = first; i < end; ++i) {
+    const PlannedRun& planned = plan[i];
+    while (steps.Done() + 1 < static_cast<size_t>(planned.request->index)) steps.Next();
+    const Isolated child = RunIsolated(
+        [&] { return FaultedRunRecord(steps, scene, unfaulted, planned); }, options.timeoutSeconds);
+    if (!channel.Send(JsonText({{"run", i}, {"child", ChildJson(child)}}))) break;
+  }
+  ReapFinishing();
+}
+
+FaultedRun Judge(const PlannedRun& planned, const Isolated& child) {
+  RequestSweep& request = *planned.request;
   FaultedRun run;
   run.request = request.index;
-  run.call = call;
-  run.persistent = persistent;
-  run.failed = request.calls[static_cast<size_t>(call - 1)];
-  const Isolated child = RunIsolated(
-      [&] {
-        FaultHooks hooks(run.request, call, persistent);
-        Json record = RunRecord(scene, options.developmentStage, hooks, false);
-        record["injected"] = hooks.Injected();
-        return record;
-      },
-      options.timeoutSeconds);
+  run.call = planned.call;
+  run.persistent = planned.persistent;
+  run.failed = request.calls[static_cast<size_t>(planned.call - 1)];
   std::vector<int> differs;
   if (!Troubled(child, run.outcome)) {
-    differs = Differing(unfaulted, child.record["requests"]);
+    differs = child.record["differs"].get<std::vector<int>>();
     run.outcome = child.record["injected"] == 0
                       ? Outcome::NotReached
-                      : Classify(child.record["requests"][run.request - 1], differs, run.request);
+                      : Classify(child.record["answered"], differs, run.request);
   }
   run.record = FaultedRecord(run, request, child, differs);
   request.counts[static_cast<int>(run.outcome)]++;
   request.runs++;
   return run;
+}
+
+std::vector<PlannedRun> Plan(std::vector<RequestSweep>& requests, const SweepOptions& options) {
+  std::vector<PlannedRun> plan;
+  for (RequestSweep& request : requests)
+    for (bool persistent : {false, true}) {
+      if (!(persistent ? options.persistent : options.transient)) continue;
+      for (int call = 1; call <= static_cast<int>(request.calls.size()); ++call)
+        plan.push_back({&request, call, persistent});
+    }
+  return plan;
+}
+
+// Runs the plan in `jobs` workers, each a share of consecutive runs, and
+// sorts the runs back into the plan's order.
+void RunPlan(Scene& scene, const SweepOptions& options, const Unfaulted& unfaulted,
+             const std::vector<PlannedRun>& plan, SweepResult& sweep,
+             const std::chrono::steady_clock::time_point start) {
+  const size_t jobs =
+      std::min(plan.size(),
+               static_cast<size_t>(std::max(options.jobs ? options.jobs : ProcessorCount(), 1)));
+  std::vector<Workers::Body> bodies;
+  for (size_t j = 0; j < jobs; ++j) {
+    const size_t first = plan.size() * j / jobs, end = plan.size() * (j + 1) / jobs;
+    bodies.push_back([&, first, end](Channel& channel) {
+      SweepShare(scene, options, unfaulted, plan, first, end, channel);
+    });
+  }
+  std::vector<std::optional<FaultedRun>> runs(plan.size());
+  SweepProgress progress{0, plan.size(), 0, 0};
+  if (!bodies.empty()) {
+    Workers workers(bodies);
+    while (std::optional<Workers::Message> message = workers.Next()) {
+      const Json json = Json::parse(message->text);
+      const size_t i = json["run"];
+      runs.at(i) = Judge(plan.at(i), ChildFromJson(json["child"]));
+      ++progress.done;
+      progress.failing += FailsSweep(runs[i]->outcome);
+      progress.seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (options.progress) options.progress(progress);
+    }
+    sweep.interrupted = workers.Interrupted();
+    if (sweep.interrupted)
+      workers.Stop();
+    else if (!workers.Finish() || progress.done < plan.size())
+      throw std::runtime_error("a process of the sweep stopped before its runs were done");
+  }
+  for (std::optional<FaultedRun>& run : runs)
+    if (run) sweep.runs.push_back(std::move(*run));
 }
 
 std::string Pad(std::string text, size_t width) {
@@ -323,22 +471,19 @@ bool SweepResult::Failed() const {
 
 SweepResult SweepScene(Scene& scene, const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();
-  Json unfaulted = Unfaulted(scene, options);
+  Unfaulted unfaulted = RunUnfaulted(scene, options);
   SweepResult sweep;
-  for (size_t i = 0; i < unfaulted.size(); ++i) {
+  for (size_t i = 0; i < unfaulted.requests.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     if (options.onlyRequest && options.onlyRequest != index) continue;
-    Json& r = unfaulted[i];
+    Json& r = unfaulted.requests[i];
     sweep.requests.push_back(
         {index, r["object"], r["interface"], r["operation"], TracedCalls(r["trace"]), {}, 0});
   }
-  for (Json& r : unfaulted) r.erase("trace");
-  for (RequestSweep& request : sweep.requests)
-    for (bool persistent : {false, true}) {
-      if (!(persistent ? options.persistent : options.transient)) continue;
-      for (int call = 1; call <= static_cast<int>(request.calls.size()); ++call)
-        sweep.runs.push_back(RunFaulted(scene, options, unfaulted, request, call, persistent));
-    }
+  for (Json& r : unfaulted.requests) r.erase("trace");
+  const std::vector<PlannedRun> plan = Plan(sweep.requests, options);
+  sweep.planned = plan.size();
+  RunPlan(scene, options, unfaulted, plan, sweep, start);
   sweep.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return sweep;
 }

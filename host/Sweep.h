@@ -8,6 +8,7 @@
 
 #include "Runner.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,20 @@ const char* OutcomeName(Outcome outcome);
 bool NeedsLook(Outcome outcome);
 bool FailsSweep(Outcome outcome);
 
+// How far a sweep has come, told after each run.
+struct SweepProgress {
+  size_t done = 0, total = 0;
+  size_t failing = 0;  // runs that fail the sweep so far
+  double seconds = 0;  // since the sweep started
+};
+
 struct SweepOptions {
   int onlyRequest = 0;  // 0: every request
   bool transient = true, persistent = true;
   bool developmentStage = false;
-  int timeoutSeconds = 60;  // per run
+  int timeoutSeconds = 60;                             // per run
+  int jobs = 0;                                        // runs at once; 0: one per processor
+  std::function<void(const SweepProgress&)> progress;  // told after each run, when set
 };
 
 struct FaultedRun {
@@ -58,14 +68,21 @@ struct RequestSweep {
 
 struct SweepResult {
   std::vector<RequestSweep> requests;  // those swept
-  std::vector<FaultedRun> runs;
+  std::vector<FaultedRun> runs;        // in order, those done when interrupted
+  size_t planned = 0;                  // the runs the sweep was to make
+  bool interrupted = false;            // SIGINT stopped it
   double seconds = 0;
   bool Failed() const;
 };
 
-// Throws SceneError when the scene cannot be built; std::runtime_error when
-// the unfaulted run itself cannot be carried out. Only the children run the
-// scene: the caller's scene is as it was, ready for a run of its own.
+// Each request's runs start from a process that has carried out the requests
+// before it, unfaulted, and a run stops after its faulted request when the
+// world is the unfaulted run's at that point (the later requests cannot
+// differ then); `jobs` processes sweep a share of the runs each, one run at
+// a time. Throws SceneError when the scene cannot be built;
+// std::runtime_error when the unfaulted run itself cannot be carried out,
+// or a process of the sweep stopped. Only the children run the scene: the
+// caller's scene is as it was, ready for a run of its own.
 SweepResult SweepScene(Scene& scene, const SweepOptions& options);
 
 // The table per request and the runs that need a look.

@@ -25,6 +25,10 @@ class SweepCommand : public Command {
         .add_option("--mode", _mode,
                     "fail the call alone, or it and every later call of the request")
         ->check(CLI::IsMember({"transient", "persistent", "both"}));
+    command
+        .add_option("-j,--jobs", _options.jobs, "make N runs at once (default: one per processor)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     command.add_flag("--dev-stage", _options.developmentStage,
                      "run in the platform's development stage");
   }

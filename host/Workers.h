@@ -1,0 +1,70 @@
+// Worker processes started from this one as it is, each with a channel of
+// messages back to it. They and every process they start make a process
+// group of their own, so that they can be stopped at once; none outlives
+// its parent, and the parent reaps whatever of them is left, so that no
+// child is left behind. SIGINT (^C) while the parent waits for a message
+// ends the wait instead of the parent.
+#ifndef Workers_h
+#define Workers_h
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+// A worker's end of its channel: each Send is one message.
+class Channel {
+ public:
+  explicit Channel(int fd) : _fd(fd) {}
+  // False when the message could not be sent whole (the parent is gone).
+  bool Send(const std::string& message);
+
+ private:
+  int _fd;
+};
+
+class Workers {
+ public:
+  using Body = std::function<void(Channel& channel)>;
+  // Starts a worker per body; a worker ends when its body returns (status
+  // 0) or throws (status 3, the exception's text on standard error). Throws
+  // std::runtime_error when no process can be started.
+  explicit Workers(const std::vector<Body>& bodies);
+  ~Workers();
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  struct Message {
+    size_t worker;
+    std::string text;
+  };
+  // The next message of any worker, in the order they came; none once every
+  // worker has closed its channel, or when SIGINT came (Interrupted()).
+  std::optional<Message> Next();
+  bool Interrupted() const { return _interrupted; }
+  // Kills every worker and every process they started, and reaps them.
+  void Stop();
+  // Waits for the workers to end; false when one did not end with status 0.
+  bool Finish();
+
+ private:
+  struct Worker {
+    int pid = -1;
+    int fd = -1;
+    std::string pending;  // what came of the message being read
+  };
+  std::vector<Worker> _workers;
+  int _group = 0;
+  bool _interrupted = false;
+};
+
+// Whether standard error is a terminal (a person watches it).
+bool StandardErrorIsTerminal();
+// The processors this process may run on.
+int ProcessorCount();
+
+}  // namespace kevhost
+
+#endif

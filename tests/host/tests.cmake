@@ -80,13 +80,17 @@ add_test(NAME host_report_in_browser
          COMMAND ${QOR_HOST_TEST_DIR}/report-in-browser.sh $<TARGET_FILE:kevhost>
                  ${CMAKE_SOURCE_DIR}/host/scenes/default.json)
 
-# The module with a leak and a crash on two failure paths of one class
-# (tests/host/faulty/): the sweep must find both.
+# The module with a leak and a crash on two failure paths of one class, and
+# a failure that only a later request shows (tests/host/faulty/): the sweep
+# must find all three, one run at a time and with several at once.
 file(GLOB QOR_FAULTY_MODULE_SOURCES CONFIGURE_DEPENDS ${QOR_MODULE_SOURCE_DIR}/*.cpp)
-list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES ${QOR_MODULE_SOURCE_DIR}/QORETPSViewDbsMasterViewObject.cpp)
-add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES}
-            ${QOR_HOST_TEST_DIR}/faulty/QORETPSViewDbsMasterViewObject.cpp)
+set(QOR_FAULTY_SOURCES QORETPSViewDbsMasterViewObject.cpp QORKEVContextSpecific.cpp)
+foreach(source ${QOR_FAULTY_SOURCES})
+  list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES ${QOR_MODULE_SOURCE_DIR}/${source})
+  list(APPEND QOR_FAULTY_MODULE_SOURCES ${QOR_HOST_TEST_DIR}/faulty/${source})
+endforeach()
+add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES})
 target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
 add_test(NAME host_sweep_finds_leak_and_crash
          COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI_faulty>
-                 ${QOR_HOST_TEST_DIR}/faulty/master.json)
+                 ${QOR_HOST_TEST_DIR}/faulty/master.json ${QOR_HOST_TEST_DIR}/faulty/later.json)

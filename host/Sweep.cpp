@@ -499,7 +499,23 @@ std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
           if (request.index == run.request) looks += LookText(run, request);
   text += looks.empty() ? "no run needs a look\n"
                         : "runs that need a look, the most serious first:\n" + looks;
-  return text + Verdict(sweep);
+  text += Verdict(sweep);
+  if (sweep.interrupted)
+    text += "sweep interrupted: " + std::to_string(sweep.runs.size()) + " of " +
+            std::to_string(sweep.planned) + " runs done\n";
+  return text;
+}
+
+std::string SweepProgressText(const SweepProgress& progress) {
+  std::string text = "sweep: " + std::to_string(progress.done) + " of " +
+                     std::to_string(progress.total) + " runs, " + std::to_string(progress.failing) +
+                     " failing";
+  if (progress.done > 0 && progress.done < progress.total) {
+    const double left = progress.seconds / static_cast<double>(progress.done) *
+                        static_cast<double>(progress.total - progress.done);
+    text += ", about " + std::to_string(static_cast<long>(left + 0.5)) + " s left";
+  }
+  return text;
 }
 
 std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName) {

@@ -87,6 +87,9 @@ SweepResult SweepScene(Scene& scene, const SweepOptions& options);
 
 // The table per request and the runs that need a look.
 std::string SweepTable(const SweepResult& sweep, const std::string& sceneName);
+// The line that says how far the sweep has come: runs done of all, those
+// that fail the sweep so far, and the time left at the pace so far.
+std::string SweepProgressText(const SweepProgress& progress);
 // One JSON object per faulted run, tagged as a "fault" record of the scene.
 std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName);
 

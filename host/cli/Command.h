@@ -18,8 +18,8 @@ namespace kevhost::cli {
 
 // Exit statuses: every request carried out; the host could not do its part
 // (no module, output lost, objects left alive); bad input (a scene, the
-// command line).
-enum ExitStatus { kOk = 0, kTrouble = 1, kBadInput = 2 };
+// command line); stopped by SIGINT, as a shell gives it.
+enum ExitStatus { kOk = 0, kTrouble = 1, kBadInput = 2, kInterrupted = 130 };
 
 // What every command is given: the program's own options and its output.
 struct Context {

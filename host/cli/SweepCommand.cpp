@@ -4,11 +4,36 @@
 #include "SceneFiles.h"
 #include "Sweep.h"
 #include "Trace.h"
+#include "Workers.h"
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <cstdio>
+
 namespace kevhost::cli {
 namespace {
+
+// A line on standard error that each Show replaces, at most ten times a second.
+class ProgressLine {
+ public:
+  void Show(const std::string& text) {
+    const auto now = std::chrono::steady_clock::now();
+    if (_shown && now - _last < std::chrono::milliseconds(100)) return;
+    _last = now;
+    _shown = true;
+    std::fprintf(stderr, "\r%s\033[K", text.c_str());
+    std::fflush(stderr);
+  }
+  void Clear() {
+    if (_shown) std::fputs("\r\033[K", stderr);
+    _shown = false;
+  }
+
+ private:
+  bool _shown = false;
+  std::chrono::steady_clock::time_point _last;
+};
 
 class SweepCommand : public Command {
  public:
@@ -44,9 +69,14 @@ class SweepCommand : public Command {
         return UsageError("--request " + std::to_string(_options.onlyRequest) + ": " +
                           SceneName(_scene) + " has " + std::to_string(scene.requests.size()) +
                           " requests");
+      ProgressLine line;
+      if (StandardErrorIsTerminal())
+        _options.progress = [&line](const SweepProgress& p) { line.Show(SweepProgressText(p)); };
       const SweepResult sweep = SweepScene(scene, _options);
+      line.Clear();
       context.out.Write(_json ? SweepJsonLines(sweep, SceneName(_scene))
                               : SweepTable(sweep, SceneName(_scene)));
+      if (sweep.interrupted) return kInterrupted;
       return sweep.Failed() ? kTrouble : kOk;
     });
   }

@@ -1,0 +1,291 @@
+#include "Sweep.h"
+
+#include "ChildProcess.h"
+#include "Isolation.h"
+#include "Runner.h"
+#include "Trace.h"
+#include "Workers.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace kevhost {
+namespace {
+
+struct OutcomeRow {
+  Outcome outcome;
+  const char* name;
+  bool needsLook, failsSweep;
+  const char* meaning;
+};
+
+const OutcomeRow kOutcomeRows[kOutcomes] = {
+    {Outcome::Crash, "crash", true, true,
+     "the run died (a signal, a sanitizer's stop) before it gave its results"},
+    {Outcome::Hang, "hang", true, true, "the run did not finish in time and was stopped"},
+    {Outcome::Leak, "leak", true, true,
+     "objects or geometry values were left alive once the world was let go"},
+    {Outcome::NotReached, "not-reached", true, false,
+     "the failed call was never made: the run took another way than the unfaulted one"},
+    {Outcome::Review, "review", true, false,
+     "the request answered success or a value although a call failed, its output differs, "
+     "and it reported nothing"},
+    {Outcome::ReviewReported, "review-reported", true, false,
+     "as review, but the request reported the failure and carried on"},
+    {Outcome::Later, "later", true, false,
+     "the request answered as unfaulted, but a later request's output differs"},
+    {Outcome::Reported, "reported", false, false, "the request answered a failure and reported it"},
+    {Outcome::Unreported, "unreported", false, false,
+     "the request answered a failure and reported nothing"},
+    {Outcome::Unchanged, "unchanged", false, false,
+     "every request's output is the unfaulted run's"},
+};
+
+const OutcomeRow& RowOf(Outcome outcome) { return kOutcomeRows[static_cast<int>(outcome)]; }
+
+// Fails call `call` of request `request`, and no other request's calls.
+class FaultHooks : public RequestHooks {
+ public:
+  FaultHooks(int request, int call, bool persistent)
+      : _request(request), _call(call), _persistent(persistent) {}
+  void Before(int index) override {
+    if (index == _request)
+      QORStandIn::FaultArm(_call, _persistent ? QORStandIn::FaultMode::Persistent
+                                              : QORStandIn::FaultMode::Transient);
+  }
+  void After(RequestResult& result) override {
+    if (result.index != _request) return;
+    _injected = QORStandIn::FaultsInjected();
+    QORStandIn::FaultDisarm();
+  }
+  int Injected() const { return _injected; }
+
+ private:
+  int _request, _call;
+  bool _persistent;
+  int _injected = 0;
+};
+
+// Whether the child gave its results, with its world let go whole.
+bool GaveResults(const Isolated& child) { return child.delivered && !child.run.failure; }
+
+// The outcome of a child that gave no results, or whose world was not let go whole.
+std::optional<Outcome> Trouble(const Isolated& child) {
+  if (child.timedOut) return Outcome::Hang;
+  if (!GaveResults(child)) return Outcome::Crash;
+  if (!child.run.alive.empty()) return Outcome::Leak;
+  return std::nullopt;
+}
+
+Outcome Classify(const RequestResult& faulted, const std::vector<int>& differs, int request) {
+  if (differs.empty()) return Outcome::Unchanged;
+  if (differs.front() != request) return Outcome::Later;
+  const bool reported = !faulted.reports.assertions.empty();
+  if (!faulted.answer.code || *faulted.answer.code >= 0)
+    return reported ? Outcome::ReviewReported : Outcome::Review;
+  return reported ? Outcome::Reported : Outcome::Unreported;
+}
+
+// What the unfaulted run gave: each request's output and calls, and the
+// world's digest after it.
+struct Unfaulted {
+  std::vector<RequestResult> requests;
+  std::vector<QORStandIn::WorldDigest> digests;
+};
+
+// The unfaulted run, traced. It refuses answers that no output can hold, as
+// kevhost run does.
+ChildRun UnfaultedRun(BoundScene& bound, bool developmentStage) {
+  TraceHooks hooks;
+  ChildRun child;
+  RunResult run;
+  SceneRun steps(bound, developmentStage);
+  while (!steps.AllDone()) {
+    run.requests.push_back(steps.Next(&hooks));
+    child.digests.push_back(QORStandIn::DigestWorld());
+  }
+  steps.Finish();
+  CheckAnswersFinite(bound.scene, run);
+  child.requests = std::move(run.requests);
+  child.alive = QORStandIn::AuditRows();
+  return child;
+}
+
+Unfaulted RunUnfaulted(BoundScene& bound, const SweepOptions& options) {
+  const Isolated child = RunIsolated([&] { return UnfaultedRun(bound, options.developmentStage); },
+                                     options.timeoutSeconds, bound.scene.name);
+  if (child.delivered && child.run.failure) throw *child.run.failure;
+  if (const std::optional<Outcome> outcome = Trouble(child)) {
+    std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(*outcome));
+    if (*outcome == Outcome::Leak)
+      for (const QORStandIn::AuditRow& row : child.run.alive)
+        why += "\n  " + row.className + ": " + std::to_string(row.objects) + " alive";
+    throw Failure(kTrouble, bound.scene.name, "",
+                  why + (child.errors.empty() ? "" : "\n" + child.errors));
+  }
+  return {child.run.requests, child.run.digests};
+}
+
+// A run to make: which request, which call of it, which mode.
+struct PlannedRun {
+  RequestSweep* request;
+  int call;
+  bool persistent;
+};
+
+std::vector<PlannedRun> Plan(std::vector<RequestSweep>& requests, const SweepOptions& options) {
+  std::vector<PlannedRun> plan;
+  for (RequestSweep& request : requests)
+    for (bool persistent : {false, true}) {
+      if (!(persistent ? options.persistent : options.transient)) continue;
+      for (int call = 1; call <= static_cast<int>(request.calls.size()); ++call)
+        plan.push_back({&request, call, persistent});
+    }
+  return plan;
+}
+
+// The faulted run, in a process that has carried out the requests before
+// its own: its request with the fault, then, unless the world is the
+// unfaulted run's again, the later requests and the world's release.
+ChildRun FaultedRunOf(SceneRun& steps, const Unfaulted& unfaulted, const PlannedRun& planned) {
+  const int index = planned.request->index;
+  const size_t at = static_cast<size_t>(index - 1);
+  FaultHooks hooks(index, planned.call, planned.persistent);
+  ChildRun child;
+  child.requests.push_back(steps.Next(&hooks));
+  child.injected = hooks.Injected();
+  if (!SameOutcome(child.requests.back(), unfaulted.requests[at])) child.differs.push_back(index);
+  if (QORStandIn::DigestWorld() == unfaulted.digests[at]) return child;
+  while (!steps.AllDone()) {
+    const RequestResult later = steps.Next();
+    if (!SameOutcome(later, unfaulted.requests[static_cast<size_t>(later.index - 1)]))
+      child.differs.push_back(later.index);
+  }
+  steps.Finish();
+  child.alive = QORStandIn::AuditRows();
+  return child;
+}
+
+// A worker: carries the scene, unfaulted, up to each of its runs, which it
+// starts from there, one at a time; hands each run's end back, with its place.
+void SweepShare(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
+                const std::vector<PlannedRun>& plan, size_t first, size_t end, Channel& channel) {
+  SceneRun steps(bound, options.developmentStage);
+  for (size_t i = first; i < end; ++i) {
+    const PlannedRun& planned = plan[i];
+    while (steps.Done() + 1 < static_cast<size_t>(planned.request->index)) steps.Next();
+    const Isolated child = RunIsolated([&] { return FaultedRunOf(steps, unfaulted, planned); },
+                                       options.timeoutSeconds, bound.scene.name);
+    if (!channel.Send(std::to_string(i) + " " + IsolatedText(child))) break;
+  }
+  ReapChildren();
+}
+
+FaultedRun Judge(const PlannedRun& planned, const Isolated& child) {
+  RequestSweep& request = *planned.request;
+  FaultedRun run;
+  run.request = request.index;
+  run.call = planned.call;
+  run.persistent = planned.persistent;
+  run.failed = request.calls[static_cast<size_t>(planned.call - 1)];
+  if (GaveResults(child)) {
+    run.answered = child.run.requests.front();
+    run.alive = child.run.alive;
+  }
+  if (const std::optional<Outcome> trouble = Trouble(child)) {
+    run.outcome = *trouble;
+  } else {
+    run.differs = child.run.differs;
+    run.outcome = child.run.injected == 0 ? Outcome::NotReached
+                                          : Classify(*run.answered, run.differs, run.request);
+  }
+  run.signal = child.signal;
+  if (child.signal.empty() && !child.timedOut) run.exitStatus = child.exitStatus;
+  if (!child.delivered) run.errors = child.errors;
+  request.counts[static_cast<int>(run.outcome)]++;
+  request.runs++;
+  return run;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The workers' bodies: `jobs` shares of consecutive runs of the plan.
+std::vector<Workers::Body> Shares(BoundScene& bound, const SweepOptions& options,
+                                  const Unfaulted& unfaulted, const std::vector<PlannedRun>& plan) {
+  const int wanted = options.jobs > 0 ? options.jobs : ProcessorCount();
+  const size_t jobs = std::min(plan.size(), static_cast<size_t>(std::max(wanted, 1)));
+  std::vector<Workers::Body> bodies;
+  for (size_t j = 0; j < jobs; ++j) {
+    const size_t first = plan.size() * j / jobs, end = plan.size() * (j + 1) / jobs;
+    bodies.push_back([&, first, end](Channel& channel) {
+      SweepShare(bound, options, unfaulted, plan, first, end, channel);
+    });
+  }
+  return bodies;
+}
+
+// Runs the plan in workers and sorts the runs back into the plan's order.
+void RunPlan(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
+             const std::vector<PlannedRun>& plan, SweepResult& sweep,
+             std::chrono::steady_clock::time_point start) {
+  const std::vector<Workers::Body> bodies = Shares(bound, options, unfaulted, plan);
+  if (bodies.empty()) return;
+  std::vector<std::optional<FaultedRun>> runs(plan.size());
+  SweepProgress progress{0, plan.size(), 0, 0};
+  Workers workers(bodies, bound.scene.name);
+  while (std::optional<Workers::Message> message = workers.Next()) {
+    const size_t space = message->text.find(' ');
+    const size_t i = std::stoul(message->text.substr(0, space));
+    runs.at(i) = Judge(plan.at(i), IsolatedFromText(message->text.substr(space + 1)));
+    ++progress.done;
+    progress.failing += FailsSweep(runs[i]->outcome);
+    progress.seconds = SecondsSince(start);
+    if (options.progress) options.progress(progress);
+  }
+  sweep.interrupted = workers.Interrupted();
+  if (sweep.interrupted)
+    workers.Stop();
+  else if (!workers.Finish() || progress.done < plan.size())
+    throw Failure(kTrouble, bound.scene.name, "",
+                  "a process of the sweep stopped before its runs were done");
+  for (std::optional<FaultedRun>& run : runs)
+    if (run) sweep.runs.push_back(std::move(*run));
+}
+
+}  // namespace
+
+const char* OutcomeName(Outcome outcome) { return RowOf(outcome).name; }
+const char* OutcomeMeaning(Outcome outcome) { return RowOf(outcome).meaning; }
+bool NeedsLook(Outcome outcome) { return RowOf(outcome).needsLook; }
+bool FailsSweep(Outcome outcome) { return RowOf(outcome).failsSweep; }
+
+bool SweepResult::Failed() const {
+  for (const FaultedRun& run : runs)
+    if (FailsSweep(run.outcome)) return true;
+  return false;
+}
+
+const RequestSweep& SweepResult::Request(int index) const {
+  for (const RequestSweep& r : requests)
+    if (r.index == index) return r;
+  return requests.front();  // every run is of a swept request
+}
+
+SweepResult SweepScene(BoundScene& bound, const SweepOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
+  const Unfaulted unfaulted = RunUnfaulted(bound, options);
+  SweepResult sweep;
+  for (const RequestResult& r : unfaulted.requests)
+    if (!options.onlyRequest || options.onlyRequest == r.index)
+      sweep.requests.push_back(
+          {r.index, r.object, r.interface, r.operation, TracedCalls(r), r, {}, 0});
+  const std::vector<PlannedRun> plan = Plan(sweep.requests, options);
+  sweep.planned = plan.size();
+  RunPlan(bound, options, unfaulted, plan, sweep, start);
+  sweep.seconds = SecondsSince(start);
+  return sweep;
+}
+
+}  // namespace kevhost

@@ -232,9 +232,10 @@ void RunPlan(BoundScene& bound, const SweepOptions& options, const Unfaulted& un
              std::chrono::steady_clock::time_point start) {
   const std::vector<Workers::Body> bodies = Shares(bound, options, unfaulted, plan);
   if (bodies.empty()) return;
+  Workers workers(bodies, bound.scene.name);
+  // Made once the workers are started, so that they need not copy it.
   std::vector<std::optional<FaultedRun>> runs(plan.size());
   SweepProgress progress{0, plan.size(), 0, 0};
-  Workers workers(bodies, bound.scene.name);
   while (std::optional<Workers::Message> message = workers.Next()) {
     const size_t space = message->text.find(' ');
     const size_t i = std::stoul(message->text.substr(0, space));
@@ -275,12 +276,20 @@ const RequestSweep& SweepResult::Request(int index) const {
 
 SweepResult SweepScene(BoundScene& bound, const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();
-  const Unfaulted unfaulted = RunUnfaulted(bound, options);
+  // ^C from here on stops the sweep with what it has done, once the
+  // unfaulted run is over.
+  const InterruptScope interrupt;
+  Unfaulted unfaulted = RunUnfaulted(bound, options);
   SweepResult sweep;
-  for (const RequestResult& r : unfaulted.requests)
+  for (RequestResult& r : unfaulted.requests) {
+    std::vector<std::string> calls = TracedCalls(r);
+    // The calls are all the runs need of the trace; every process of the
+    // sweep copies what is left.
+    r.trace.reset();
     if (!options.onlyRequest || options.onlyRequest == r.index)
       sweep.requests.push_back(
-          {r.index, r.object, r.interface, r.operation, TracedCalls(r), r, {}, 0});
+          {r.index, r.object, r.interface, r.operation, std::move(calls), r, {}, 0});
+  }
   const std::vector<PlannedRun> plan = Plan(sweep.requests, options);
   sweep.planned = plan.size();
   RunPlan(bound, options, unfaulted, plan, sweep, start);

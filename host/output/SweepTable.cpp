@@ -193,7 +193,9 @@ Json SummaryJson(const SweepResult& sweep, const std::string& sceneName) {
           {"runs", sweep.runs.size()},
           {"planned", sweep.planned},
           {"outcomes", std::move(outcomes)},
-          {"verdict", sweep.Failed() ? "failed" : "passed"},
+          {"verdict", sweep.Failed()      ? "failed"
+                      : sweep.interrupted ? "interrupted"
+                                          : "passed"},
           {"interrupted", sweep.interrupted}};
 }
 
@@ -234,6 +236,7 @@ std::string SweepProgressText(const SweepProgress& progress) {
   const double left = progress.seconds / static_cast<double>(progress.done) *
                       static_cast<double>(progress.total - progress.done);
   const long seconds = static_cast<long>(left + 0.5);
+  if (seconds < 1) return text + ", under a second left";
   return text + ", about " +
          (seconds < 90 ? std::to_string(seconds) + " s"
                        : std::to_string((seconds + 30) / 60) + " min") +

@@ -2,8 +2,9 @@
 // messages back to it. They and every process they start make a process
 // group of their own, so that they can be stopped at once; none outlives
 // its parent, and the parent reaps whatever of them is left, so that no
-// child is left behind. While workers run, SIGINT (^C) does not end this
-// process: it ends the wait for their next message instead (Interrupted()).
+// child is left behind. While an InterruptScope lives, SIGINT (^C) does
+// not end this process: it ends the wait for the workers' next message
+// instead (Interrupted()).
 #ifndef Workers_h
 #define Workers_h
 
@@ -13,6 +14,16 @@
 #include <vector>
 
 namespace kevhost {
+
+// SIGINT noted instead of taken, from construction to destruction. A
+// process forked meanwhile holds it off as well until it becomes a worker.
+class InterruptScope {
+ public:
+  InterruptScope();
+  ~InterruptScope();
+  InterruptScope(const InterruptScope&) = delete;
+  InterruptScope& operator=(const InterruptScope&) = delete;
+};
 
 // A worker's end of its channel: each Send is one message.
 class Channel {
@@ -41,7 +52,8 @@ class Workers {
     std::string text;
   };
   // The next message of any worker, in the order they came; none once every
-  // worker has closed its channel, or once SIGINT came (Interrupted()).
+  // worker has closed its channel, or once SIGINT came within an
+  // InterruptScope (Interrupted()).
   std::optional<Message> Next();
   bool Interrupted() const { return _interrupted; }
   // Kills every worker and every process they started, and reaps them.

@@ -94,6 +94,10 @@ foreach(source ${QOR_FAULTY_SOURCES})
 endforeach()
 add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES})
 target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
+# ^C stops a sweep with what it has done, and leaves no process behind.
+add_test(NAME host_sweep_interrupted
+         COMMAND ${QOR_HOST_TEST_DIR}/sweep-interrupted.sh $<TARGET_FILE:kevhost>)
+
 add_test(NAME host_sweep_finds_leak_and_crash
          COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI_faulty>
                  ${QOR_HOST_TEST_DIR}/faulty/master.json ${QOR_HOST_TEST_DIR}/faulty/later.json)

@@ -4,6 +4,7 @@
 #include "Pipes.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/prctl.h>
@@ -54,19 +55,31 @@ void BecomeWorker(pid_t parent, pid_t group) {
 
 }  // namespace
 
+InterruptScope::InterruptScope() {
+  g_interrupted = 0;
+  struct sigaction action {};
+  action.sa_handler = &NoteInterrupt;
+  sigaction(SIGINT, &action, nullptr);
+  // Taken only while waiting for a message (Workers::Next).
+  MaskInterrupt(SIG_BLOCK);
+}
+
+InterruptScope::~InterruptScope() {
+  std::signal(SIGINT, SIG_DFL);
+  MaskInterrupt(SIG_UNBLOCK);
+}
+
 bool Channel::Send(const std::string& message) { return posix::SendMessage(_fd, message); }
 
 Workers::Workers(const std::vector<Body>& bodies, const std::string& source) : _source(source) {
   // Whatever the workers leave orphaned comes back here to be reaped.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
-  g_interrupted = 0;
-  struct sigaction action {};
-  action.sa_handler = &NoteInterrupt;
-  sigaction(SIGINT, &action, nullptr);
-  // SIGINT is taken only while waiting for a message (Next).
-  MaskInterrupt(SIG_BLOCK);
   std::fflush(stdout);
   std::fflush(stderr);
+  // What the heap holds free goes back to the system: a fork's cost grows
+  // with the memory the process has in use, and a worker forks a child per
+  // piece of work.
+  malloc_trim(0);
   const pid_t self = getpid();
   for (const Body& body : bodies) {
     int fds[2];
@@ -96,11 +109,7 @@ Workers::Workers(const std::vector<Body>& bodies, const std::string& source) : _
   }
 }
 
-Workers::~Workers() {
-  Stop();
-  std::signal(SIGINT, SIG_DFL);
-  MaskInterrupt(SIG_UNBLOCK);
-}
+Workers::~Workers() { Stop(); }
 
 std::optional<Workers::Message> Workers::Next() {
   for (;;) {

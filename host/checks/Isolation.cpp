@@ -44,49 +44,58 @@ ChildRun RunFromJson(const Json& json) {
   return run;
 }
 
-}  // namespace
+// The child's end, and its run from the answer when the child handed one back.
+Isolated IsolatedOf(const ChildEnd& end, const Json& answer) {
+  Isolated result;
+  result.signal = end.signal;
+  result.exitStatus = end.exitStatus;
+  result.timedOut = end.timedOut;
+  result.errors = end.errors;
+  result.delivered = end.finished && answer.is_object();
+  if (result.delivered) result.run = RunFromJson(answer);
+  return result;
+}
 
-Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
-                     const std::string& source) {
-  const ChildEnd end = RunInChild(
+ChildEnd RunChild(const std::function<ChildRun()>& work, int timeoutSeconds,
+                  const std::string& source) {
+  return RunInChild(
       [&] {
         ChildRun run;
         if (std::optional<Failure> failure = Attempt([&] { run = work(); })) run.failure = failure;
         return JsonText(RunJson(run));
       },
       timeoutSeconds, source);
-  Isolated result;
-  result.signal = end.signal;
-  result.exitStatus = end.exitStatus;
-  result.timedOut = end.timedOut;
-  result.errors = end.errors;
-  if (end.finished) {
-    const Json json = Json::parse(end.answer, nullptr, false);
-    result.delivered = !json.is_discarded();
-    if (result.delivered) result.run = RunFromJson(json);
-  }
-  return result;
 }
 
-std::string IsolatedText(const Isolated& isolated) {
-  return JsonText({{"delivered", isolated.delivered},
-                   {"run", isolated.delivered ? RunJson(isolated.run) : Json(nullptr)},
-                   {"signal", isolated.signal},
-                   {"exit", isolated.exitStatus},
-                   {"timedOut", isolated.timedOut},
-                   {"errors", isolated.errors}});
+}  // namespace
+
+Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
+                     const std::string& source) {
+  const ChildEnd end = RunChild(work, timeoutSeconds, source);
+  return IsolatedOf(end, end.finished ? Json::parse(end.answer, nullptr, false) : Json());
+}
+
+std::string RunIsolatedText(const std::function<ChildRun()>& work, int timeoutSeconds,
+                            const std::string& source) {
+  const ChildEnd end = RunChild(work, timeoutSeconds, source);
+  const std::string rest = JsonText({{"finished", end.finished},
+                                     {"signal", end.signal},
+                                     {"exit", end.exitStatus},
+                                     {"timedOut", end.timedOut},
+                                     {"errors", end.errors}});
+  // The answer as the child wrote it, unread: the process it goes to reads it.
+  return "{\"answer\":" + (end.finished ? end.answer : std::string("null")) + "," + rest.substr(1);
 }
 
 Isolated IsolatedFromText(const std::string& text) {
   const Json json = Json::parse(text);
-  Isolated isolated;
-  isolated.delivered = json.at("delivered");
-  if (isolated.delivered) isolated.run = RunFromJson(json.at("run"));
-  isolated.signal = json.at("signal");
-  isolated.exitStatus = json.at("exit");
-  isolated.timedOut = json.at("timedOut");
-  isolated.errors = json.at("errors");
-  return isolated;
+  ChildEnd end;
+  end.finished = json.at("finished");
+  end.signal = json.at("signal");
+  end.exitStatus = json.at("exit");
+  end.timedOut = json.at("timedOut");
+  end.errors = json.at("errors");
+  return IsolatedOf(end, json.at("answer"));
 }
 
 }  // namespace kevhost

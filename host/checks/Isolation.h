@@ -43,8 +43,10 @@ struct Isolated {
 Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
                      const std::string& source);
 
-// An isolated run as one process hands it on to another, and back.
-std::string IsolatedText(const Isolated& isolated);
+// The same, as one process hands the run on to another that reads it
+// (IsolatedFromText), the child's answer unread on the way.
+std::string RunIsolatedText(const std::function<ChildRun()>& work, int timeoutSeconds,
+                            const std::string& source);
 Isolated IsolatedFromText(const std::string& text);
 
 }  // namespace kevhost

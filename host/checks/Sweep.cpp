@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "Isolation.h"
+#include "Memory.h"
 #include "Runner.h"
 #include "Trace.h"
 #include "Workers.h"
@@ -171,12 +172,16 @@ ChildRun FaultedRunOf(SceneRun& steps, const Unfaulted& unfaulted, const Planned
 void SweepShare(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
                 const std::vector<PlannedRun>& plan, size_t first, size_t end, Channel& channel) {
   SceneRun steps(bound, options.developmentStage);
+  // The scene's document, let go once the world is built, is not copied
+  // into every run.
+  ReturnFreeMemory();
   for (size_t i = first; i < end; ++i) {
     const PlannedRun& planned = plan[i];
     while (steps.Done() + 1 < static_cast<size_t>(planned.request->index)) steps.Next();
-    const Isolated child = RunIsolated([&] { return FaultedRunOf(steps, unfaulted, planned); },
-                                       options.timeoutSeconds, bound.scene.name);
-    if (!channel.Send(std::to_string(i) + " " + IsolatedText(child))) break;
+    const std::string child =
+        RunIsolatedText([&] { return FaultedRunOf(steps, unfaulted, planned); },
+                        options.timeoutSeconds, bound.scene.name);
+    if (!channel.Send(std::to_string(i) + " " + child)) break;
   }
   ReapChildren();
 }
@@ -269,9 +274,11 @@ bool SweepResult::Failed() const {
 }
 
 const RequestSweep& SweepResult::Request(int index) const {
-  for (const RequestSweep& r : requests)
-    if (r.index == index) return r;
-  return requests.front();  // every run is of a swept request
+  // The requests are in the order of their indexes, and every run is of one of them.
+  const auto found =
+      std::lower_bound(requests.begin(), requests.end(), index,
+                       [](const RequestSweep& r, int wanted) { return r.index < wanted; });
+  return found != requests.end() ? *found : requests.front();
 }
 
 SweepResult SweepScene(BoundScene& bound, const SweepOptions& options) {

@@ -4,7 +4,6 @@
 #include "Pipes.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/prctl.h>
@@ -76,10 +75,6 @@ Workers::Workers(const std::vector<Body>& bodies, const std::string& source) : _
   prctl(PR_SET_CHILD_SUBREAPER, 1);
   std::fflush(stdout);
   std::fflush(stderr);
-  // What the heap holds free goes back to the system: a fork's cost grows
-  // with the memory the process has in use, and a worker forks a child per
-  // piece of work.
-  malloc_trim(0);
   const pid_t self = getpid();
   for (const Body& body : bodies) {
     int fds[2];

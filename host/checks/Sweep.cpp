@@ -100,7 +100,7 @@ ChildRun UnfaultedRun(BoundScene& bound, bool developmentStage) {
   TraceHooks hooks;
   ChildRun child;
   RunResult run;
-  SceneRun steps(bound, developmentStage);
+  SceneSteps steps(bound, developmentStage);
   while (!steps.AllDone()) {
     run.requests.push_back(steps.Next(&hooks));
     child.digests.push_back(QORStandIn::DigestWorld());
@@ -148,7 +148,7 @@ std::vector<PlannedRun> Plan(std::vector<RequestSweep>& requests, const SweepOpt
 // The faulted run, in a process that has carried out the requests before
 // its own: its request with the fault, then, unless the world is the
 // unfaulted run's again, the later requests and the world's release.
-ChildRun FaultedRunOf(SceneRun& steps, const Unfaulted& unfaulted, const PlannedRun& planned) {
+ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const PlannedRun& planned) {
   const int index = planned.request->index;
   const size_t at = static_cast<size_t>(index - 1);
   FaultHooks hooks(index, planned.call, planned.persistent);
@@ -171,7 +171,7 @@ ChildRun FaultedRunOf(SceneRun& steps, const Unfaulted& unfaulted, const Planned
 // starts from there, one at a time; hands each run's end back, with its place.
 void SweepShare(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
                 const std::vector<PlannedRun>& plan, size_t first, size_t end, Channel& channel) {
-  SceneRun steps(bound, options.developmentStage);
+  SceneSteps steps(bound, options.developmentStage);
   // The scene's document, let go once the world is built, is not copied
   // into every run.
   ReturnFreeMemory();

@@ -91,7 +91,7 @@ RequestResult Carry(const RequestSpec& request, const RequestRow& row, int index
 
 }  // namespace
 
-struct SceneRun::State {
+struct SceneSteps::State {
   State(BoundScene& b, bool developmentStage)
       : bound(b), world(std::in_place, b, developmentStage) {
     bound.scene.ReleaseDocument();
@@ -100,32 +100,32 @@ struct SceneRun::State {
   std::optional<World> world;
 };
 
-SceneRun::SceneRun(BoundScene& bound, bool developmentStage)
+SceneSteps::SceneSteps(BoundScene& bound, bool developmentStage)
     : _state(std::make_unique<State>(bound, developmentStage)) {}
 
-SceneRun::~SceneRun() = default;
+SceneSteps::~SceneSteps() = default;
 
-const std::vector<Construction>& SceneRun::Constructions() const {
+const std::vector<Construction>& SceneSteps::Constructions() const {
   return _state->world->Constructions();
 }
 
-bool SceneRun::AllDone() const { return _done >= _state->bound.scene.requests.size(); }
+bool SceneSteps::AllDone() const { return _done >= _state->bound.scene.requests.size(); }
 
-RequestResult SceneRun::Next(RequestHooks* hooks) {
+RequestResult SceneSteps::Next(RequestHooks* hooks) {
   const BoundScene& bound = _state->bound;
   const size_t i = _done++;
   return Carry(bound.scene.requests.at(i), *bound.rows.at(i), static_cast<int>(i) + 1,
                *_state->world, bound.scene.name, hooks);
 }
 
-std::string SceneRun::Finish() {
+std::string SceneSteps::Finish() {
   _state->world.reset();
   return LeftAlive();
 }
 
 RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks) {
   RunResult result;
-  SceneRun run(bound, developmentStage);
+  SceneSteps run(bound, developmentStage);
   result.construction = run.Constructions();
   while (!run.AllDone()) result.requests.push_back(run.Next(hooks));
   result.leftAlive = run.Finish();

@@ -23,12 +23,12 @@ class RequestHooks {
 // two requests, or be forked there. Building the world throws SceneError
 // when the scene's model data is bad; the scene's document is let go once
 // the world is built.
-class SceneRun {
+class SceneSteps {
  public:
-  SceneRun(BoundScene& bound, bool developmentStage);
-  ~SceneRun();
-  SceneRun(const SceneRun&) = delete;
-  SceneRun& operator=(const SceneRun&) = delete;
+  SceneSteps(BoundScene& bound, bool developmentStage);
+  ~SceneSteps();
+  SceneSteps(const SceneSteps&) = delete;
+  SceneSteps& operator=(const SceneSteps&) = delete;
 
   const std::vector<Construction>& Constructions() const;
   // The requests carried out so far.

@@ -16,8 +16,8 @@ fail() { echo "$1"; failed=1; }
   echo '  {"storedPath": "/plm/notes.pdf", "pathState": 1, "resolvedPath": "/vault/notes.pdf"}}}],'
   echo ' "tooltips": [{"id": "tip", "kind": "document", "title": "Notes", "linkText": "notes.pdf", "link": "notes"}],'
   echo ' "requests": ['
-  for ((i = 1; i <= 3000; ++i)); do
-    echo "  {\"object\": \"tip\", \"interface\": \"QORI3DMTooltipItemLink\", \"operation\": \"OpenLink\"}$([ "$i" -lt 3000 ] && echo ,)"
+  for ((i = 1; i <= 600; ++i)); do
+    echo "  {\"object\": \"tip\", \"interface\": \"QORI3DMTooltipItemLink\", \"operation\": \"OpenLink\"}$([ "$i" -lt 600 ] && echo ,)"
   done
   echo ']}'
 } >"$work/long.json"
@@ -42,13 +42,13 @@ interrupted_sweep() {
 }
 
 interrupted_sweep
-tail -n 1 "$work/out" | grep -Eq '^sweep interrupted: [0-9]+ of 42000 runs done$' ||
+tail -n 1 "$work/out" | grep -Eq '^sweep interrupted: [0-9]+ of 8400 runs done$' ||
   fail "the table does not end saying the sweep was interrupted"
 grep -Eq '^    all ' "$work/out" || fail "the interrupted table has no totals"
 [ "$failed" -eq 0 ] || { echo "--- table:"; tail -n 5 "$work/out"; cat "$work/err"; }
 
 interrupted_sweep --json
-tail -n 1 "$work/out" | grep -q '^{"record":"summary".*"planned":42000,.*"verdict":"interrupted","interrupted":true}$' ||
+tail -n 1 "$work/out" | grep -q '^{"record":"summary".*"planned":8400,.*"verdict":"interrupted","interrupted":true}$' ||
   fail "the records do not end with a summary saying the sweep was interrupted"
 grep -v '^{"record":"fault".*}$' "$work/out" | grep -vq '^{"record":"summary"' &&
   fail "a record of the interrupted sweep is not whole"

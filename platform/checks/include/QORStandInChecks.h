@@ -27,6 +27,9 @@ struct LiveObject {
 QOR_PLATFORM_API std::vector<LiveObject> LiveObjects();
 // Geometry values (planes, points) allocated from the platform heap and not yet freed.
 QOR_PLATFORM_API std::vector<std::string> LiveGeometry();
+// How many objects and geometry values are alive: the sizes of both lists,
+// without making them.
+QOR_PLATFORM_API size_t LiveCount();
 // Per class, in name order: objects alive and the references they hold.
 // Geometry values count under their kind followed by " (platform heap)".
 struct AuditRow {

@@ -151,6 +151,12 @@ std::vector<std::string> LiveGeometry() {
   return {kinds.begin(), kinds.end()};
 }
 
+size_t LiveCount() {
+  size_t count = Live().size();
+  for (const GeometryHeader* h = g_geometry.next; h != &g_geometry; h = h->next) ++count;
+  return count;
+}
+
 bool AuditClean() { return Live().empty() && g_geometry.next == &g_geometry; }
 
 std::vector<AuditRow> AuditRows() {

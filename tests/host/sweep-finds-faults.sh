@@ -4,8 +4,11 @@
 # request's box shows. Checks, one run at a time and with several at once,
 # that kevhost sweep exits with status 1 and names, for the leak and the
 # crash, the request, the failed call and what was left alive or the
-# signal, ends its JSON Lines with the summary's verdict, and classes the
-# hidden text's run `later`; and that both give the same records.
+# signal, shows the unfaulted answer beside the faulted one, gives a call's
+# two runs with the same outcome and output as one entry, says what the
+# outcomes that occur mean, ends its JSON Lines with the summary's verdict,
+# and classes the hidden text's run `later`; and that both give the same
+# records.
 # Usage: sweep-finds-faults.sh KEVHOST FAULTY_MODULE SCENE LATER_SCENE
 set -uo pipefail
 kevhost=$1 module=$2 scene=$3 later=$4
@@ -30,9 +33,14 @@ for jobs in "-j 1" ""; do
   # shellcheck disable=SC2086
   "$kevhost" --module "$module" sweep "$scene" $jobs >"$work/table"
   expect_status $? 1 "$how"
-  grep -q '^request 1 (view QORIDbsMasterViewObject.GetMasterViewObject), call [0-9]* of [0-9]* failed (QORTPSInstantiateComponent), \(transient\|both modes\): leak$' "$work/table" ||
+  grep -q '^request 1 (view QORIDbsMasterViewObject.GetMasterViewObject), call [0-9]* of [0-9]* failed (QORTPSInstantiateComponent), both modes: leak$' "$work/table" ||
     fail "$how: the table does not name the leaking run"
   grep -q '^      QORTPSView: 1 alive, 1 references$' "$work/table" || fail "$how: the table does not name the class left alive"
+  grep -q '^    unfaulted: S_OK  out={"master":"view"}$' "$work/table" ||
+    fail "$how: the table does not show the unfaulted answer beside the faulted one"
+  grep -q '^  leak             objects or geometry values were left alive' "$work/table" &&
+    ! grep -q '^  hang  ' "$work/table" ||
+    fail "$how: the legend does not say what the outcomes that occur, and those alone, mean"
   grep -q '^    ended by SIGABRT$' "$work/table" || fail "$how: the table does not name the crash's signal"
 
   # shellcheck disable=SC2086

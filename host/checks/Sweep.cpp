@@ -300,6 +300,7 @@ SweepResult SweepScene(BoundScene& bound, const SweepOptions& options) {
   const std::vector<PlannedRun> plan = Plan(sweep.requests, options);
   sweep.planned = plan.size();
   RunPlan(bound, options, unfaulted, plan, sweep, start);
+  ReapChildren();
   sweep.seconds = SecondsSince(start);
   return sweep;
 }

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "Environment.h"
 #include "SceneError.h"
 #include "SceneNode.h"
 #include "SceneText.h"
@@ -41,6 +42,8 @@ class Loader {
         env.variables[name] = value.String();
         if (env.variables[name].find('\0') != std::string::npos)
           value.Fail("an environment variable's value holds no NUL");
+        if (env.variables[name].empty() && !EmptyEnvironmentValuesKept())
+          value.Fail("this system keeps no environment variable of empty value: give it one");
       }
     if (n.Has("workshop")) env.workshop = n["workshop"].String();
     if (n.Has("workbench")) env.workbench = n["workbench"].String();

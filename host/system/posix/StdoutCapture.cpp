@@ -27,26 +27,6 @@ StdoutCapture::StdoutCapture() {
   if (_saved >= 0) dup2(fileno(_file), STDOUT_FILENO);
 }
 
-StdoutCapture::~StdoutCapture() { Restore(); }
-
-std::vector<std::string> StdoutCapture::Lines() {
-  Restore();
-  std::vector<std::string> lines;
-  if (!_file) return lines;
-  std::rewind(_file);
-  std::string line;
-  for (int c; (c = std::fgetc(_file)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-    } else {
-      lines.push_back(line);
-      line.clear();
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 void StdoutCapture::Restore() {
   if (_saved < 0) return;
   std::fflush(stdout);

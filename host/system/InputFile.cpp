@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -20,7 +21,8 @@ std::string ReadAll(std::istream& in, const Failure& failure) {
 }  // namespace
 
 std::string ReadInputFile(const std::string& path, const Failure& failure) {
-  std::ifstream in(path, std::ios::binary);
+  // The path is UTF-8 on every system; on Windows the stream opens it wide.
+  std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
   if (!in.is_open()) throw failure.Because(std::strerror(errno));
   return ReadAll(in, failure);
 }

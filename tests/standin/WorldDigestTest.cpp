@@ -12,9 +12,9 @@
 #include "QORStandInSession.h"
 #include "QORSystem.h"
 #include "QORViewTextModel.h"
+#include "System.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -25,23 +25,15 @@ using QORStandIn::WorldDigest;
 
 // The digest that a child forked from here reaches after `history`.
 WorldDigest DigestAfter(const std::function<void()>& history) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
+  const std::optional<std::string> answer = InForkedChild([&] {
     history();
     const WorldDigest digest = QORStandIn::DigestWorld();
-    const bool written = write(fds[1], &digest, sizeof digest) == sizeof digest;
-    _exit(written ? 0 : 1);
-  }
-  close(fds[1]);
+    return std::string(reinterpret_cast<const char*>(&digest), sizeof digest);
+  });
   WorldDigest digest;
-  const bool read = ::read(fds[0], &digest, sizeof digest) == sizeof digest;
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(read && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(answer && answer->size() == sizeof digest);
+  if (answer && answer->size() == sizeof digest)
+    std::memcpy(&digest, answer->data(), sizeof digest);
   return digest;
 }
 
@@ -67,6 +59,7 @@ class WorldDigestTest : public KEVTest {
     KEVTest::SetUp();
     _view = Make("QORTPSView", "view-1");
     _view->Data<QORViewTextModel>().hasViewText = S_OK;
+    if (!ForksProcesses()) GTEST_SKIP() << "the digest is compared across forked processes";
   }
   void TearDown() override {
     _view.Reset(nullptr);

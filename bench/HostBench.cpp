@@ -9,13 +9,12 @@
 // Besides, each is run on a scene with nothing in it, so that the time per
 // object leaves out what starting a process costs whatever its scene.
 #include "ChildProcess.h"
+#include "GeneratedScene.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -26,41 +25,10 @@ std::string ScenePath(int objects) {
   return std::string(SCENE_DIR) + "/objects-" + std::to_string(objects) + ".json";
 }
 
-nlohmann::json View(int i) {
-  using nlohmann::json;
-  const json plane = {
-      {"origin", {i * 0.5, 0.25 * (i % 13), 0.0}}, {"u", {1, 0, 0}}, {"v", {0, 1, 0}}};
-  return {{"id", "view-" + std::to_string(i)},
-          {"type", "QORTPSView"},
-          {"data",
-           {{"QORITPSView",
-             {{"low", {-1.0 - i % 7, -0.5 - i % 5}},
-              {"high", {1.0 + i % 11, 0.5 + i % 3}},
-              {"plane", plane}}},
-            {"QORIView", {{"position", {i % 297, i % 210}}}}}}};
-}
-
-nlohmann::json Scene(int objects) {
-  nlohmann::json scene = {{"sheet", {{"size", {297, 210}}}},
-                          {"objects", nlohmann::json::array()},
-                          {"requests", nlohmann::json::array()}};
-  for (int i = 0; i < objects; ++i) {
-    scene["objects"].push_back(View(i));
-    scene["requests"].push_back({{"object", "view-" + std::to_string(i)},
-                                 {"interface", "QORIDbsContextSpecific"},
-                                 {"operation", "ComputeViewBox"},
-                                 {"args", {{"flags", 1}}}});
-  }
-  return scene;
-}
-
 bool WriteScenes() {
   mkdir(SCENE_DIR, 0755);
-  for (int objects : {0, 1000, 10000, 100000}) {
-    std::ofstream out(ScenePath(objects), std::ios::binary | std::ios::trunc);
-    out << Scene(objects).dump() << '\n';
-    if (!out.flush()) return false;
-  }
+  for (int objects : {0, 1000, 10000, 100000})
+    if (!kevbench::WriteGeneratedScene(ScenePath(objects), objects)) return false;
   return true;
 }
 

@@ -32,6 +32,8 @@ class ReportCommand : public WritingCommand {
       SweepOptions options;
       options.developmentStage = _developmentStage;
       sweep = SweepScene(bound, options);
+      if (sweep->interrupted)
+        throw Failure(kInterrupted, "the sweep was interrupted: no page written");
     }
     const SceneRun r = RunLoadedScene(std::move(bound), _developmentStage);
     Write(context,

@@ -91,18 +91,44 @@ RequestResult Carry(const RequestSpec& request, const RequestRow& row, int index
 
 }  // namespace
 
+struct SceneSteps::State {
+  State(BoundScene& b, bool developmentStage)
+      : bound(b), world(std::in_place, b, developmentStage) {
+    bound.scene.ReleaseDocument();
+  }
+  BoundScene& bound;
+  std::optional<World> world;
+};
+
+SceneSteps::SceneSteps(BoundScene& bound, bool developmentStage)
+    : _state(std::make_unique<State>(bound, developmentStage)) {}
+
+SceneSteps::~SceneSteps() = default;
+
+const std::vector<Construction>& SceneSteps::Constructions() const {
+  return _state->world->Constructions();
+}
+
+bool SceneSteps::AllDone() const { return _done >= _state->bound.scene.requests.size(); }
+
+RequestResult SceneSteps::Next(RequestHooks* hooks) {
+  const BoundScene& bound = _state->bound;
+  const size_t i = _done++;
+  return Carry(bound.scene.requests.at(i), *bound.rows.at(i), static_cast<int>(i) + 1,
+               *_state->world, bound.scene.name, hooks);
+}
+
+std::string SceneSteps::Finish() {
+  _state->world.reset();
+  return LeftAlive();
+}
+
 RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks) {
   RunResult result;
-  Scene& scene = bound.scene;
-  {
-    const World world(bound, developmentStage);
-    result.construction = world.Constructions();
-    scene.ReleaseDocument();
-    for (size_t i = 0; i < scene.requests.size(); ++i)
-      result.requests.push_back(Carry(scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1,
-                                      world, scene.name, hooks));
-  }
-  result.leftAlive = LeftAlive();
+  SceneSteps run(bound, developmentStage);
+  result.construction = run.Constructions();
+  while (!run.AllDone()) result.requests.push_back(run.Next(hooks));
+  result.leftAlive = run.Finish();
   return result;
 }
 

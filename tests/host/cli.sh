@@ -2,7 +2,8 @@
 # The command line as a user meets it: help and version on standard output
 # with status 0, usage errors on standard error with status 2 and nothing on
 # standard output, the module chosen by --module or $QOR_KEV_MODULE, several
-# scenes in one run, check --json, and the picture on standard output.
+# scenes in one run, check --json, the picture on standard output, and (but
+# on Windows) the sweep's --request range and summary record.
 # Usage: cli.sh KEVHOST MODULE VERSION SCENES
 set -uo pipefail
 kevhost=$1 module=$2 version=$3 scenes=$4
@@ -46,6 +47,18 @@ expect 2 - "--output is required.*$usage" render views.json
 expect 2 - "scenes is required.*$usage" check
 expect 2 - "read only once.*$usage" run - -
 expect 2 - "bogus not in.*$usage" help bogus
+# sweep --request: a request of the scene, the range said for anything else;
+# a sweep's JSON Lines end with the summary, also when there are no runs. The
+# Windows build (KEVHOST_SYSTEM=windows) has no sweep.
+if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  for request in 0 -1 abc 1.5 31; do
+    expect 2 - "^kevhost: --request $request: give a request from 1 to 30 \\(default scene has 30 requests\\) $usage" \
+      sweep --request="$request"
+  done
+  echo '{"objects": [], "requests": []}' >"$work/empty.json"
+  expect 0 '^\{"record":"summary","scene":"[^"]*empty.json","requests":0,"calls":0,"runs":0,"planned":0,.*"verdict":"passed","interrupted":false\} $' - \
+    sweep "$work/empty.json" --json
+fi
 # The module: --module before or after the command, over $QOR_KEV_MODULE.
 expect 1 - "cannot load the module /no/such/module.so" --module /no/such/module.so registrations
 expect 1 - "cannot load the module /no/such/module.so" registrations --module /no/such/module.so

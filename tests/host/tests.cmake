@@ -105,17 +105,25 @@ add_test(NAME host_expect_shows_differences
                  ${QOR_HOST_TEST_DIR}/scenes/views.json ${QOR_HOST_TEST_DIR}/expect/views-altered.expected
                  ${QOR_HOST_TEST_DIR}/expect/views-altered.diff)
 
-# The module with a leak and a crash on two failure paths of one class
-# (tests/host/faulty/): the sweep must find both.
+# The module with a leak and a crash on two failure paths of one class, and
+# a failure that only a later request shows (tests/host/faulty/): the sweep
+# must find all three, one run at a time and with several at once.
 file(GLOB QOR_FAULTY_MODULE_SOURCES CONFIGURE_DEPENDS ${QOR_MODULE_SOURCE_DIR}/*.cpp)
-list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES ${QOR_MODULE_SOURCE_DIR}/QORETPSViewDbsMasterViewObject.cpp)
-add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES}
-            ${QOR_HOST_TEST_DIR}/faulty/QORETPSViewDbsMasterViewObject.cpp)
+set(QOR_FAULTY_SOURCES QORETPSViewDbsMasterViewObject.cpp QORKEVContextSpecific.cpp)
+foreach(source ${QOR_FAULTY_SOURCES})
+  list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES ${QOR_MODULE_SOURCE_DIR}/${source})
+  list(APPEND QOR_FAULTY_MODULE_SOURCES ${QOR_HOST_TEST_DIR}/faulty/${source})
+endforeach()
+add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES})
 target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
 if(QOR_HOST_SWEEPS)
   add_test(NAME host_sweep_finds_leak_and_crash
            COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh ${QOR_KEVHOST}
-                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json)
+                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json
+                   ${QOR_HOST_TEST_DIR}/faulty/later.json)
+  # ^C stops a sweep with what it has done, and leaves no process behind.
+  add_test(NAME host_sweep_interrupted
+           COMMAND ${QOR_HOST_TEST_DIR}/sweep-interrupted.sh ${QOR_KEVHOST})
   # The report page with its sweep in a real browser: picture, tables, and a
   # box linked with its row.
   add_test(NAME host_report_in_browser

@@ -64,15 +64,15 @@ const char* const kModuleVariables[] = {"OldKEVOverall", "QOR_KEV_EltInView"};
 // and what it answers for one is worth showing.
 class References {
  public:
-  explicit References(const ObjectIndex& objects) : _objects(objects) {}
+  explicit References(const World& world) : _world(world) {}
 
   // The named object, or null for a JSON null.
   QORBaseUnknown_var Object(const Node& n) const {
     if (n.IsNull()) return nullptr;
-    const std::string id = n.Name();
-    const auto it = _objects.find(id);
-    if (it == _objects.end()) n.Fail("no object " + Quoted(id) + " in the scene");
-    return it->second;
+    const std::string_view id = n.Name();
+    QORBaseUnknown* object = _world.FindObject(id);
+    if (!object) n.Fail("no object " + Quoted(std::string(id)) + " in the scene");
+    return object;
   }
   std::vector<QORBaseUnknown_var> Objects(const Node& n) const {
     std::vector<QORBaseUnknown_var> objects;
@@ -82,7 +82,7 @@ class References {
   // `from` calls on the object `n` names, nested inside its own call.
   QORBaseUnknown_var Related(const std::string& from, const Node& n) {
     QORBaseUnknown_var object = Object(n);
-    if (object) _edges.push_back({from, n.String(), n.Path()});
+    if (object) _edges.push_back({from, n.String(), n});
     return object;
   }
 
@@ -94,7 +94,8 @@ class References {
 
  private:
   struct Edge {
-    std::string from, to, path;
+    std::string from, to;
+    Node place;
   };
 
   void Visit(const std::string& id, std::map<std::string, int>& state,
@@ -108,7 +109,7 @@ class References {
         std::string cycle;
         for (auto it = std::find(walk.begin(), walk.end(), e.to); it != walk.end(); ++it)
           cycle += *it + " -> ";
-        throw SceneError(e.path, "cycle of related objects: " + cycle + e.to);
+        e.place.Fail("cycle of related objects: " + cycle + e.to);
       }
       Visit(e.to, state, walk);
     }
@@ -116,20 +117,20 @@ class References {
     state[id] = 2;
   }
 
-  const ObjectIndex& _objects;
+  const World& _world;
   std::vector<Edge> _edges;
 };
 
 QORMathPoint2D Point2D(const Node& n) {
-  const std::vector<double> c = n.Numbers(2);
+  const std::array<double, 2> c = n.Numbers<2>();
   return {c[0], c[1]};
 }
 QORMathPoint Point(const Node& n) {
-  const std::vector<double> c = n.Numbers(3);
+  const std::array<double, 3> c = n.Numbers<3>();
   return {c[0], c[1], c[2]};
 }
 QORMathVector Vector(const Node& n) {
-  const std::vector<double> c = n.Numbers(3);
+  const std::array<double, 3> c = n.Numbers<3>();
   return {c[0], c[1], c[2]};
 }
 
@@ -142,8 +143,9 @@ QORMathPlane ScenePlane(const Node& n) {
 
 QOR2DBoundingBox SceneBox(const Node& n) {
   if (n.IsNull()) return {};
-  const std::vector<Node> v = n.Elements(4);
-  return {v[0].Float(), v[1].Float(), v[2].Float(), v[3].Float()};
+  const std::array<double, 4> v = n.Floats<4>();
+  return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+          static_cast<float>(v[3])};
 }
 
 namespace {
@@ -221,7 +223,7 @@ void FillViewText(const Node& n, QORViewTextModel& m, References&, const std::st
 void FillDraftingView(const Node& n, QORDrwViewModel& m, References&, const std::string&) {
   n.AllowOnly({"position", "scale", "angle", "projection"});
   if (n.Has("position")) {
-    const std::vector<double> p = n["position"].Numbers(2);
+    const std::array<double, 2> p = n["position"].Numbers<2>();
     m.x = p[0];
     m.y = p[1];
   }
@@ -259,10 +261,9 @@ void FillAlias(const Node& n, QORAliasModel& m, References&, const std::string&)
 // {"string": "x"}, or {} for a property that holds no value.
 CORBAAny AnyValue(const Node& n) {
   n.AllowOnly({"short", "int", "double", "string", "setResult"});
-  std::vector<std::pair<std::string, Node>> members = n.Members();
-  members.erase(std::remove_if(members.begin(), members.end(),
-                               [](const auto& m) { return m.first == "setResult"; }),
-                members.end());
+  std::vector<std::pair<std::string_view, Node>> members;
+  for (const auto& member : n.Members())
+    if (member.first != "setResult") members.push_back(member);
   if (members.empty()) return CORBAAny();
   if (members.size() != 1) n.Fail("expected one of \"short\", \"int\", \"double\" or \"string\"");
   const auto& [type, value] = members.front();
@@ -278,8 +279,8 @@ CORBAAny AnyValue(const Node& n) {
 
 void FillProperties(const Node& n, QORPropertyModel& m, References&, const std::string&) {
   for (const auto& [name, value] : n.Members()) {
-    m.values[name] = AnyValue(value);
-    if (value.Has("setResult")) m.setResults[name] = value["setResult"].Code();
+    m.values[std::string(name)] = AnyValue(value);
+    if (value.Has("setResult")) m.setResults[std::string(name)] = value["setResult"].Code();
   }
 }
 
@@ -354,7 +355,8 @@ void FillPLMComponent(const Node& n, QORPLMComponentModel& m, References& r, con
   n.AllowOnly({"hasIdentificator", "attributes", "parents"});
   if (n.Has("hasIdentificator")) m.hasIdentificator = n["hasIdentificator"].Bool();
   if (n.Has("attributes"))
-    for (const auto& [name, value] : n["attributes"].Members()) m.attributes[name] = value.String();
+    for (const auto& [name, value] : n["attributes"].Members())
+      m.attributes[std::string(name)] = value.String();
   if (n.Has("parents")) m.parents = r.Objects(n["parents"]);
 }
 
@@ -397,7 +399,7 @@ const std::vector<SlotRow>& SlotRows() {
   return rows;
 }
 
-const SlotRow* FindSlotRow(const std::string& slot) {
+const SlotRow* FindSlotRow(std::string_view slot) {
   for (const SlotRow& row : SlotRows())
     if (slot == row.slot) return &row;
   return nullptr;
@@ -411,7 +413,7 @@ bool IsLateType(const std::string& name) {
   return false;
 }
 
-World::World(const Scene& scene, bool developmentStage) {
+World::World(const Scene& scene, bool developmentStage) : _scene(scene) {
   QORStandIn::ResetWorld();
   try {
     // The environment comes first: the tooltip items report from their constructors.
@@ -428,22 +430,25 @@ World::World(const Scene& scene, bool developmentStage) {
 World::~World() { Teardown(); }
 
 void World::BuildObjects(const Scene& scene) {
+  _items.reserve(scene.objects.size() + scene.tooltips.size());
   for (const ObjectSpec& spec : scene.objects) {
     QORModelObject* object = QORModelObject::Create(spec.lateType.c_str(), spec.id.c_str());
     if (!object) throw SceneError(spec.path, "the platform cannot allocate the object");
-    Keep(spec.id, object);
+    Keep(object);
     for (const std::string& name : spec.lacks) object->Withhold(*InterfaceNamed(name));
   }
-  References references(_byId);
-  for (const ObjectSpec& spec : scene.objects) {
-    if (!spec.data) continue;
-    auto& object = static_cast<QORModelObject&>(*_byId.at(spec.id));
-    for (const auto& [slot, data] : Node(*spec.data, spec.path + ".data").Members()) {
+  References references(*this);
+  for (size_t i = 0; i < scene.objects.size(); ++i) {
+    const ObjectSpec& spec = scene.objects[i];
+    if (spec.data == SceneTape::kNone) continue;
+    auto& object = static_cast<QORModelObject&>(*_items[i]);
+    for (const auto& [slot, data] : scene.Data(spec).Members()) {
       const SlotRow* row = FindSlotRow(slot);
-      if (!row) data.Fail("unknown model data " + Quoted(slot));
+      if (!row) data.Fail("unknown model data " + Quoted(std::string(slot)));
       if (std::find_if(row->lateTypes.begin(), row->lateTypes.end(),
                        [&](const char* t) { return spec.lateType == t; }) == row->lateTypes.end())
-        data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(slot) + " data");
+        data.Fail("objects of late type " + spec.lateType + " hold no " +
+                  Quoted(std::string(slot)) + " data");
       row->fill(data, object, references);
     }
   }
@@ -451,22 +456,21 @@ void World::BuildObjects(const Scene& scene) {
 }
 
 // The world holds the one reference of a new object or item from now on.
-void World::Keep(const std::string& id, QORBaseUnknown* made) {
-  _items.emplace_back(id, made);
+void World::Keep(QORBaseUnknown* made) {
+  _items.emplace_back(made);
   made->Release();
-  _byId[_items.back().first] = made;
 }
 
 void World::BuildTooltips(const Scene& scene) {
   for (const TooltipSpec& spec : scene.tooltips) {
-    QORBaseUnknown* link = spec.link.empty() ? nullptr : _byId.at(spec.link);
+    QORBaseUnknown* link = spec.link.empty() ? nullptr : FindObject(spec.link);
     std::string error;
     QORBaseUnknown* item = nullptr;
     Reports reports = CaptureReports([&] { item = MakeTooltipItem(spec, link, error); });
     if (!item) throw SceneError(spec.path, error);
     if (!reports.assertions.empty() || !reports.printed.empty())
       _construction.push_back({spec.id, spec.kind, std::move(reports)});
-    Keep(spec.id, item);
+    Keep(item);
   }
 }
 
@@ -488,23 +492,22 @@ void World::ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage) 
 
 // What names objects: the editor's work and selection, the headers known.
 void World::ApplyEditor(const EnvironmentSpec& env) {
-  if (!env.activeObject.empty()) QORStandIn::SetActivePath(_byId.at(env.activeObject));
+  if (!env.activeObject.empty()) QORStandIn::SetActivePath(FindObject(env.activeObject));
   for (const std::string& id : env.selection) {
-    QORPathElement* path = new QORPathElement(_byId.at(id));
+    QORPathElement* path = new QORPathElement(FindObject(id));
     if (!path) throw SceneError("environment.selection", "the platform cannot allocate a path");
     QORStandIn::CurrentSelection().AddElement(path, 0);
     path->Release();
   }
   for (const auto& [header, id] : env.headers)
-    QORStandIn::KnowAsHeader(header.c_str(), _byId.at(id));
+    QORStandIn::KnowAsHeader(header.c_str(), FindObject(id));
 }
 
 void World::Teardown() {
-  for (auto& [id, item] : _items)
+  for (const QORBaseUnknown_var& item : _items)
     if (QORModelObject* object = QORModelOf(item.get()))
       for (const SlotRow& row : SlotRows()) row.unlink(*object);
   while (!_items.empty()) _items.pop_back();  // the tooltip items first, then the objects
-  _byId.clear();
   QORStandIn::ResetWorld();
   RestoreVariables();
 }
@@ -527,16 +530,22 @@ void World::RestoreVariables() {
   _savedVariables.clear();
 }
 
-QORBaseUnknown* World::Find(const std::string& id) const {
-  const auto it = _byId.find(id);
-  return it == _byId.end() ? nullptr : it->second;
+QORBaseUnknown* World::Find(std::string_view id) const {
+  const uint32_t number = _scene.ids.Find(id);
+  return number < _items.size() ? _items[number].get() : nullptr;
+}
+
+QORBaseUnknown* World::FindObject(std::string_view id) const {
+  const uint32_t number = _scene.ids.Find(id);
+  return number < _scene.objects.size() && number < _items.size() ? _items[number].get() : nullptr;
 }
 
 std::string World::IdOf(QORBaseUnknown* object) const {
   if (!object) return "";
   if (QORModelObject* model = QORModelOf(object)) return model->Id();
-  for (const auto& [id, item] : _items)
-    if (item.get() == object || item.get() == object->GetImpl(0)) return id;
+  for (size_t i = _scene.objects.size(); i < _items.size(); ++i)
+    if (_items[i].get() == object || _items[i].get() == object->GetImpl(0))
+      return _scene.tooltips[i - _scene.objects.size()].id;
   return "?";
 }
 

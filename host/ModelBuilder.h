@@ -12,17 +12,12 @@
 #include "Reports.h"
 #include "SceneLoader.h"
 
-#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kevhost {
-
-// The world's objects and tooltip items by id.
-using ObjectIndex = std::unordered_map<std::string_view, QORBaseUnknown*>;
 
 bool IsLateType(const std::string& name);
 // A plane written as {"origin": [x, y, z], "u": [...], "v": [...]}.
@@ -39,7 +34,9 @@ class World {
   World& operator=(const World&) = delete;
 
   // The object or tooltip item of this id, or null.
-  QORBaseUnknown* Find(const std::string& id) const;
+  QORBaseUnknown* Find(std::string_view id) const;
+  // The object (not a tooltip item) of this id, or null.
+  QORBaseUnknown* FindObject(std::string_view id) const;
   // The scene id of an object the module handed out, or "?" for one the scene did not make.
   std::string IdOf(QORBaseUnknown* object) const;
   // What the tooltip items' constructors reported, for each item that reported anything.
@@ -49,15 +46,15 @@ class World {
   void Teardown();
   void BuildObjects(const Scene& scene);
   void BuildTooltips(const Scene& scene);
-  void Keep(const std::string& id, QORBaseUnknown* made);
+  void Keep(QORBaseUnknown* made);
   void ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage);
   void ApplyEditor(const EnvironmentSpec& env);
   void SetVariables(const std::map<std::string, std::string>& variables);
   void RestoreVariables();
 
-  // In scene order; a deque, so that the ids stay where _byId sees them.
-  std::deque<std::pair<std::string, QORBaseUnknown_var>> _items;
-  ObjectIndex _byId;
+  const Scene& _scene;
+  // Numbered as the scene numbers their ids: the objects, then the tooltip items.
+  std::vector<QORBaseUnknown_var> _items;
   // The host's own environment, given back when the world goes.
   std::vector<std::pair<std::string, std::string>> _savedVariables;
   std::vector<std::string> _touchedVariables;

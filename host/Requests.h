@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kevhost {
@@ -19,6 +20,7 @@ namespace kevhost {
 class World;
 class Args;
 struct RequestSpec;
+struct Scene;
 
 // Byte: an unsigned char, 0 to 255 (true and false read as 1 and 0).
 // Objects: ids; Handles: ids or null, as a list of handles may hold.
@@ -44,14 +46,14 @@ struct RequestRow {
   std::function<void(QORBaseUnknown* object, const Args& args, Answer& answer)> call;
 };
 
-bool HasRequestInterface(const std::string& interface);
-const RequestRow* FindRequestRow(const std::string& interface, const std::string& operation);
+bool HasRequestInterface(std::string_view interface);
+const RequestRow* FindRequestRow(std::string_view interface, std::string_view operation);
 // Refuses an argument the row does not take, or of the wrong type or count,
 // or naming an object that `isObject` does not know.
 void CheckRequestArgs(const RequestRow& row, const Node& args,
-                      const std::function<bool(const std::string&)>& isObject);
+                      const std::function<bool(std::string_view)>& isObject);
 // Carries out a checked request of the scene in its world.
-Answer CarryOut(const RequestSpec& request, const World& world);
+Answer CarryOut(const Scene& scene, const RequestSpec& request, const World& world);
 
 }  // namespace kevhost
 

@@ -79,7 +79,7 @@ std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
   return view ? world.IdOf(view.get()) : "";
 }
 
-RequestResult Carry(const RequestSpec& request, int index, const World& world,
+RequestResult Carry(const Scene& scene, const RequestSpec& request, int index, const World& world,
                     RequestHooks* hooks) {
   RequestResult r;
   r.index = index;
@@ -89,7 +89,7 @@ RequestResult Carry(const RequestSpec& request, int index, const World& world,
   const EffectsWatch watch(world);
   r.reports = CaptureReports([&] {
     if (hooks) hooks->Before(index);
-    r.answer = CarryOut(request, world);
+    r.answer = CarryOut(scene, request, world);
     if (hooks) hooks->After(r);
   });
   r.draftingView = DraftingViewOf(world.Find(request.object), world);
@@ -104,10 +104,10 @@ RunResult RunScene(Scene& scene, bool developmentStage, RequestHooks* hooks) {
   {
     const World world(scene, developmentStage);
     result.construction = world.Construction();
-    scene.ReleaseDocument();
+    scene.ReleaseValues();
     int index = 0;
     for (const RequestSpec& request : scene.requests)
-      result.requests.push_back(Carry(request, ++index, world, hooks));
+      result.requests.push_back(Carry(scene, request, ++index, world, hooks));
   }
   result.leftAlive = LeftAlive();
   return result;

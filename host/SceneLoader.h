@@ -5,6 +5,7 @@
 #ifndef SceneLoader_h
 #define SceneLoader_h
 
+#include "SceneIds.h"
 #include "SceneNode.h"
 
 #include <array>
@@ -22,7 +23,8 @@ struct ObjectSpec {
   std::string id;
   std::string lateType;
   std::vector<std::string> lacks;  // interfaces the object is denied
-  const Json* data = nullptr;      // model data, slot by slot, in the scene's document
+  // Model data, slot by slot, in the scene's values; kNone when not given.
+  uint32_t data = SceneTape::kNone;
   // Where a drafting view's frame lies on the sheet, for the picture:
   // xmin, xmax, ymin, ymax; none when not given.
   std::optional<std::array<double, 4>> frame;
@@ -40,7 +42,8 @@ struct TooltipSpec {
 struct RequestSpec {
   std::string object;
   const RequestRow* row;
-  Json args;  // a copy: the requests outlive the document
+  // In the scene's arguments (which outlive its values); kNone when not given.
+  uint32_t args = SceneTape::kNone;
   std::string path;
 };
 
@@ -59,20 +62,30 @@ struct EnvironmentSpec {
 };
 
 struct Scene {
-  // The values the objects' data nodes point into, until the world is built from them.
-  std::unique_ptr<Json> document;
-  void ReleaseDocument();
+  // The strings of the scene, which its ids and names are views into.
+  std::unique_ptr<SceneStrings> strings = std::make_unique<SceneStrings>();
+  // The values the objects' data point into, until the world is built from them.
+  std::unique_ptr<SceneTape> values;
+  // A copy of each request's arguments, for the run.
+  std::unique_ptr<SceneTape> args = std::make_unique<SceneTape>(*strings);
+  // The object's data; the request's arguments (none when not given).
+  Node Data(const ObjectSpec& object) const;
+  std::optional<Node> Args(const RequestSpec& request) const;
+  void ReleaseValues();
 
   EnvironmentSpec environment;
   double sheetSize[2] = {420, 297};
   std::vector<ObjectSpec> objects;
   std::vector<TooltipSpec> tooltips;
   std::vector<RequestSpec> requests;
+  // The objects' ids, numbered as they come, then the tooltip items'.
+  SceneIds ids;
+  bool IsObject(std::string_view id) const;
 };
 
 // The scene in `text`, or a SceneError naming the place of the first fault.
-// The text is let go as soon as it is parsed, before the loader makes
-// anything of the document.
+// The text is let go as soon as it is read, before the loader makes
+// anything of the values.
 Scene LoadScene(std::string text);
 
 // The scene that `kevhost run` runs when it is given none.

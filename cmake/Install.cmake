@@ -1,7 +1,7 @@
 # What `cmake --install` puts in place for a platform team:
 # - the contracts' headers and the module's three exported tooltip-item
-#   classes with the texts they hold, in one include folder (headers are
-#   included by bare name);
+#   classes with the texts they hold (the module's header file set), in one
+#   include folder (headers are included by bare name);
 # - the stand-in platform library and the module, versioned;
 # - QORDfuKEVUIConfig.cmake (targets QOR::Contracts, QOR::Platform and
 #   QOR::DfuKEVUI) and a pkg-config file, QORDfuKEVUI.pc.
@@ -9,17 +9,9 @@ include(CMakePackageConfigHelpers)
 
 set(QOR_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/QORDfuKEVUI)
 set(QOR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/QORDfuKEVUI)
-set(QOR_MODULE_PUBLIC_HEADERS
-    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QORDfuKEVUIExport.h
-    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QORKEVTooltipTexts.h
-    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemDmtDoc.h
-    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemPLMDoc.h
-    ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers/QOR3DMTooltipItemRequirement.h)
-
 foreach(dir ${QOR_CONTRACT_INCLUDE_DIRS})
   install(DIRECTORY ${dir}/ DESTINATION ${QOR_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
 endforeach()
-install(FILES ${QOR_MODULE_PUBLIC_HEADERS} DESTINATION ${QOR_INSTALL_INCLUDEDIR})
 
 foreach(target QORContracts QORPlatform QORDfuKEVUI)
   string(REGEX REPLACE "^QOR" "" exported ${target})
@@ -34,6 +26,7 @@ set_target_properties(QORDfuKEVUI PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 install(TARGETS QORContracts QORPlatform QORDfuKEVUI EXPORT QORDfuKEVUITargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        FILE_SET HEADERS DESTINATION ${QOR_INSTALL_INCLUDEDIR}
         INCLUDES DESTINATION ${QOR_INSTALL_INCLUDEDIR})
 install(EXPORT QORDfuKEVUITargets NAMESPACE QOR:: DESTINATION ${QOR_INSTALL_CMAKEDIR})
 

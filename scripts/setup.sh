@@ -2,11 +2,12 @@
 # Installs what the project needs on a fresh Debian machine; does nothing for
 # packages already there.
 set -euo pipefail
-# chromium: the tests render kevhost's report page in it, headless. rapidjson-dev: kevhost
-# reads scenes with it. libsimdjson-dev: the benchmarks' fastest parse.
+# chromium: the tests render kevhost's report page in it, headless. abigail-tools:
+# abidw and abidiff, which describe and compare the libraries' binary interface.
+# libsimdjson-dev, rapidjson-dev: the benchmarks' parses of a scene beside kevhost.
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang
           libclang-rt-14-dev binutils pkg-config libcli11-dev chromium clang-format
-          libsimdjson-dev rapidjson-dev)
+          abigail-tools libsimdjson-dev rapidjson-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

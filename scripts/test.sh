@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # The whole test suite: set-up, then the default and the sanitizer builds,
-# each built with warnings as errors and tested with CTest.
+# each configured, built with warnings as errors and tested by its workflow
+# preset (CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-for preset in default sanitize; do
-  echo "== $preset"
-  cmake --preset "$preset"
-  cmake --build --preset "$preset"
-  ctest --preset "$preset"
-done
+cmake --workflow --preset default
+cmake --workflow --preset sanitize

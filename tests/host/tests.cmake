@@ -67,8 +67,7 @@ add_test(NAME host_table
 add_test(NAME host_many_requests
          COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh $<TARGET_FILE:kevhost> 2000)
 add_test(NAME host_needs_no_module_header
-         COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host
-                 ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers)
+         COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
 
 # --expect says which requests differ and how, and fails.
 add_test(NAME host_expect_shows_differences
@@ -83,13 +82,11 @@ add_test(NAME host_report_in_browser
 
 # The module with a leak and a crash on two failure paths of one class
 # (tests/host/faulty/): the sweep must find both.
-file(GLOB QOR_FAULTY_MODULE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/src/*.cpp)
-list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES
-     ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/src/QORETPSViewDbsMasterViewObject.cpp)
+file(GLOB QOR_FAULTY_MODULE_SOURCES CONFIGURE_DEPENDS ${QOR_MODULE_SOURCE_DIR}/*.cpp)
+list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES ${QOR_MODULE_SOURCE_DIR}/QORETPSViewDbsMasterViewObject.cpp)
 add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES}
             ${QOR_HOST_TEST_DIR}/faulty/QORETPSViewDbsMasterViewObject.cpp)
-target_include_directories(QORDfuKEVUI_faulty PRIVATE ${CMAKE_SOURCE_DIR}/DraftingKEVCommands/QORDfuKEVUI.m/headers)
-target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORContracts QORPlatform)
+target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
 add_test(NAME host_sweep_finds_leak_and_crash
          COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI_faulty>
                  ${QOR_HOST_TEST_DIR}/faulty/master.json)

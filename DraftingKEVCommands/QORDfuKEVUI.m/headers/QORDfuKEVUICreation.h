@@ -1,5 +1,5 @@
-// The module's exported creation functions: CreateBOA or CreateTIE, then the
-// interface, then the class.
+// The module's exported creation functions, one per row of
+// QORDfuKEVUIClasses.def (two for a tooltip item: the item and its tie).
 #ifndef QORDfuKEVUICreation_h
 #define QORDfuKEVUICreation_h
 
@@ -7,46 +7,16 @@
 #include "QORDfuKEVUIExport.h"
 
 extern "C" {
-QOR_KEV_EXPORT IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemDmtDoc(QORBaseUnknown* object,
-                                                                            QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemPLMDoc(QORBaseUnknown* object,
-                                                                            QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemRequirement(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown*
-CreateBOAQORI3DMViewsOfComponentQOREQORTPSExtractionView3DMViewsOfComponent(QORBaseUnknown* object,
-                                                                            QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown*
-CreateBOAQORIDftContextualMenuInfosQORETPSExtractionViewContextualMenuInfos(QORBaseUnknown* object,
-                                                                            QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDbsContextSpecificQORETPSExtractionViewDbsContextSpecific(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDrwViewEditPropertiesQORETPSExtractionViewViewEditProperties(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDbsViewsOfComponentQORETPSExtractionViewViewsOfComponent(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSSetContextualMenuInfos(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDbsViewsOfComponentQORETPSSetViewsOfComponent(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDbsContextSpecificQORETPSTextDbsContextSpecific(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDftContextualMenuInfosQORETPSViewContextualMenuInfos(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDbsContextSpecificQORETPSViewDbsContextSpecific(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDbsMasterViewObjectQORETPSViewDbsMasterViewObject(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDrwViewEditPropertiesQORETPSViewViewEditProperties(
-    QORBaseUnknown* object, QORBaseUnknown* second);
-QOR_KEV_EXPORT IUnknown* CreateBOAQORIDbsViewsOfComponentQORETPSViewViewsOfComponent(
-    QORBaseUnknown* object, QORBaseUnknown* second);
+#define QOR_KEV_CREATION(creation) \
+  QOR_KEV_EXPORT IUnknown* creation(QORBaseUnknown* object, QORBaseUnknown* second);
+#define QOR_KEV_TOOLTIP_ITEM(klass, interface, creation, tieInterface, tieCreation) \
+  QOR_KEV_CREATION(creation)                                                        \
+  QOR_KEV_CREATION(tieCreation)
+#define QOR_KEV_EXTENSION(lateType, interface, klass, creation) QOR_KEV_CREATION(creation)
+#include "QORDfuKEVUIClasses.def"
+#undef QOR_KEV_EXTENSION
+#undef QOR_KEV_TOOLTIP_ITEM
+#undef QOR_KEV_CREATION
 }
 
 #endif

@@ -1,7 +1,8 @@
 // What loading the module files in the platform's dictionary, in this order:
-// each class with the interface it implements and its creation function,
-// then the three annotation interfaces under their identifiers. Each array
-// element is one static registration, constructed in order at load.
+// each class of QORDfuKEVUIClasses.def with the interface it implements and
+// its creation function (a tooltip item also with its tie), then the three
+// annotation interfaces under their identifiers. Each array element is one
+// static registration, constructed in order at load.
 #include "QOR3DMTooltipItemDmtDoc.h"
 #include "QOR3DMTooltipItemPLMDoc.h"
 #include "QOR3DMTooltipItemRequirement.h"
@@ -29,50 +30,32 @@
 #include "QORIDrwViewEditProperties.h"
 #include "QORKEVInterfaces.h"
 
+#include <string_view>
+
 namespace {
 
+// A class's row: its meta object, the interface's, the creation function.
+#define QOR_KEV_ROW(klass, interface, creation) \
+  {klass::MetaObject(), interface::MetaObject(), &creation, nullptr, 1},
+
 QORFillDictionary g_classRows[] = {
-    {QOR3DMTooltipItemDmtDoc::MetaObject(), QORI3DMTooltipItem::MetaObject(),
-     &CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemDmtDoc, nullptr, 1},
-    {QOR3DMTooltipItemDmtDoc::MetaObject(), QORI3DMTooltipItemLink::MetaObject(),
-     &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc, nullptr, 1},
-    {QOR3DMTooltipItemPLMDoc::MetaObject(), QORI3DMTooltipItem::MetaObject(),
-     &CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemPLMDoc, nullptr, 1},
-    {QOR3DMTooltipItemPLMDoc::MetaObject(), QORI3DMTooltipItemLink::MetaObject(),
-     &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc, nullptr, 1},
-    {QOR3DMTooltipItemRequirement::MetaObject(), QORI3DMTooltipItem::MetaObject(),
-     &CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemRequirement, nullptr, 1},
-    {QOR3DMTooltipItemRequirement::MetaObject(), QORI3DMTooltipItemLink::MetaObject(),
-     &CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement, nullptr, 1},
-    {QOREQORTPSExtractionView3DMViewsOfComponent::MetaObject(),
-     QORI3DMViewsOfComponent::MetaObject(),
-     &CreateBOAQORI3DMViewsOfComponentQOREQORTPSExtractionView3DMViewsOfComponent, nullptr, 1},
-    {QORETPSExtractionViewContextualMenuInfos::MetaObject(),
-     QORIDftContextualMenuInfos::MetaObject(),
-     &CreateBOAQORIDftContextualMenuInfosQORETPSExtractionViewContextualMenuInfos, nullptr, 1},
-    {QORETPSExtractionViewDbsContextSpecific::MetaObject(), QORIDbsContextSpecific::MetaObject(),
-     &CreateBOAQORIDbsContextSpecificQORETPSExtractionViewDbsContextSpecific, nullptr, 1},
-    {QORETPSExtractionViewViewEditProperties::MetaObject(), QORIDrwViewEditProperties::MetaObject(),
-     &CreateBOAQORIDrwViewEditPropertiesQORETPSExtractionViewViewEditProperties, nullptr, 1},
-    {QORETPSExtractionViewViewsOfComponent::MetaObject(), QORIDbsViewsOfComponent::MetaObject(),
-     &CreateBOAQORIDbsViewsOfComponentQORETPSExtractionViewViewsOfComponent, nullptr, 1},
-    {QORETPSSetContextualMenuInfos::MetaObject(), QORIDftContextualMenuInfos::MetaObject(),
-     &CreateBOAQORIDftContextualMenuInfosQORETPSSetContextualMenuInfos, nullptr, 1},
-    {QORETPSSetViewsOfComponent::MetaObject(), QORIDbsViewsOfComponent::MetaObject(),
-     &CreateBOAQORIDbsViewsOfComponentQORETPSSetViewsOfComponent, nullptr, 1},
-    {QORETPSTextDbsContextSpecific::MetaObject(), QORIDbsContextSpecific::MetaObject(),
-     &CreateBOAQORIDbsContextSpecificQORETPSTextDbsContextSpecific, nullptr, 1},
-    {QORETPSViewContextualMenuInfos::MetaObject(), QORIDftContextualMenuInfos::MetaObject(),
-     &CreateBOAQORIDftContextualMenuInfosQORETPSViewContextualMenuInfos, nullptr, 1},
-    {QORETPSViewDbsContextSpecific::MetaObject(), QORIDbsContextSpecific::MetaObject(),
-     &CreateBOAQORIDbsContextSpecificQORETPSViewDbsContextSpecific, nullptr, 1},
-    {QORETPSViewDbsMasterViewObject::MetaObject(), QORIDbsMasterViewObject::MetaObject(),
-     &CreateBOAQORIDbsMasterViewObjectQORETPSViewDbsMasterViewObject, nullptr, 1},
-    {QORETPSViewViewEditProperties::MetaObject(), QORIDrwViewEditProperties::MetaObject(),
-     &CreateBOAQORIDrwViewEditPropertiesQORETPSViewViewEditProperties, nullptr, 1},
-    {QORETPSViewViewsOfComponent::MetaObject(), QORIDbsViewsOfComponent::MetaObject(),
-     &CreateBOAQORIDbsViewsOfComponentQORETPSViewViewsOfComponent, nullptr, 1},
+#define QOR_KEV_TOOLTIP_ITEM(klass, interface, creation, tieInterface, tieCreation) \
+  QOR_KEV_ROW(klass, interface, creation) QOR_KEV_ROW(klass, tieInterface, tieCreation)
+#define QOR_KEV_EXTENSION(lateType, interface, klass, creation) \
+  QOR_KEV_ROW(klass, interface, creation)
+#include "QORDfuKEVUIClasses.def"
+#undef QOR_KEV_EXTENSION
+#undef QOR_KEV_TOOLTIP_ITEM
 };
+
+// The late type a row names is the one its class extends.
+#define QOR_KEV_TOOLTIP_ITEM(klass, interface, creation, tieInterface, tieCreation)
+#define QOR_KEV_EXTENSION(lateType, interface, klass, creation) \
+  static_assert(std::string_view(klass::kLateType) == #lateType, #klass " extends " #lateType);
+#include "QORDfuKEVUIClasses.def"
+#undef QOR_KEV_EXTENSION
+#undef QOR_KEV_TOOLTIP_ITEM
+#undef QOR_KEV_ROW
 
 QORFillDictionary g_interfaceRows[] = {
     {QORKEVInterfaces::IID_QORITPSView, CLSID_QORMetaClass, QORKEVInterfaces::QORITPSViewMeta(),

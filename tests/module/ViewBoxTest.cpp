@@ -329,12 +329,76 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ON POINTER |NULL handler"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Views v0 (0, 0)-(1, 1), v1 (2, 3)-(4, 6) and v2 (-3, -2)-(-1, -1); related[i]
-// is the index of view i's related object, -1 for none. The box of v0 is asked for.
+// What a view answered when it was asked for its box as another view's related object.
+struct Answer {
+  std::string view;
+  HRESULT result;
+  QOR2DBoundingBox box;
+};
+
+bool operator==(const Answer& a, const Answer& b) {
+  return a.view == b.view && a.result == b.result && a.box == b.box;
+}
+
+std::ostream& operator<<(std::ostream& out, const Answer& a) {
+  return out << a.view << " 0x" << std::hex << static_cast<unsigned int>(a.result) << std::dec
+             << " " << a.box;
+}
+
+// The related object of a view, standing for another view: hands the request
+// for its box on to that view's own QORIDbsContextSpecific and keeps what the
+// view answered, so that every answer inside a loop can be seen.
+class AnswerWitnessContext : public QORIDbsContextSpecific {
+ public:
+  AnswerWitnessContext(QORModelObject* view, std::vector<Answer>& answers)
+      : _view(view), _answers(answers) {}
+  QORMetaClass* GetMetaObject() const override { return QORIDbsContextSpecific::MetaObject(); }
+  HRESULT SetupCoordConverter(QORDrwCoordConverter&) override { return E_NOTIMPL; }
+  QORISheet_var GetSheet() override { return {}; }
+  QORIDrawing_var GetDrawing() override { return {}; }
+  HRESULT ComputeViewBox(int flags, QORPathElement& path, QOR2DBoundingBox& box) override {
+    const HRESULT result = ComputeBox(_view, flags, box, path);
+    _answers.push_back({_view->Id(), result, box});
+    return result;
+  }
+  HRESULT GetViewPlane(QORMathPlane&) override { return E_NOTIMPL; }
+  HRESULT ReservedOperation() override { return E_NOTIMPL; }
+  QORBaseUnknown_var GetContextObject() override { return {}; }
+
+ private:
+  QORModelObject* _view;
+  std::vector<Answer>& _answers;
+};
+
+class AnswerWitness : public QORBaseUnknown {
+ public:
+  AnswerWitness(QORModelObject* view, std::vector<Answer>& answers)
+      : _view(view), _answers(answers) {}
+  using QORBaseUnknown::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (iid != IID_QORIDbsContextSpecific) return QORBaseUnknown::QueryInterface(iid, out);
+    auto* context = new AnswerWitnessContext(_view, _answers);
+    if (!context) return E_OUTOFMEMORY;
+    context->SetImpl(this);  // answers every other question through the witness
+    *out = static_cast<QORIDbsContextSpecific*>(context);
+    return S_OK;
+  }
+
+ private:
+  QORModelObject* _view;
+  std::vector<Answer>& _answers;
+};
+
+// Views v0 (0, 0)-(1, 1), v1 (2, 3)-(4, 6) and v2 (-3, -2)-(-1, -1), in the
+// layout that shows backgrounds; v0, whose box is asked for, has a plane and
+// a background whose box is (1, 4, 2, 6). related[i] is the index of view i's
+// related view, -1 for none. The related views answer innermost first.
 struct LoopCase {
   const char* name;
   std::vector<int> related;
-  QOR2DBoundingBox expected;
+  std::vector<Answer> answers;
+  QOR2DBoundingBox box;                // flags 0x1
+  QOR2DBoundingBox boxWithBackground;  // flags 0x3
   size_t loopReports;
 };
 
@@ -342,36 +406,84 @@ std::ostream& operator<<(std::ostream& out, const LoopCase& c) { return out << c
 
 class RelatedLoop : public ViewBox, public ::testing::WithParamInterface<LoopCase> {};
 
-TEST_P(RelatedLoop, TheViewAskedAgainFailsAndEveryOtherBoxIsMerged) {
+// Each run links the views straight to each other, then through witnesses
+// that show the answers; each asks for the box with and without the background flag.
+TEST_P(RelatedLoop, TheViewAskedAgainFailsAndTheViewThatAskedFallsBack) {
   const LoopCase& c = GetParam();
+  QORStandIn::SetFrameContext("QOR2DLMainWks", "");
   const QORMathPoint2D extents[][2] = {{{0, 0}, {1, 1}}, {{2, 3}, {4, 6}}, {{-3, -2}, {-1, -1}}};
   const char* const ids[] = {"v0", "v1", "v2"};
+  const QORMathPlane plane;
   std::vector<ModelRef> views;
   for (size_t i = 0; i < c.related.size(); ++i)
-    views.push_back(AnnotationView(extents[i][0], extents[i][1], nullptr, ids[i]));
-  for (size_t i = 0; i < c.related.size(); ++i)
-    if (c.related[i] >= 0) views[i]->Data<QORKEVViewModel>().related = views[c.related[i]].get();
-  QOR2DBoundingBox box;
-  {
-    QORPathElement path(views[0].get());
-    EXPECT_EQ(ComputeBox(views[0].get(), 0x1, box, path), S_OK);
+    views.push_back(
+        AnnotationView(extents[i][0], extents[i][1], i == 0 ? &plane : nullptr, ids[i]));
+  GiveBackground(views[0].get(), {1, 2, 0}, {4, 6, 3});
+  std::vector<Answer> answers;
+  for (const bool witnessed : {false, true}) {
+    for (size_t i = 0; i < c.related.size(); ++i) {
+      if (c.related[i] < 0) continue;
+      QORModelObject* related = views[c.related[i]].get();
+      Owned<QORBaseUnknown> witness(witnessed ? new AnswerWitness(related, answers) : nullptr);
+      views[i]->Data<QORKEVViewModel>().related = witnessed ? witness.get() : related;
+    }
+    for (const int flags : {0x1, 0x3}) {
+      SCOPED_TRACE(std::string(witnessed ? "through witnesses" : "straight") + ", flags " +
+                   std::to_string(flags));
+      QORStandIn::ClearLogs();
+      answers.clear();
+      QOR2DBoundingBox box;
+      {
+        QORPathElement path(views[0].get());
+        EXPECT_EQ(ComputeBox(views[0].get(), flags, box, path), S_OK);
+      }
+      EXPECT_EQ(box, flags == 0x3 ? c.boxWithBackground : c.box) << box;
+      if (witnessed) {
+        EXPECT_EQ(answers, c.answers);
+      }
+      EXPECT_EQ(ReportKinds(), std::vector<std::string>(c.loopReports, "BOOL IS FALSE|"));
+      for (const Report& r : Reports()) EXPECT_EQ(r.file, kViewSource);
+    }
   }
-  EXPECT_EQ(box, c.expected) << box;
-  EXPECT_EQ(ReportKinds(), std::vector<std::string>(c.loopReports, "BOOL IS FALSE|"));
-  for (const Report& r : Reports()) EXPECT_EQ(r.file, kViewSource);
-  // The loop's own references would keep its views alive.
+  // A loop's own references would keep its views alive.
   for (ModelRef& view : views) view->Data<QORKEVViewModel>().related = QORBaseUnknown_var();
 }
 
+const QOR2DBoundingBox kV0(0, 1, 0, 1), kV0Background(1, 4, 2, 6), kV2(-3, -1, -2, -1);
+const QOR2DBoundingBox kV0V1(0, 4, 0, 6), kV1V2(-3, 4, -2, 6), kAll(-3, 4, -2, 6);
+const QOR2DBoundingBox kNone;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RelatedLoop,
-    ::testing::Values(LoopCase{"ItsOwnRelatedObject", {0}, QOR2DBoundingBox(0, 1, 0, 1), 1},
-                      LoopCase{"TwoViews", {1, 0}, QOR2DBoundingBox(0, 4, 0, 6), 1},
-                      LoopCase{"ThreeViews", {1, 2, 0}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
-                      // v0 -> v1 -> v2 -> v1: the loop closes behind the view asked.
-                      LoopCase{
-                          "LoopBehindTheViewAsked", {1, 2, 1}, QOR2DBoundingBox(-3, 4, -2, 6), 1},
-                      LoopCase{"ChainWithoutLoop", {1, 2, -1}, QOR2DBoundingBox(-3, 4, -2, 6), 0}),
+    ::testing::Values(
+        // v0 is its own related view: asked again it fails, and v0 falls back
+        // to its background where the flags allow it.
+        LoopCase{"ItsOwnRelatedObject", {0}, {{"v0", E_FAIL, kNone}}, kV0, kV0Background, 1},
+        LoopCase{"TwoViews",
+                 {1, 0},
+                 {{"v0", E_FAIL, kNone}, {"v1", S_OK, QOR2DBoundingBox(2, 4, 3, 6)}},
+                 kV0V1,
+                 kV0V1,
+                 1},
+        LoopCase{"ThreeViews",
+                 {1, 2, 0},
+                 {{"v0", E_FAIL, kNone}, {"v2", S_OK, kV2}, {"v1", S_OK, kV1V2}},
+                 kAll,
+                 kAll,
+                 1},
+        // v0 -> v1 -> v2 -> v1: v0's related view is in a loop through a third.
+        LoopCase{"LoopBehindTheViewAsked",
+                 {1, 2, 1},
+                 {{"v1", E_FAIL, kNone}, {"v2", S_OK, kV2}, {"v1", S_OK, kV1V2}},
+                 kAll,
+                 kAll,
+                 1},
+        LoopCase{"ChainWithoutLoop",
+                 {1, 2, -1},
+                 {{"v2", S_OK, kV2}, {"v1", S_OK, kV1V2}},
+                 kAll,
+                 kAll,
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- 3D background fallback -----------------------------------------------------

@@ -1,0 +1,11 @@
+# Each installed shared library's binary interface against its baseline in
+# abi/: the SONAME it records, then abidiff's comparison (abi/abi.cmake says
+# which builds have the check).
+if(QOR_ABI_CHECKED)
+  foreach(lib ${QOR_ABI_LIBRARIES})
+    add_test(NAME abi_${lib}
+             COMMAND ${QOR_ABI_DIR}/abi.sh check $<TARGET_FILE:${lib}> ${QOR_ABI_DIR}/${lib}.abi
+                     ${CMAKE_BINARY_DIR} ${QOR_INSTALL_INCLUDEDIR})
+    set_tests_properties(abi_${lib} PROPERTIES ENVIRONMENT "ABIDW=${QOR_ABIDW};ABIDIFF=${QOR_ABIDIFF}")
+  endforeach()
+endif()

@@ -1,64 +1,69 @@
 // kevhost check: says whether scenes are fine, running none of their requests.
 #include "Command.h"
+#include "Module.h"
+#include "Options.h"
 #include "Runner.h"
 #include "SceneFiles.h"
-
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 
 namespace kevhost::cli {
 namespace {
 
-// Text the scene held need not be valid UTF-8; the output stays valid.
-std::string Dump(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 class CheckCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command.add_option("scenes", _scenes, "the scenes to check; - for standard input")
-        ->type_name("SCENE")
-        ->required();
+    DeclareScenes(command, "scenes", _scenes, "the scenes to check; - for standard input", true);
     command.add_flag("--json", _json, "print a JSON record per scene instead, faults included");
   }
 
-  int Run(Context& context) override {
+  ExitStatus Run(Context& context) override {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
-      return UsageError("standard input (-) can be read only once");
-    if (!LoadTheModule(context)) return kTrouble;
-    int status = kOk;
+      throw Failure::Usage("standard input (-) can be read only once");
+    LoadModule(context.modulePath);
+    ExitStatus status = kOk;
     for (const std::string& source : _scenes) status = Worse(status, CheckOne(source, context.out));
     return status;
   }
 
  private:
-  int CheckOne(const std::string& source, StandardOutput& out) const {
-    Json record = {{"scene", SceneName(source)}};
-    try {
-      const Scene scene = LoadNamedScene(source);
-      CheckScene(scene);
-      record["fine"] = true;
-      record["objects"] = scene.objects.size();
-      record["tooltips"] = scene.tooltips.size();
-      record["requests"] = scene.requests.size();
-      out.Write(_json ? Dump(record) + "\n"
-                      : SceneName(source) + ": " + std::to_string(scene.objects.size()) +
-                            " objects, " + std::to_string(scene.tooltips.size()) +
-                            " tooltip items, " + std::to_string(scene.requests.size()) +
-                            " requests: fine\n");
-      return kOk;
-    } catch (const SceneError& fault) {
-      record["fine"] = false;
-      record["place"] = fault.Place().empty() ? Json(nullptr) : Json(fault.Place());
-      record["message"] = fault.what();
-      if (_json)
-        out.Write(Dump(record) + "\n");
-      else
-        Say(FaultText(source, fault));
-      return kBadInput;
+  // What a scene holds, when it is fine.
+  struct Counts {
+    size_t objects, tooltips, requests;
+  };
+
+  // A fault of the scene is the check's answer: said, or given as a record.
+  ExitStatus CheckOne(const std::string& source, StandardOutput& out) const {
+    Counts counts{};
+    const std::optional<Failure> fault = Attempt([&] {
+      const BoundScene bound = LoadNamedScene(source);
+      CheckScene(bound);
+      const Scene& scene = bound.scene;
+      counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};
+    });
+    if (_json)
+      out.Write(JsonText(Record(source, counts, fault)) + "\n");
+    else if (fault)
+      Say(*fault);
+    else
+      out.Write(SceneName(source) + ": " + std::to_string(counts.objects) + " objects, " +
+                std::to_string(counts.tooltips) + " tooltip items, " +
+                std::to_string(counts.requests) + " requests: fine\n");
+    return fault ? fault->Status() : kOk;
+  }
+
+  static Json Record(const std::string& source, const Counts& counts,
+                     const std::optional<Failure>& fault) {
+    Json record = {{"scene", SceneName(source)}, {"fine", !fault}};
+    if (fault) {
+      record["place"] = fault->Place().empty() ? Json(nullptr) : Json(fault->Place());
+      record["message"] = fault->Message();
+    } else {
+      record["objects"] = counts.objects;
+      record["tooltips"] = counts.tooltips;
+      record["requests"] = counts.requests;
     }
+    return record;
   }
 
   std::vector<std::string> _scenes;

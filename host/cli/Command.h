@@ -5,8 +5,10 @@
 #ifndef Command_h
 #define Command_h
 
+#include "Failure.h"
 #include "StandardOutput.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,11 +17,6 @@ class App;
 }
 
 namespace kevhost::cli {
-
-// Exit statuses: every request carried out; the host could not do its part
-// (no module, output lost, objects left alive); bad input (a scene, the
-// command line).
-enum ExitStatus { kOk = 0, kTrouble = 1, kBadInput = 2 };
 
 // What every command is given: the program's own options and its output.
 struct Context {
@@ -32,8 +29,9 @@ class Command {
   virtual ~Command() = default;
   // Adds the command's arguments and options to its subcommand.
   virtual void Declare(CLI::App& command) = 0;
-  // Runs the parsed command; answers the exit status.
-  virtual int Run(Context& context) = 0;
+  // Runs the parsed command and answers what its result comes to; what
+  // keeps it from running is thrown as a Failure.
+  virtual ExitStatus Run(Context& context) = 0;
 };
 
 // The commands, made by the command line for their rows.
@@ -46,21 +44,10 @@ std::unique_ptr<Command> MakeReportCommand();
 
 // "kevhost: MESSAGE" on standard error.
 void Say(const std::string& message);
-// Says what is wrong with the command line, and how to get help; answers kBadInput.
-int UsageError(const std::string& message);
-// The status of several runs: trouble of the host's own before bad input.
-int Worse(int a, int b);
-
-// Says that this build of the stand-in has no checks, which `what` needs; answers kTrouble.
-int NoChecks(const std::string& what);
-
-// Reads a whole file; says why not and answers false when it cannot.
-bool ReadFile(const std::string& path, std::string& text);
-// The rest of the stream, read in large blocks; false on a read error.
-bool ReadAll(std::istream& in, std::string& text);
-
-// Loads the module the context names; says why not and answers false when it cannot.
-bool LoadTheModule(const Context& context);
+// A failure as kevhost says it, with where to find the usage after a bad command line.
+void Say(const Failure& failure);
+// Runs `work` and answers its status; a Failure it throws is said, and its status answered.
+ExitStatus Settle(const std::function<ExitStatus()>& work);
 
 }  // namespace kevhost::cli
 

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "Command.h"
-#include "ModuleLoader.h"
+#include "ModuleLocation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -54,7 +54,7 @@ class Parser {
   explicit Parser(Context& context) : _app(kDescription, kProgram), _context(context) {
     _app.set_version_flag("--version", QOR_HOST_VERSION, "print the version and exit");
     _app.set_help_flag("-h,--help", "print this help and exit");
-    _context.modulePath = ModulePath();
+    _context.modulePath = DefaultModulePath();
     _app.add_option(
             "--module", _context.modulePath,
             "the module to load (default: $QOR_KEV_MODULE, else the module built beside kevhost)")
@@ -73,7 +73,7 @@ class Parser {
     _help->add_option("command", _helpTopic, "the command")->check(CLI::IsMember(Names()));
   }
 
-  int Run(int argc, char** argv) {
+  ExitStatus Run(int argc, char** argv) {
     try {
       _app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -82,12 +82,12 @@ class Parser {
       _context.out.Write(std::string(e.what()) + "\n");
       return kOk;
     } catch (const CLI::ParseError& e) {
-      return UsageError(e.what());
+      throw Failure::Usage(e.what());
     }
     if (_help->parsed()) return Help(_helpTopic);
     for (auto& [sub, command] : _commands)
       if (sub->parsed()) return command->Run(_context);
-    return UsageError("no command given");
+    throw Failure::Usage("no command given");
   }
 
  private:
@@ -102,7 +102,7 @@ class Parser {
       if (sub->parsed()) return sub->get_name();
     return {};
   }
-  int Help(const std::string& command) {
+  ExitStatus Help(const std::string& command) {
     _context.out.Write(HelpOf(_app, command));
     return kOk;
   }
@@ -120,34 +120,30 @@ void Say(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
 }
 
-int UsageError(const std::string& message) {
-  Say(message);
-  std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram);
-  return kBadInput;
+void Say(const Failure& failure) {
+  Say(failure.Text());
+  if (failure.IsUsage()) std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram);
 }
 
-bool LoadTheModule(const Context& context) {
-  std::string error;
-  if (LoadModule(context.modulePath, error)) return true;
-  Say(error);
-  return false;
-}
-
-int Worse(int a, int b) {
-  if (a == kTrouble || b == kTrouble) return kTrouble;
-  return a == kOk ? b : a;
+ExitStatus Settle(const std::function<ExitStatus()>& work) {
+  ExitStatus status = kOk;
+  if (const std::optional<Failure> failure = Attempt([&] { status = work(); })) {
+    Say(*failure);
+    return failure->Status();
+  }
+  return status;
 }
 
 int Main(int argc, char** argv) {
   StandardOutput out;
   Context context{"", out};
-  int status = Parser(context).Run(argc, argv);
-  const std::string lost = out.Finish();
-  if (!lost.empty()) {
-    Say("cannot write standard output: " + lost);
-    status = kTrouble;
-  }
-  return status;
+  Parser parser(context);
+  const ExitStatus status = Settle([&] { return parser.Run(argc, argv); });
+  // Output that could not be written is trouble, whatever the command came to.
+  return Worse(status, Settle([&] {
+                 out.Finish();
+                 return kOk;
+               }));
 }
 
 }  // namespace kevhost::cli

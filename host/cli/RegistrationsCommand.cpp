@@ -1,8 +1,7 @@
 // kevhost registrations: what loading the module filed in the platform's dictionary.
 #include "Command.h"
-#include "Registrations.h"
-
-#include <sstream>
+#include "Module.h"
+#include "RegistrationList.h"
 
 namespace kevhost::cli {
 namespace {
@@ -11,11 +10,9 @@ class RegistrationsCommand : public Command {
  public:
   void Declare(CLI::App&) override {}
 
-  int Run(Context& context) override {
-    if (!LoadTheModule(context)) return kTrouble;
-    std::ostringstream listing;
-    PrintRegistrations(listing);
-    context.out.Write(listing.str());
+  ExitStatus Run(Context& context) override {
+    LoadModule(context.modulePath);
+    context.out.Write(RegistrationList(ModuleRegistrations()));
     return kOk;
   }
 };

@@ -1,49 +1,24 @@
 // kevhost render: runs a scene and draws its sheet.
-#include "Command.h"
-#include "PictureFile.h"
+#include "Module.h"
 #include "SceneFiles.h"
-#include "SvgRenderer.h"
-
-#include <CLI/CLI.hpp>
+#include "Svg.h"
+#include "WritingCommand.h"
 
 namespace kevhost::cli {
 namespace {
 
-class RenderCommand : public Command {
+class RenderCommand : public WritingCommand {
  public:
-  void Declare(CLI::App& command) override {
-    command.add_option("scene", _scene, "the scene to run; - for standard input")
-        ->type_name("SCENE")
-        ->required();
-    command.add_option("-o,--output", _output, "the picture to write; - for standard output")
-        ->type_name("FILE.svg")
-        ->required();
-    command.add_flag("--dev-stage", _developmentStage, "run in the platform's development stage");
-  }
+  RenderCommand()
+      : WritingCommand("the scene to run; - for standard input",
+                       "the picture to write; - for standard output", "FILE.svg") {}
 
-  // The picture is written once the whole scene has run, or not at all.
-  int Run(Context& context) override {
-    if (!LoadTheModule(context)) return kTrouble;
-    try {
-      const SceneRun r = RunNamedScene(_scene, _developmentStage);
-      const std::string picture = RenderSvg(r.scene, r.run);
-      if (_output == "-") {
-        context.out.Write(picture);
-        return r.status;
-      }
-      const std::string error = WritePicture(_output, picture);
-      if (error.empty()) return r.status;
-      Say(error);
-      return kTrouble;
-    } catch (const SceneError& fault) {
-      Say(FaultText(_scene, fault));
-      return kBadInput;
-    }
+  ExitStatus Run(Context& context) override {
+    LoadModule(context.modulePath);
+    const SceneRun r = RunNamedScene(_scene, _developmentStage);
+    Write(context, RenderSvg(r.bound.scene, r.run));
+    return r.status;
   }
-
- private:
-  std::string _scene, _output;
-  bool _developmentStage = false;
 };
 
 }  // namespace

@@ -1,12 +1,12 @@
 // kevhost report: runs a scene and writes one self-contained page of it:
 // the sheet's picture, the requests' answers and, with --sweep, the fault
 // sweep's summary.
-#include "Command.h"
-#include "PictureFile.h"
-#include "Report.h"
+#include "Checks.h"
+#include "Module.h"
+#include "ReportPage.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
-#include "Trace.h"
+#include "WritingCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,50 +15,36 @@
 namespace kevhost::cli {
 namespace {
 
-class ReportCommand : public Command {
+class ReportCommand : public WritingCommand {
  public:
-  void Declare(CLI::App& command) override {
-    command.add_option("scene", _scene, "the scene to run, - for standard input")
-        ->type_name("SCENE")
-        ->required();
-    command.add_option("-o,--output", _output, "the page to write; - for standard output")
-        ->type_name("FILE.html")
-        ->required();
-    command.add_flag("--sweep", _sweep, "sweep the scene's platform calls too and add the summary");
-    command.add_flag("--dev-stage", _developmentStage, "run in the platform's development stage");
-  }
+  ReportCommand()
+      : WritingCommand("the scene to run, - for standard input",
+                       "the page to write; - for standard output", "FILE.html") {}
 
-  int Run(Context& context) override {
-    if (_sweep && !kChecksBuilt) return NoChecks("report --sweep");
-    if (!LoadTheModule(context)) return kTrouble;
-    return Guarded(_scene, [&]() -> int {
-      Scene scene = LoadNamedScene(_scene);
-      // The sweep's runs start from the process as it is now, so it goes
-      // before the page's own run.
-      std::optional<SweepResult> sweep;
-      if (_sweep) {
-        SweepOptions options;
-        options.developmentStage = _developmentStage;
-        sweep = SweepScene(scene, options);
-      }
-      const SceneRun r = RunLoadedScene(_scene, std::move(scene), _developmentStage);
-      const std::string page =
-          ReportHtml(r.scene, r.run, sweep ? &*sweep : nullptr, SceneName(_scene));
-      const int status = sweep && sweep->Failed() ? kTrouble : r.status;
-      if (_output == "-") {
-        context.out.Write(page);
-        return status;
-      }
-      const std::string error = WritePicture(_output, page);
-      if (error.empty()) return status;
-      Say(error);
-      return kTrouble;
-    });
+  ExitStatus Run(Context& context) override {
+    if (_sweep) RequireChecks("report --sweep");
+    LoadModule(context.modulePath);
+    BoundScene bound = LoadNamedScene(_scene);
+    // The sweep's runs start from the process as it is now, so it goes
+    // before the page's own run.
+    std::optional<SweepResult> sweep;
+    if (_sweep) {
+      SweepOptions options;
+      options.developmentStage = _developmentStage;
+      sweep = SweepScene(bound, options);
+    }
+    const SceneRun r = RunLoadedScene(std::move(bound), _developmentStage);
+    Write(context,
+          ReportPageHtml(r.bound.scene, r.run, sweep ? &*sweep : nullptr, r.bound.scene.name));
+    return sweep && sweep->Failed() ? kTrouble : r.status;
   }
 
  private:
-  std::string _scene, _output;
-  bool _sweep = false, _developmentStage = false;
+  void DeclareOwn(CLI::App& command) override {
+    command.add_flag("--sweep", _sweep, "sweep the scene's platform calls too and add the summary");
+  }
+
+  bool _sweep = false;
 };
 
 }  // namespace

@@ -1,13 +1,14 @@
 // kevhost run: runs scenes, one after the other, and prints what each
 // request got back.
+#include "Checks.h"
 #include "Command.h"
 #include "Expect.h"
-#include "Output.h"
-#include "Runner.h"
+#include "JsonLines.h"
+#include "Module.h"
+#include "Options.h"
 #include "SceneFiles.h"
+#include "Table.h"
 #include "Trace.h"
-
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 
@@ -17,15 +18,13 @@ namespace {
 class RunCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command
-        .add_option(
-            "scenes", _scenes,
-            "the scenes to run, in order; - for standard input (default: the built-in scene)")
-        ->type_name("SCENE");
+    DeclareScenes(command, "scenes", _scenes,
+                  "the scenes to run, in order; - for standard input (default: the built-in scene)",
+                  false);
     command.add_flag("--json", _json,
                      "print JSON Lines: a record per request, per tooltip item that reported, and "
                      "a summary per scene");
-    command.add_flag("--dev-stage", _developmentStage, "run in the platform's development stage");
+    DeclareDevStage(command, _developmentStage);
     command.add_flag("--trace", _trace,
                      "under each request, the platform calls it made and the objects alive");
     command
@@ -35,53 +34,45 @@ class RunCommand : public Command {
         ->type_name("FILE.jsonl");
   }
 
-  int Run(Context& context) override {
+  ExitStatus Run(Context& context) override {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
-      return UsageError("standard input (-) can be read only once");
-    if (_trace && !kChecksBuilt) return NoChecks("--trace");
-    if (!LoadTheModule(context)) return kTrouble;
+      throw Failure::Usage("standard input (-) can be read only once");
+    if (_trace) RequireChecks("--trace");
+    LoadModule(context.modulePath);
     if (_scenes.empty()) _scenes.push_back("");
-    int status = kOk;
+    ExitStatus status = kOk;
     std::string lines;  // the JSON Lines of every scene, when they are compared
     for (const std::string& source : _scenes) {
-      status = Worse(status, RunOne(source, _expected.empty() ? &context.out : nullptr, lines));
+      // A bad scene gets its message and no output; the scenes after it still run.
+      status = Worse(status, Settle([&] {
+                       return RunOne(source, _expected.empty() ? &context.out : nullptr, lines);
+                     }));
       if (context.out.Failed()) break;  // the rest would be lost too
     }
-    return _expected.empty() ? status : Worse(status, Expect(context.out, lines));
+    if (_expected.empty()) return status;
+    return Worse(status, Settle([&] { return Expect(context.out, lines); }));
   }
 
  private:
-  // A bad scene gets its message and no output; the scenes after it still run.
   // Without `out`, the scene's JSON Lines are kept in `lines` instead.
-  int RunOne(const std::string& source, StandardOutput* out, std::string& lines) const {
-    const std::string name = SceneName(source);
-    try {
-      TraceHooks trace;
-      const SceneRun r = RunNamedScene(source, _developmentStage, _trace ? &trace : nullptr);
-      if (!out)
-        lines += JsonLines(r.run, name);
-      else
-        out->Write(_json ? JsonLines(r.run, name) : Table(r.run, name));
-      return r.status;
-    } catch (const SceneError& fault) {
-      Say(FaultText(source, fault));
-      return kBadInput;
-    }
+  ExitStatus RunOne(const std::string& source, StandardOutput* out, std::string& lines) const {
+    TraceHooks trace;
+    const SceneRun r = RunNamedScene(source, _developmentStage, _trace ? &trace : nullptr);
+    const std::string& name = r.bound.scene.name;
+    if (!out)
+      lines += JsonLines(r.run, name);
+    else
+      out->Write(_json ? JsonLines(r.run, name) : RunTable(r.run, name));
+    return r.status;
   }
 
   // The run's JSON Lines beside the expected file: what differs, request by request.
-  int Expect(StandardOutput& out, const std::string& actual) const {
-    std::string expected;
-    if (!ReadFile(_expected, expected)) return kBadInput;
-    try {
-      const Comparison c = CompareJsonLines(expected, actual, _expected);
-      out.Write(c.diff);
-      if (c.differing) Say(std::to_string(c.differing) + " records differ from " + _expected);
-      return c.differing ? kTrouble : kOk;
-    } catch (const ExpectError& e) {
-      Say(e.what());
-      return kBadInput;
-    }
+  ExitStatus Expect(StandardOutput& out, const std::string& actual) const {
+    const Comparison c = CompareWithExpected(_expected, actual);
+    out.Write(c.diff);
+    if (!c.differing) return kOk;
+    Say(std::to_string(c.differing) + " records differ from " + _expected);
+    return kTrouble;
   }
 
   std::vector<std::string> _scenes;

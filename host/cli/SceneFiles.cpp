@@ -1,26 +1,17 @@
 #include "SceneFiles.h"
 
 #include "Command.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iostream>
+#include "InputFile.h"
+#include "Scene.h"
 
 namespace kevhost::cli {
 namespace {
 
 std::string ReadText(const std::string& source) {
   if (source.empty()) return kDefaultScene;
-  std::ifstream file;
-  if (source != "-") {
-    file.open(source, std::ios::binary);
-    if (!file) throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
-  }
-  std::string text;
-  if (!ReadAll(source == "-" ? std::cin : file, text))
-    throw SceneError("", std::string("cannot read the scene: ") + std::strerror(errno));
-  return text;
+  // An unreadable file is bad input, not a bad scene: said without a place.
+  const Failure failure(kBadInput, SceneName(source), "", "cannot read the scene");
+  return source == "-" ? ReadStandardInput(failure) : ReadInputFile(source, failure);
 }
 
 }  // namespace
@@ -29,40 +20,24 @@ std::string SceneName(const std::string& source) {
   return source.empty() ? "default scene" : source == "-" ? "<stdin>" : source;
 }
 
-Scene LoadNamedScene(const std::string& source) { return LoadScene(ReadText(source)); }
+BoundScene LoadNamedScene(const std::string& source) {
+  return Bind(LoadScene(ReadText(source), SceneName(source)));
+}
 
 SceneRun RunNamedScene(const std::string& source, bool developmentStage, RequestHooks* hooks) {
-  return RunLoadedScene(source, LoadNamedScene(source), developmentStage, hooks);
+  return RunLoadedScene(LoadNamedScene(source), developmentStage, hooks);
 }
 
-SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage,
-                        RequestHooks* hooks) {
-  SceneRun r{std::move(scene), {}, kOk};
-  r.run = RunScene(r.scene, developmentStage, hooks);
-  r.status = kOk;
+SceneRun RunLoadedScene(BoundScene bound, bool developmentStage, RequestHooks* hooks) {
+  SceneRun r{std::move(bound), {}, kOk};
+  r.run = RunScene(r.bound, developmentStage, hooks);
   if (!r.run.leftAlive.empty()) {
-    Say(SceneName(source) + ": the module left objects alive after the scene:\n" + r.run.leftAlive);
+    Say(r.bound.scene.name + ": the module left objects alive after the scene:\n" +
+        r.run.leftAlive);
     r.status = kTrouble;
   }
-  CheckAnswersFinite(r.scene, r.run);
+  CheckAnswersFinite(r.bound.scene, r.run);
   return r;
-}
-
-int Guarded(const std::string& source, const std::function<int()>& work) {
-  try {
-    return work();
-  } catch (const SceneError& fault) {
-    Say(FaultText(source, fault));
-    return kBadInput;
-  } catch (const std::runtime_error& e) {
-    Say(SceneName(source) + ": " + e.what());
-    return kTrouble;
-  }
-}
-
-std::string FaultText(const std::string& source, const SceneError& fault) {
-  return SceneName(source) + ": " + (fault.Place().empty() ? "" : fault.Place() + ": ") +
-         fault.what();
 }
 
 }  // namespace kevhost::cli

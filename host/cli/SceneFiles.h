@@ -3,11 +3,11 @@
 #ifndef SceneFiles_h
 #define SceneFiles_h
 
+#include "Binding.h"
+#include "Failure.h"
+#include "Results.h"
 #include "Runner.h"
-#include "SceneError.h"
-#include "SceneLoader.h"
 
-#include <functional>
 #include <string>
 
 namespace kevhost::cli {
@@ -15,32 +15,24 @@ namespace kevhost::cli {
 // The name a scene goes by in messages and output.
 std::string SceneName(const std::string& source);
 
-// The scene, loaded; a SceneError without place when its text cannot be
-// read, with the place of its first fault when it is bad.
-Scene LoadNamedScene(const std::string& source);
+// The scene, read, loaded and bound; a Failure (bad input) without place
+// when its text cannot be read, a SceneError with the place of its first
+// fault when it is bad.
+BoundScene LoadNamedScene(const std::string& source);
 
 // A scene run from the command line: the scene, what its requests got back,
-// and kTrouble when the module left objects alive (said on standard error).
+// and trouble when the module left objects alive (said on standard error).
 struct SceneRun {
-  Scene scene;
+  BoundScene bound;
   RunResult run;
-  int status;
+  ExitStatus status;
 };
 // Throws SceneError for a bad scene, and for answers no output can hold
 // (a number that is not finite).
 SceneRun RunNamedScene(const std::string& source, bool developmentStage,
                        RequestHooks* hooks = nullptr);
 // The same for a scene loaded already.
-SceneRun RunLoadedScene(const std::string& source, Scene scene, bool developmentStage,
-                        RequestHooks* hooks = nullptr);
-
-// Runs `work` on the scene named `source` and answers its status; says what
-// went wrong otherwise: a bad scene (kBadInput), or a run that could not be
-// carried out, such as a sweep's unfaulted run dying (kTrouble).
-int Guarded(const std::string& source, const std::function<int()>& work);
-
-// The fault as kevhost says it: "SCENE: PLACE: WHAT", or "SCENE: WHAT".
-std::string FaultText(const std::string& source, const SceneError& fault);
+SceneRun RunLoadedScene(BoundScene bound, bool developmentStage, RequestHooks* hooks = nullptr);
 
 }  // namespace kevhost::cli
 

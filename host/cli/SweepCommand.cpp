@@ -1,11 +1,12 @@
 // kevhost sweep: fails each platform call of each request in turn, in a
 // child process per run, and sorts the runs by what came of them.
+#include "Checks.h"
 #include "Command.h"
+#include "Module.h"
+#include "Options.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
-#include "Trace.h"
-
-#include <CLI/CLI.hpp>
+#include "SweepTable.h"
 
 namespace kevhost::cli {
 namespace {
@@ -13,10 +14,8 @@ namespace {
 class SweepCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    command
-        .add_option("scene", _scene,
-                    "the scene to sweep, - for standard input (default: the built-in scene)")
-        ->type_name("SCENE");
+    DeclareScenes(command, "scene", _scene,
+                  "the scene to sweep, - for standard input (default: the built-in scene)", false);
     command.add_flag("--json", _json, "print JSON Lines, one object per faulted run");
     command.add_option("--request", _options.onlyRequest, "sweep request N alone (from 1)")
         ->type_name("N")
@@ -25,26 +24,23 @@ class SweepCommand : public Command {
         .add_option("--mode", _mode,
                     "fail the call alone, or it and every later call of the request")
         ->check(CLI::IsMember({"transient", "persistent", "both"}));
-    command.add_flag("--dev-stage", _options.developmentStage,
-                     "run in the platform's development stage");
+    DeclareDevStage(command, _options.developmentStage);
   }
 
-  int Run(Context& context) override {
-    if (!kChecksBuilt) return NoChecks("sweep");
-    if (!LoadTheModule(context)) return kTrouble;
+  ExitStatus Run(Context& context) override {
+    RequireChecks("sweep");
+    LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
-    return Guarded(_scene, [&]() -> int {
-      Scene scene = LoadNamedScene(_scene);
-      if (_options.onlyRequest > static_cast<int>(scene.requests.size()))
-        return UsageError("--request " + std::to_string(_options.onlyRequest) + ": " +
-                          SceneName(_scene) + " has " + std::to_string(scene.requests.size()) +
-                          " requests");
-      const SweepResult sweep = SweepScene(scene, _options);
-      context.out.Write(_json ? SweepJsonLines(sweep, SceneName(_scene))
-                              : SweepTable(sweep, SceneName(_scene)));
-      return sweep.Failed() ? kTrouble : kOk;
-    });
+    BoundScene bound = LoadNamedScene(_scene);
+    const std::string& name = bound.scene.name;
+    const size_t requests = bound.scene.requests.size();
+    if (_options.onlyRequest > static_cast<int>(requests))
+      throw Failure::Usage("--request " + std::to_string(_options.onlyRequest) + ": " + name +
+                           " has " + std::to_string(requests) + " requests");
+    const SweepResult sweep = SweepScene(bound, _options);
+    context.out.Write(_json ? SweepJsonLines(sweep, name) : SweepTable(sweep, name));
+    return sweep.Failed() ? kTrouble : kOk;
   }
 
  private:
@@ -54,11 +50,6 @@ class SweepCommand : public Command {
 };
 
 }  // namespace
-
-int NoChecks(const std::string& what) {
-  Say(what + " needs the stand-in's checks, and this build has none (QOR_STANDIN_CHECKS is off)");
-  return kTrouble;
-}
 
 std::unique_ptr<Command> MakeSweepCommand() { return std::make_unique<SweepCommand>(); }
 

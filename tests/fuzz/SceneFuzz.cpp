@@ -1,32 +1,39 @@
 // Feeds arbitrary bytes to the scene loader and, when they make a scene, runs
 // it through the module and every output. A bad scene must be refused with a
-// SceneError; anything else (a crash, a sanitizer report, an object left
-// alive, an output line that is not JSON) is a finding.
-#include "ModuleLoader.h"
-#include "Output.h"
+// SceneError (a Failure for bad input); anything else (a crash, a sanitizer
+// report, an object left alive, an output line that is not JSON, another
+// failure) is a finding.
+#include "Binding.h"
+#include "Failure.h"
+#include "JsonLines.h"
+#include "Module.h"
+#include "ModuleLocation.h"
 #include "Runner.h"
-#include "SceneError.h"
-#include "SceneLoader.h"
-#include "SvgRenderer.h"
+#include "Scene.h"
+#include "Svg.h"
+#include "Table.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool loaded = [] {
-    std::string error;
-    if (kevhost::LoadModule(kevhost::ModulePath(), error)) return true;
-    std::fprintf(stderr, "%s\n", error.c_str());
-    std::abort();
+    if (const std::optional<kevhost::Failure> failure =
+            kevhost::Attempt([] { kevhost::LoadModule(kevhost::DefaultModulePath()); })) {
+      std::fprintf(stderr, "%s\n", failure->Text().c_str());
+      std::abort();
+    }
+    return true;
   }();
   (void)loaded;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  try {
-    kevhost::Scene scene = kevhost::LoadScene(std::string(text));
+  const std::optional<kevhost::Failure> refused = kevhost::Attempt([&] {
+    kevhost::BoundScene bound = kevhost::Bind(kevhost::LoadScene(std::string(text), "fuzz"));
     // Both stages, chosen by the input so that a finding replays the same way.
-    const kevhost::RunResult run = kevhost::RunScene(scene, size % 2 == 1);
+    const kevhost::RunResult run = kevhost::RunScene(bound, size % 2 == 1);
     if (!run.leftAlive.empty()) {
       std::fprintf(stderr, "objects left alive after the scene:\n%s", run.leftAlive.c_str());
       std::abort();
@@ -39,10 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "invalid JSON line: %s\n", lines.substr(start, end - start).c_str());
         std::abort();
       }
-    kevhost::Table(run, "fuzz");
-    kevhost::RenderSvg(scene, run);
-  } catch (const kevhost::SceneError&) {
-    // refused: what bad input is owed
+    kevhost::RunTable(run, "fuzz");
+    kevhost::RenderSvg(bound.scene, run);
+  });
+  // Refused: what bad input is owed; any other failure is the host's own.
+  if (refused && refused->Status() != kevhost::kBadInput) {
+    std::fprintf(stderr, "%s\n", refused->Text().c_str());
+    std::abort();
   }
   return 0;
 }

@@ -4,7 +4,7 @@
 set(QOR_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(kev_scene_replay ${QOR_FUZZ_DIR}/ReplayMain.cpp ${QOR_FUZZ_DIR}/SceneFuzz.cpp)
-target_link_libraries(kev_scene_replay PRIVATE kevhost_core qor_warnings)
+target_link_libraries(kev_scene_replay PRIVATE kevhost_output qor_warnings)
 add_dependencies(kev_scene_replay QORDfuKEVUI)
 
 # The seeds are the host's scenes, those that run and those refused as they
@@ -19,7 +19,7 @@ function(qor_fuzz_seed scene name)
   add_test(NAME fuzz_seed_${name} COMMAND kev_scene_replay ${seed})
   set(QOR_FUZZ_SEEDS ${QOR_FUZZ_SEEDS} ${seed} PARENT_SCOPE)
 endfunction()
-qor_fuzz_seed(${CMAKE_SOURCE_DIR}/host/scenes/default.json default.json)
+qor_fuzz_seed(${CMAKE_SOURCE_DIR}/host/scene/default.json default.json)
 file(GLOB scenes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/scenes/*.json)
 foreach(scene ${scenes})
   get_filename_component(name ${scene} NAME)
@@ -35,7 +35,7 @@ add_dependencies(kev_scene_replay kev_fuzz_seeds)
 
 if(QOR_BUILD_FUZZ)
   add_executable(kev_scene_fuzz ${QOR_FUZZ_DIR}/SceneFuzz.cpp)
-  target_link_libraries(kev_scene_fuzz PRIVATE kevhost_core qor_warnings)
+  target_link_libraries(kev_scene_fuzz PRIVATE kevhost_output qor_warnings)
   # libFuzzer's own archive rather than -fsanitize=fuzzer, which would put the
   # C++ library ahead of the sanitizer runtime that must load first.
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer-x86_64.a

@@ -49,7 +49,7 @@ add_test(NAME host_default_scene COMMAND kevhost run)
 add_test(NAME host_render_default
          COMMAND sh -c "rm -f \"$2\" && \"$1\" render \"$3\" -o \"$2\" && grep -q '</svg>' \"$2\""
                  render $<TARGET_FILE:kevhost> ${CMAKE_CURRENT_BINARY_DIR}/default-scene.svg
-                 ${CMAKE_SOURCE_DIR}/host/scenes/default.json)
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 
 add_test(NAME host_command_line
          COMMAND ${QOR_HOST_TEST_DIR}/cli.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI> ${PROJECT_VERSION}
@@ -60,7 +60,7 @@ add_test(NAME host_output_errors
          COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh $<TARGET_FILE:kevhost> ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_picture_targets
          COMMAND ${QOR_HOST_TEST_DIR}/picture-targets.sh $<TARGET_FILE:kevhost>
-                 ${CMAKE_SOURCE_DIR}/host/scenes/default.json)
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 add_test(NAME host_table
          COMMAND ${QOR_HOST_TEST_DIR}/compare-output.sh ${QOR_HOST_TEST_DIR}/table/answers.table
                  sh -c "exec \"$1\" run - <\"$2\"" table $<TARGET_FILE:kevhost> ${QOR_HOST_TEST_DIR}/table/answers.json)
@@ -68,6 +68,9 @@ add_test(NAME host_many_requests
          COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh $<TARGET_FILE:kevhost> 2000)
 add_test(NAME host_needs_no_module_header
          COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
+# No host file includes a header of a layer above its own, nor an operating
+# system header outside host/system/posix/.
+add_test(NAME host_layers COMMAND ${QOR_HOST_TEST_DIR}/check-layers.sh ${CMAKE_SOURCE_DIR}/host)
 
 # --expect says which requests differ and how, and fails.
 add_test(NAME host_expect_shows_differences
@@ -78,7 +81,7 @@ add_test(NAME host_expect_shows_differences
 # The report page in a real browser: picture, tables, and a box linked with its row.
 add_test(NAME host_report_in_browser
          COMMAND ${QOR_HOST_TEST_DIR}/report-in-browser.sh $<TARGET_FILE:kevhost>
-                 ${CMAKE_SOURCE_DIR}/host/scenes/default.json)
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 
 # The module with a leak and a crash on two failure paths of one class
 # (tests/host/faulty/): the sweep must find both.

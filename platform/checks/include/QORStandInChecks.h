@@ -1,7 +1,9 @@
 // The stand-in's checks: the live-object ledger, the quarantine of freed
 // objects and fault injection at every platform call. Compiled into the
-// stand-in only when the build option QOR_STANDIN_CHECKS is on; tests, the
-// host and benchmarks include this header, the module never does.
+// stand-in only when the build option QOR_STANDIN_CHECKS is on; without it
+// the same functions answer that nothing was built (ChecksBuilt() false,
+// every list empty, the audit clean, nothing counted). Tests, the host and
+// benchmarks include this header, the module never does.
 #ifndef QORStandInChecks_h
 #define QORStandInChecks_h
 
@@ -11,6 +13,10 @@
 #include <vector>
 
 namespace QORStandIn {
+
+// Whether this build of the stand-in has its checks; when not, every other
+// function here does nothing and answers empty.
+QOR_PLATFORM_API bool ChecksBuilt();
 
 // ---- Live-object ledger -------------------------------------------------
 struct LiveObject {
@@ -49,7 +55,20 @@ QOR_PLATFORM_API void FaultArm(int call, FaultMode mode);
 // Stops counting.
 QOR_PLATFORM_API void FaultDisarm();
 QOR_PLATFORM_API int FaultCallCount();
-QOR_PLATFORM_API const std::vector<std::string>& FaultTrace();
+// A platform call as its gate handed it over: an interface's operation
+// (interface and operation given, `call` written "QORIName::Operation", or
+// "QueryInterface(QORIName)" for a component's query), or a call of the
+// platform's own, a service, toolbox or function (interface and operation
+// empty, `call` its name).
+struct FaultCall {
+  std::string call;
+  std::string interface;
+  std::string operation;
+};
+// The calls counted since counting last started, in order.
+QOR_PLATFORM_API const std::vector<FaultCall>& FaultCalls();
+// Their names alone (FaultCall::call).
+QOR_PLATFORM_API std::vector<std::string> FaultTrace();
 QOR_PLATFORM_API int FaultsInjected();
 
 // ---- Arguments ------------------------------------------------------------

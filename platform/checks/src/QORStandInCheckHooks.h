@@ -31,9 +31,13 @@ void GeometryFree(void* p, const char* kind);
 // Object memory goes back through here, so that the quarantine can keep it.
 void Free(void* p);
 
-// Fault injection: whether the platform call `operation` is to fail, and
-// whether calls are being counted at all (names are then worth building).
-bool ShouldFail(const char* operation);
+// Fault injection: whether a platform call is to fail (a call of the
+// platform's own, by its name; an interface's operation; a component's query
+// for an interface), and whether calls are being counted at all (names are
+// then worth building).
+bool ShouldFail(const char* call);
+bool ShouldFail(const char* interface, const char* operation);
+bool QueryShouldFail(const char* interface);
 bool Counting();
 // Adds a line to the record of what the operations with pinned arguments received.
 void RecordArgumentText(const char* operation, std::string text);

@@ -22,7 +22,7 @@ struct FaultState {
   QORStandIn::FaultMode mode = QORStandIn::FaultMode::Transient;
   int calls = 0;
   int injected = 0;
-  std::vector<std::string> trace;
+  std::vector<QORStandIn::FaultCall> trace;
   std::vector<std::pair<std::string, std::string>> arguments;  // operation, what it received
 };
 
@@ -43,10 +43,10 @@ void Start(int target, QORStandIn::FaultMode mode) {
 }
 
 // Out of line, so that the gate's answer outside a sweep saves no registers.
-[[gnu::noinline]] bool CountCall(const char* operation) {
+[[gnu::noinline]] bool CountCall(QORStandIn::FaultCall call) {
   FaultState& s = State();
   ++s.calls;
-  s.trace.emplace_back(operation);
+  s.trace.push_back(std::move(call));
   const bool fail =
       s.target > 0 &&
       (s.mode == QORStandIn::FaultMode::Transient ? s.calls == s.target : s.calls >= s.target);
@@ -58,11 +58,19 @@ void Start(int target, QORStandIn::FaultMode mode) {
 
 namespace QORStandIn {
 
+bool ChecksBuilt() { return true; }
+
 void FaultRecord() { Start(0, FaultMode::Transient); }
 void FaultArm(int call, FaultMode mode) { Start(call, mode); }
 void FaultDisarm() { g_counting = false; }
 int FaultCallCount() { return State().calls; }
-const std::vector<std::string>& FaultTrace() { return State().trace; }
+const std::vector<FaultCall>& FaultCalls() { return State().trace; }
+
+std::vector<std::string> FaultTrace() {
+  std::vector<std::string> names;
+  for (const FaultCall& call : State().trace) names.push_back(call.call);
+  return names;
+}
 int FaultsInjected() { return State().injected; }
 
 std::vector<std::string> ArgumentsOf(const std::string& operation) {
@@ -99,7 +107,16 @@ namespace QORStandInChecks {
 
 bool Counting() { return g_counting; }
 
-bool ShouldFail(const char* operation) { return g_counting && CountCall(operation); }
+bool ShouldFail(const char* call) { return g_counting && CountCall({call, {}, {}}); }
+
+bool ShouldFail(const char* interface, const char* operation) {
+  return g_counting && CountCall({std::string(interface) + "::" + operation, interface, operation});
+}
+
+bool QueryShouldFail(const char* interface) {
+  return g_counting &&
+         CountCall({std::string("QueryInterface(") + interface + ")", interface, "QueryInterface"});
+}
 
 void RecordArgumentText(const char* operation, std::string text) {
   State().arguments.emplace_back(operation, std::move(text));

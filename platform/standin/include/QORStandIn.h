@@ -76,6 +76,13 @@ QOR_PLATFORM_API const void* TieCacheOf(const QORMetaClass* tieMeta);
 // 0 after every reset, -1 never.
 QOR_PLATFORM_API void SetTieDeleteFlagAt(int count);
 
+// ---- Interfaces -------------------------------------------------------------
+// The platform's interfaces by name, as QORInterfaces.def lists them: the
+// identifier of the interface of this name, or null when there is none; and
+// the name of the interface of this identifier, or null.
+QOR_PLATFORM_API const IID* InterfaceNamed(const std::string& name);
+QOR_PLATFORM_API const char* InterfaceName(const IID& iid);
+
 // ---- World --------------------------------------------------------------
 // Services that keep platform-held objects (command headers, settings...)
 // register a hook that lets them go; ResetWorld runs the hooks.

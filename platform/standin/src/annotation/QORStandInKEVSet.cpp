@@ -11,7 +11,7 @@ class QORStandInKEVSet : public QORStandInExtension<QORStandInKEVSet, QORIKEVSet
   static constexpr const char* kClassName = "QORStandInKEVSet";
 
   HRESULT IsUpgradable(unsigned char& upgradable) override {
-    if (QORStandInGate::Fails("QORIKEVSet::IsUpgradable")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIKEVSet", "IsUpgradable")) return E_FAIL;
     const QORKEVSetModel* data = Model().FindData<QORKEVSetModel>();
     upgradable = data && data->upgradable;
     return S_OK;

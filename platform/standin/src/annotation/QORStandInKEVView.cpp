@@ -12,7 +12,7 @@ class QORStandInKEVView : public QORStandInExtension<QORStandInKEVView, QORIKEVV
   static constexpr const char* kClassName = "QORStandInKEVView";
 
   HRESULT GetRelatedObject(QORBaseUnknown_var& related) override {
-    if (QORStandInGate::Fails("QORIKEVView::GetRelatedObject")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIKEVView", "GetRelatedObject")) return E_FAIL;
     const QORKEVViewModel* data = Model().FindData<QORKEVViewModel>();
     if (!data || !data->related) return S_FALSE;
     related = data->related;

@@ -24,7 +24,7 @@ class QORStandInObjectList : public QORStandInUnknown<QORITPSObjectList> {
         _countResult(countResult) {}
 
   HRESULT GetCount(unsigned int& count) override {
-    if (QORStandInGate::Fails("QORITPSObjectList::GetCount")) return E_FAIL;
+    if (QORStandInGate::Fails("QORITPSObjectList", "GetCount")) return E_FAIL;
     if (_countResult < 0) return _countResult;
     count = static_cast<unsigned int>(_items.size());
     return S_OK;
@@ -33,7 +33,7 @@ class QORStandInObjectList : public QORStandInUnknown<QORITPSObjectList> {
   HRESULT GetItem(unsigned int index, IUnknown** item) override {
     if (!item) return E_FAIL;
     *item = nullptr;
-    if (QORStandInGate::Fails("QORITPSObjectList::GetItem")) return E_FAIL;
+    if (QORStandInGate::Fails("QORITPSObjectList", "GetItem")) return E_FAIL;
     if (index >= _items.size() || !_items[index]) return E_FAIL;
     QORBaseUnknown* object = _items[index].get();
     object->AddRef();

@@ -15,7 +15,7 @@ class QORStandInTPSExtractionView
 
   HRESULT GetViewList(QORITPSObjectList*& list) override {
     list = nullptr;
-    if (QORStandInGate::Fails("QORITPSExtractionView::GetViewList")) return E_FAIL;
+    if (QORStandInGate::Fails("QORITPSExtractionView", "GetViewList")) return E_FAIL;
     const QORTPSExtractionViewModel& m = Data();
     if (!m.hasViewList) return E_FAIL;
     list = QORStandInNewObject<QORStandInObjectList>(&Model(), m.views, m.viewCountResult);
@@ -24,7 +24,7 @@ class QORStandInTPSExtractionView
 
   HRESULT GetExtractionPoints(unsigned char& flag, QORRawCollPV& points,
                               QORMathPlane& plane) override {
-    if (QORStandInGate::Fails("QORITPSExtractionView::GetExtractionPoints")) return E_FAIL;
+    if (QORStandInGate::Fails("QORITPSExtractionView", "GetExtractionPoints")) return E_FAIL;
     flag = 0;
     plane = QORMathPlane();
     for (const auto& point : Data().points)

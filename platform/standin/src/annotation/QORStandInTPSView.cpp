@@ -17,7 +17,7 @@ class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSV
 
   HRESULT GetContentList(QORITPSObjectList*& list) override {
     list = nullptr;
-    if (QORStandInGate::Fails("QORITPSView::GetContentList")) return E_FAIL;
+    if (QORStandInGate::Fails("QORITPSView", "GetContentList")) return E_FAIL;
     const QORTPSViewModel& m = Data();
     if (m.contentListResult < 0) return m.contentListResult;
     if (!m.hasContentList) return S_OK;
@@ -27,7 +27,7 @@ class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSV
 
   HRESULT GetPlane(QORMathPlane*& plane) override {
     plane = nullptr;
-    if (QORStandInGate::Fails("QORITPSView::GetPlane")) return E_FAIL;
+    if (QORStandInGate::Fails("QORITPSView", "GetPlane")) return E_FAIL;
     const QORTPSViewModel& m = Data();
     if (m.planeResult < 0) return m.planeResult;
     if (!m.hasPlane) return S_OK;
@@ -36,7 +36,7 @@ class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSV
   }
 
   HRESULT GetBoxCorners(QORMathPoint2D& low, QORMathPoint2D& high) override {
-    if (QORStandInGate::Fails("QORITPSView::GetBoxCorners")) return E_FAIL;
+    if (QORStandInGate::Fails("QORITPSView", "GetBoxCorners")) return E_FAIL;
     const QORTPSViewModel& m = Data();
     low = m.low;
     high = m.high;

@@ -17,29 +17,24 @@ class QORStandInViewsOfComponent
   static constexpr const char* kClassName = "QORStandInViewsOfComponent";
 
   HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) override {
-    return Answer("QORI3DMViewsOfComponent::GetAllViews", &QORViewsOfComponentModel::allViews,
-                  views);
+    return Answer("GetAllViews", &QORViewsOfComponentModel::allViews, views);
   }
   HRESULT GetSubViews(QORListValQORBaseUnknown_var& views) override {
-    return Answer("QORI3DMViewsOfComponent::GetSubViews", &QORViewsOfComponentModel::subViews,
-                  views);
+    return Answer("GetSubViews", &QORViewsOfComponentModel::subViews, views);
   }
   HRESULT GetMainView(QORListValQORBaseUnknown_var& views) override {
-    return Answer("QORI3DMViewsOfComponent::GetMainView", &QORViewsOfComponentModel::mainView,
-                  views);
+    return Answer("GetMainView", &QORViewsOfComponentModel::mainView, views);
   }
   HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) override {
-    return Answer("QORI3DMViewsOfComponent::GetOwningView", &QORViewsOfComponentModel::owningView,
-                  views);
+    return Answer("GetOwningView", &QORViewsOfComponentModel::owningView, views);
   }
   HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views) override {
-    return Answer("QORI3DMViewsOfComponent::GetAdditionalViews",
-                  &QORViewsOfComponentModel::additionalViews, views);
+    return Answer("GetAdditionalViews", &QORViewsOfComponentModel::additionalViews, views);
   }
 
  private:
   HRESULT Answer(const char* operation, ViewsMember member, QORListValQORBaseUnknown_var& views) {
-    if (QORStandInGate::Fails(operation)) return E_FAIL;
+    if (QORStandInGate::Fails("QORI3DMViewsOfComponent", operation)) return E_FAIL;
     const QORViewsOfComponentModel& m = Model().Data<QORViewsOfComponentModel>();
     for (const QORBaseUnknown_var& view : m.*member) views.Append(view);
     return m.result;

@@ -36,6 +36,7 @@
 #include "QORIViewNameOwner.h"
 
 #include "QORMetaClass.h"
+#include "QORStandIn.h"
 #include "QORStandInInterfaces.h"
 
 QORMetaClass* QORStandInInterfaceMeta(const IID* iid, const char* name) {
@@ -53,3 +54,34 @@ QORMetaClass* QORStandInInterfaceMeta(const IID* iid, const char* name) {
   Name::~Name() = default;
 #include "QORInterfaces.def"
 #undef QOR_INTERFACE
+
+namespace {
+
+struct NamedInterface {
+  const char* name;
+  const IID* iid;
+};
+
+#define QOR_INTERFACE(Name, ...) {#Name, &IID_##Name},
+const NamedInterface kInterfaces[] = {
+#include "QORInterfaces.def"
+};
+#undef QOR_INTERFACE
+
+}  // namespace
+
+namespace QORStandIn {
+
+const IID* InterfaceNamed(const std::string& name) {
+  for (const NamedInterface& i : kInterfaces)
+    if (name == i.name) return i.iid;
+  return nullptr;
+}
+
+const char* InterfaceName(const IID& iid) {
+  for (const NamedInterface& i : kInterfaces)
+    if (*i.iid == iid) return i.name;
+  return nullptr;
+}
+
+}  // namespace QORStandIn

@@ -57,12 +57,8 @@ const char* QORModelObject::LateType() const { return _type->meta->GetName(); }
 HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_FAIL;
   *out = nullptr;
-  const bool counting = QORStandInGate::Counting();
-  if (counting) {
-    const std::string name =
-        std::string("QueryInterface(") + QORStandIn::InterfaceNameOf(iid) + ")";
-    if (QORStandInGate::Fails(name.c_str())) return E_NOINTERFACE;
-  }
+  if (QORStandInGate::Counting() && QORStandInGate::QueryFails(QORStandIn::InterfaceNameOf(iid)))
+    return E_NOINTERFACE;
   if (!_withheld.empty() && IsWithheld(iid)) return E_NOINTERFACE;
   // A component extends nothing, unless it was bound to an object all the same.
   if (_impl) return QORBaseUnknown::QueryInterface(iid, out);

@@ -18,10 +18,29 @@ class QORBaseUnknown;
 
 namespace QORStandInGate {
 
-// Whether the platform call `operation` answers its failure this time.
-inline bool Fails([[maybe_unused]] const char* operation) {
+// Whether a platform call answers its failure this time: a call of the
+// platform's own (a service, a toolbox, a function), by its name.
+inline bool Fails([[maybe_unused]] const char* call) {
 #if QOR_STANDIN_CHECKS
-  return QORStandInChecks::ShouldFail(operation);
+  return QORStandInChecks::ShouldFail(call);
+#else
+  return false;
+#endif
+}
+
+// The same for an operation of a platform interface.
+inline bool Fails([[maybe_unused]] const char* interface, [[maybe_unused]] const char* operation) {
+#if QOR_STANDIN_CHECKS
+  return QORStandInChecks::ShouldFail(interface, operation);
+#else
+  return false;
+#endif
+}
+
+// The same for a component's answer to a query for an interface.
+inline bool QueryFails([[maybe_unused]] const char* interface) {
+#if QOR_STANDIN_CHECKS
+  return QORStandInChecks::QueryShouldFail(interface);
 #else
   return false;
 #endif

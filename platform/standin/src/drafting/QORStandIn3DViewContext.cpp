@@ -14,12 +14,12 @@ class QORStandIn3DViewContext
   static constexpr const char* kClassName = "QORStandIn3DViewContext";
 
   double GetContextDouble() override {
-    if (QORStandInGate::Fails("QORIDft3DViewContext::GetContextDouble")) return 0.0;
+    if (QORStandInGate::Fails("QORIDft3DViewContext", "GetContextDouble")) return 0.0;
     return Model().Data<QOR3DViewContextModel>().value;
   }
 
   HRESULT SetContextDouble(double value) override {
-    if (QORStandInGate::Fails("QORIDft3DViewContext::SetContextDouble")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIDft3DViewContext", "SetContextDouble")) return E_FAIL;
     QOR3DViewContextModel& data = Model().Data<QOR3DViewContextModel>();
     if (data.setResult != S_OK) return data.setResult;
     data.value = value;

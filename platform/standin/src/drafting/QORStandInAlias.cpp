@@ -13,12 +13,12 @@ class QORStandInAlias : public QORStandInExtension<QORStandInAlias, QORIAlias> {
   static constexpr const char* kClassName = "QORStandInAlias";
 
   QORUnicodeString GetAliasName() override {
-    if (QORStandInGate::Fails("QORIAlias::GetAliasName")) return QORUnicodeString();
+    if (QORStandInGate::Fails("QORIAlias", "GetAliasName")) return QORUnicodeString();
     return Model().Data<QORAliasModel>().alias;
   }
 
   HRESULT SetAliasName(const QORUnicodeString& name) override {
-    if (QORStandInGate::Fails("QORIAlias::SetAliasName")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIAlias", "SetAliasName")) return E_FAIL;
     QORAliasModel& data = Model().Data<QORAliasModel>();
     if (data.setResult != S_OK) return data.setResult;
     data.alias = name;

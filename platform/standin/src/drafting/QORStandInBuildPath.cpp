@@ -14,7 +14,7 @@ class QORStandInBuildPath : public QORStandInExtension<QORStandInBuildPath, QORI
   HRESULT BuildObjectPath(QORPathElement* context, QORPathElement** path) override {
     if (!path) return E_FAIL;
     *path = nullptr;
-    if (QORStandInGate::Fails("QORIBuildPath::BuildObjectPath")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIBuildPath", "BuildObjectPath")) return E_FAIL;
     QORPathElement* built = context ? QORStandInNewObject<QORPathElement>(*context)
                                     : QORStandInNewObject<QORPathElement>();
     if (!built) return E_OUTOFMEMORY;

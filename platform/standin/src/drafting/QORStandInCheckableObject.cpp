@@ -13,7 +13,7 @@ class QORStandInCheckableObject
   static constexpr const char* kClassName = "QORStandInCheckableObject";
 
   unsigned char IsChecked() override {
-    if (QORStandInGate::Fails("QORIDftCheckableObject::IsChecked")) return 0;
+    if (QORStandInGate::Fails("QORIDftCheckableObject", "IsChecked")) return 0;
     const QORCheckableModel* data = Model().FindData<QORCheckableModel>();
     return data && data->checked;
   }

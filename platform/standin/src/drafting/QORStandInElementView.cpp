@@ -18,7 +18,7 @@ class QORStandInEltInView : public QORStandInExtension<QORStandInEltInView, QORI
   static constexpr const char* kClassName = "QORStandInEltInView";
 
   QORBaseUnknown_var GetView() override {
-    if (QORStandInGate::Fails("QORIDrwEltInView::GetView")) return {};
+    if (QORStandInGate::Fails("QORIDrwEltInView", "GetView")) return {};
     return ViewOf(Model());
   }
 };
@@ -28,7 +28,7 @@ class QORStandInViewText : public QORStandInExtension<QORStandInViewText, QORIDb
   static constexpr const char* kClassName = "QORStandInViewText";
 
   HRESULT GetView(QORBaseUnknown_var& view) override {
-    if (QORStandInGate::Fails("QORIDbsViewText::GetView")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIDbsViewText", "GetView")) return E_FAIL;
     view = ViewOf(Model());
     return view ? S_OK : S_FALSE;
   }

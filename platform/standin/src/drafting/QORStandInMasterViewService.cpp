@@ -15,7 +15,7 @@ class QORStandInMasterViewService : public QORStandInUnknown<QORITPSMasterViewSe
   HRESULT GetMasterView(QORITPSView* view, IUnknown** master) override {
     if (!master) return E_FAIL;
     *master = nullptr;
-    if (QORStandInGate::Fails("QORITPSMasterViewService::GetMasterView")) return E_FAIL;
+    if (QORStandInGate::Fails("QORITPSMasterViewService", "GetMasterView")) return E_FAIL;
     QORModelObject* model = QORModelOf(view);
     if (!model) return E_FAIL;
     const QORMasterViewModel* data = model->FindData<QORMasterViewModel>();

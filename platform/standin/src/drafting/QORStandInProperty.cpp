@@ -13,18 +13,18 @@ class QORStandInProperty : public QORStandInExtension<QORStandInProperty, QORIPr
   static constexpr const char* kClassName = "QORStandInProperty";
 
   int HasProperty(const QORUnicodeString& name) override {
-    if (QORStandInGate::Fails("QORIProperty::HasProperty")) return 0;
+    if (QORStandInGate::Fails("QORIProperty", "HasProperty")) return 0;
     return Find(name) ? 1 : 0;
   }
 
   CORBAAny GetPropertyValue(const QORUnicodeString& name) override {
-    if (QORStandInGate::Fails("QORIProperty::GetPropertyValue")) return CORBAAny();
+    if (QORStandInGate::Fails("QORIProperty", "GetPropertyValue")) return CORBAAny();
     const CORBAAny* value = Find(name);
     return value ? *value : CORBAAny();
   }
 
   HRESULT SetPropertyValue(const QORUnicodeString& name, const CORBAAny& value) override {
-    if (QORStandInGate::Fails("QORIProperty::SetPropertyValue")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIProperty", "SetPropertyValue")) return E_FAIL;
     QORPropertyModel& data = Model().Data<QORPropertyModel>();
     const auto answer = data.setResults.find(name.ConvertToUTF8());
     if (answer != data.setResults.end() && answer->second != S_OK) return answer->second;

@@ -14,7 +14,7 @@ class QORStandInReframeArea
   static constexpr const char* kClassName = "QORStandInReframeArea";
 
   HRESULT GetAreaDefinition(QORMathPoint2D& centre, double& width, double& height) override {
-    if (QORStandInGate::Fails("QORIDftReframeAreaDefinition::GetAreaDefinition")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIDftReframeAreaDefinition", "GetAreaDefinition")) return E_FAIL;
     const QORReframeAreaModel& m = Model().Data<QORReframeAreaModel>();
     if (m.result < 0) return m.result;
     centre = m.centre;

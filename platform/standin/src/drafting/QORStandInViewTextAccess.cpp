@@ -13,7 +13,7 @@ class QORStandInViewTextAccess
   static constexpr const char* kClassName = "QORStandInViewTextAccess";
 
   HRESULT HasViewText() override {
-    if (QORStandInGate::Fails("QORIDbsViewTextAccess::HasViewText")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIDbsViewTextAccess", "HasViewText")) return E_FAIL;
     return Model().Data<QORViewTextModel>().hasViewText;
   }
 };

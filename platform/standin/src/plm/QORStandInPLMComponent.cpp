@@ -77,7 +77,7 @@ class QORStandInPLMComponent
   HRESULT GetIdentificator(QORIAdpPLMIdentificator** id) override {
     if (!id) return E_FAIL;
     *id = nullptr;
-    if (QORStandInGate::Fails("QORIPLMComponent::GetIdentificator")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIPLMComponent", "GetIdentificator")) return E_FAIL;
     return IdentificatorOf(&Model(), id);
   }
 };
@@ -88,7 +88,7 @@ class QORStandInValue : public QORStandInObject<QORStandInValue, QORIValue> {
   explicit QORStandInValue(std::string text) : _text(std::move(text)) {}
 
   QORUnicodeString AsText() override {
-    if (QORStandInGate::Fails("QORIValue::AsText")) return QORUnicodeString();
+    if (QORStandInGate::Fails("QORIValue", "AsText")) return QORUnicodeString();
     return QORUnicodeString(_text);
   }
 
@@ -101,7 +101,7 @@ class QORStandInInstance : public QORStandInExtension<QORStandInInstance, QORIIn
   static constexpr const char* kClassName = "QORStandInInstance";
 
   QORIValue* GetAttributeValue(const char* name) override {
-    if (QORStandInGate::Fails("QORIInstance::GetAttributeValue")) return nullptr;
+    if (QORStandInGate::Fails("QORIInstance", "GetAttributeValue")) return nullptr;
     const auto& attributes = Model().Data<QORPLMComponentModel>().attributes;
     auto it = attributes.find(name ? name : "");
     return it == attributes.end() ? nullptr : QORStandInNewObject<QORStandInValue>(it->second);
@@ -123,7 +123,7 @@ class QORStandInPLMOpen : public QORStandInObject<QORStandInPLMOpen, QORIPLMOpen
                       QORListPtrQORIAdpPLMIdentificator& toLoad,
                       QORMQDNavOpenParameters& parameters, QORListValQORString&, QORString&,
                       QORListPtrQORBaseUnknown& opened, bool activate, bool readOnly) override {
-    if (QORStandInGate::Fails("QORIPLMOpen::OpenObjects")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIPLMOpen", "OpenObjects")) return E_FAIL;
     const HRESULT result = PLMWorld::Get().openResult;
     if (FAILED(result)) return result;
     QORStandIn::RecordEffect(

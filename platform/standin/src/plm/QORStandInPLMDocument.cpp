@@ -18,13 +18,13 @@ class QORStandInDmtFile : public QORStandInObject<QORStandInDmtFile, QORIPLMDmtF
   explicit QORStandInDmtFile(const QORPLMDocumentModel& document) : _document(document) {}
 
   int GetFilePath(QORUnicodeString& path) override {
-    if (QORStandInGate::Fails("QORIPLMDmtFile::GetFilePath")) return -1;
+    if (QORStandInGate::Fails("QORIPLMDmtFile", "GetFilePath")) return -1;
     path = _document.storedPath;
     return _document.pathState;
   }
 
   HRESULT ResolveFilePath(QORUnicodeString& path, int mode) override {
-    if (QORStandInGate::Fails("QORIPLMDmtFile::ResolveFilePath")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIPLMDmtFile", "ResolveFilePath")) return E_FAIL;
     QORStandIn::RecordEffect("QORIPLMDmtFile::ResolveFilePath",
                              path.ConvertToUTF8() + " mode=" + std::to_string(mode));
     path = _document.resolvedPath;
@@ -44,7 +44,7 @@ class QORStandInDmtDocument
     QORStandInGate::RecordArguments("QORIPLMDmtDocument::GetFile", key.ConvertToUTF8());
     if (!file) return E_FAIL;
     *file = nullptr;
-    if (QORStandInGate::Fails("QORIPLMDmtDocument::GetFile")) return E_FAIL;
+    if (QORStandInGate::Fails("QORIPLMDmtDocument", "GetFile")) return E_FAIL;
     const QORPLMDocumentModel& document = Model().Data<QORPLMDocumentModel>();
     if (!document.hasFile) return E_FAIL;
     *file = QORStandInNewObject<QORStandInDmtFile>(document);

@@ -1,0 +1,16 @@
+// Whether this build has what the checks need: the stand-in's ledger and
+// fault injection, which a build may leave out (QOR_STANDIN_CHECKS off).
+#ifndef Checks_h
+#define Checks_h
+
+#include <string>
+
+namespace kevhost {
+
+// Throws Failure (trouble) when the stand-in was built without its checks,
+// which `what` needs.
+void RequireChecks(const std::string& what);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,85 @@
+// The fault sweep of a scene: runs it once unfaulted, counting each
+// request's platform calls, then once for every request and every call k
+// of it with call k failed (transient: that call alone; persistent: it and
+// every later call of the request), each run in a child process from the
+// same fresh start, and sorts each run by what came of it.
+#ifndef Sweep_h
+#define Sweep_h
+
+#include "Binding.h"
+#include "QORStandInChecks.h"
+#include "Results.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+// What came of a faulted run, from the most to the least serious.
+enum class Outcome {
+  Crash,       // the run died (a signal, a sanitizer's stop) before it gave its results
+  Hang,        // the run did not finish in time and was stopped
+  Leak,        // objects or geometry values were left alive once the world was let go
+  NotReached,  // the failed call was never made: the run took another way than the unfaulted one
+  Review,      // the request answered success (or a value) although a call failed, its
+               // output differs, and it reported nothing: maybe a failure reported as success
+  ReviewReported,  // the same, but it reported the failure and carried on
+  Later,           // the request itself answered as unfaulted, but a later request's output differs
+  Reported,        // the request answered a failure and reported it
+  Unreported,      // the request answered a failure and reported nothing
+  Unchanged,       // every request's output is the unfaulted run's
+};
+constexpr int kOutcomes = static_cast<int>(Outcome::Unchanged) + 1;
+const char* OutcomeName(Outcome outcome);
+// Whether the run is listed for a look, and whether it fails the sweep.
+bool NeedsLook(Outcome outcome);
+bool FailsSweep(Outcome outcome);
+
+struct SweepOptions {
+  int onlyRequest = 0;  // 0: every request
+  bool transient = true, persistent = true;
+  bool developmentStage = false;
+  int timeoutSeconds = 60;  // per run
+};
+
+struct FaultedRun {
+  int request = 0, call = 0;
+  bool persistent = false;
+  std::string failed;  // the platform call that was failed
+  Outcome outcome = Outcome::Unchanged;
+  // What the faulted request answered, reported and caused, when the run gave its results.
+  std::optional<RequestResult> answered;
+  // What the ledger held once the world was let go, when the run gave its results.
+  std::optional<std::vector<QORStandIn::AuditRow>> alive;
+  std::vector<int> differs;           // the requests whose output differs from the unfaulted run's
+  std::string signal;                 // the signal that ended the run, or empty
+  std::optional<int> exitStatus;      // when the run's process exited
+  std::optional<std::string> errors;  // its standard error, when it gave no results
+};
+
+struct RequestSweep {
+  int index = 0;
+  std::string object, interface, operation;
+  std::vector<std::string> calls;  // of the unfaulted run, in order
+  int counts[kOutcomes] = {};
+  int runs = 0;
+};
+
+struct SweepResult {
+  std::vector<RequestSweep> requests;  // those swept
+  std::vector<FaultedRun> runs;
+  double seconds = 0;
+  bool Failed() const;
+  // The swept request of this index.
+  const RequestSweep& Request(int index) const;
+};
+
+// Throws SceneError when the scene cannot be built, and Failure (trouble)
+// when the unfaulted run itself cannot be carried out. Only the children run
+// the scene: the caller's scene is as it was, ready for a run of its own.
+SweepResult SweepScene(BoundScene& bound, const SweepOptions& options);
+
+}  // namespace kevhost
+
+#endif

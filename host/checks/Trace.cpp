@@ -1,0 +1,32 @@
+#include "Trace.h"
+
+#include "QORStandInChecks.h"
+
+namespace kevhost {
+namespace {
+
+// Objects and geometry values that the ledger holds now.
+int AliveCount() {
+  return static_cast<int>(QORStandIn::LiveObjects().size() + QORStandIn::LiveGeometry().size());
+}
+
+}  // namespace
+
+void TraceHooks::Before(int) {
+  _aliveBefore = AliveCount();
+  QORStandIn::FaultRecord();
+}
+
+void TraceHooks::After(RequestResult& result) {
+  QORStandIn::FaultDisarm();
+  result.trace = Trace{QORStandIn::FaultCalls(), _aliveBefore, AliveCount()};
+}
+
+std::vector<std::string> TracedCalls(const RequestResult& result) {
+  std::vector<std::string> names;
+  if (result.trace)
+    for (const TraceCall& call : result.trace->calls) names.push_back(call.call);
+  return names;
+}
+
+}  // namespace kevhost

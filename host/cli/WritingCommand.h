@@ -1,0 +1,34 @@
+// A command that runs one scene and writes what it makes of it (render's
+// picture, report's page) to the file -o names, or to standard output.
+#ifndef WritingCommand_h
+#define WritingCommand_h
+
+#include "Command.h"
+
+#include <string>
+
+namespace kevhost::cli {
+
+class WritingCommand : public Command {
+ public:
+  WritingCommand(const char* sceneHelp, const char* outputHelp, const char* outputType)
+      : _sceneHelp(sceneHelp), _outputHelp(outputHelp), _outputType(outputType) {}
+  // The scene, -o, the command's own options, --dev-stage.
+  void Declare(CLI::App& command) final;
+
+ protected:
+  virtual void DeclareOwn(CLI::App&) {}
+  // What is made is written once the whole scene has run, or not at all.
+  void Write(Context& context, const std::string& text) const;
+
+  std::string _scene;
+  bool _developmentStage = false;
+
+ private:
+  const char *_sceneHelp, *_outputHelp, *_outputType;
+  std::string _output;
+};
+
+}  // namespace kevhost::cli
+
+#endif

@@ -1,0 +1,46 @@
+#include "JsonLines.h"
+
+#include "RecordJson.h"
+#include "Summary.h"
+
+namespace kevhost {
+namespace {
+
+Json Tagged(const char* record, const std::string& scene) {
+  return {{"record", record}, {"scene", scene}};
+}
+
+Json ConstructionJson(const Construction& c, const std::string& scene) {
+  Json line = Tagged("construction", scene);
+  line["item"] = c.item;
+  line["kind"] = c.kind;
+  line["assertions"] = c.reports.assertions;
+  line["printed"] = c.reports.printed;
+  return line;
+}
+
+Json SummaryJson(const Summary& s, const std::string& scene) {
+  Json results = Json::object();
+  for (const auto& [name, count] : s.results) results[name] = count;
+  Json line = Tagged("summary", scene);
+  line["requests"] = s.requests;
+  line["results"] = std::move(results);
+  line["valueAnswers"] = s.valueAnswers;
+  line["assertions"] = s.assertions;
+  line["printed"] = s.printed;
+  line["effects"] = s.effects;
+  return line;
+}
+
+}  // namespace
+
+std::string JsonLines(const RunResult& run, const std::string& scene) {
+  std::string text;
+  for (const Construction& c : run.construction)
+    text += JsonText(ConstructionJson(c, scene)) + "\n";
+  for (const RequestResult& r : run.requests)
+    text += JsonText(RequestJson(r, Tagged("request", scene))) + "\n";
+  return text + JsonText(SummaryJson(Summarise(run), scene)) + "\n";
+}
+
+}  // namespace kevhost

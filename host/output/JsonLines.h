@@ -1,0 +1,17 @@
+// A run as JSON Lines: a "construction" record per tooltip item whose
+// constructor reported something, a "request" record per request and a
+// "summary" record at the end, each tagged with the scene it comes from.
+#ifndef JsonLines_h
+#define JsonLines_h
+
+#include "Results.h"
+
+#include <string>
+
+namespace kevhost {
+
+std::string JsonLines(const RunResult& run, const std::string& scene);
+
+}  // namespace kevhost
+
+#endif

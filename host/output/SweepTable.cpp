@@ -1,0 +1,156 @@
+#include "SweepTable.h"
+
+#include "RecordJson.h"
+#include "RequestText.h"
+#include "SceneNode.h"
+#include "Text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kevhost {
+namespace {
+
+std::string NameOf(const RequestSweep& r) {
+  return RequestName(r.object, r.interface, r.operation);
+}
+
+std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", sweep.seconds);
+  return "sweep of " + sceneName + ": " + std::to_string(sweep.requests.size()) + " requests, " +
+         std::to_string(SweptCalls(sweep)) + " platform calls, " +
+         std::to_string(sweep.runs.size()) + " runs in " + seconds + " s\n";
+}
+
+// A row of the counts table: the request's columns, then a count per outcome.
+std::string CountsRow(const std::string& index, const std::string& name, size_t nameWidth,
+                      const std::string& calls, size_t runs, const int (&counts)[kOutcomes]) {
+  std::string text = Pad(index, 4) + Pad(name, nameWidth + 2) + Pad(calls, 5, Align::Right) +
+                     Pad(std::to_string(runs), 6, Align::Right);
+  for (int i = 0; i < kOutcomes; ++i)
+    text += "  " + Pad(std::to_string(counts[i]),
+                       std::string(OutcomeName(static_cast<Outcome>(i))).size(), Align::Right);
+  return text + "\n";
+}
+
+std::string CountsTable(const SweepResult& sweep) {
+  size_t nameWidth = 7;
+  for (const RequestSweep& r : sweep.requests) nameWidth = std::max(nameWidth, NameOf(r).size());
+  std::string text = Pad("#", 4) + Pad("request", nameWidth + 2) + Pad("calls", 5, Align::Right) +
+                     Pad("runs", 6, Align::Right);
+  for (int i = 0; i < kOutcomes; ++i)
+    text += "  " + std::string(OutcomeName(static_cast<Outcome>(i)));
+  text += "\n";
+  int totals[kOutcomes] = {};
+  for (const RequestSweep& r : sweep.requests) {
+    text += CountsRow(std::to_string(r.index), NameOf(r), nameWidth, std::to_string(r.calls.size()),
+                      static_cast<size_t>(r.runs), r.counts);
+    for (int i = 0; i < kOutcomes; ++i) totals[i] += r.counts[i];
+  }
+  return text + CountsRow("", "all", nameWidth, "", sweep.runs.size(), totals);
+}
+
+// A run that needs a look, with what it answered and what it left behind.
+std::string LookText(const FaultedRun& run, const RequestSweep& request) {
+  std::string text = "request " + std::to_string(run.request) + " (" + NameOf(request) +
+                     "), call " + std::to_string(run.call) + " of " +
+                     std::to_string(request.calls.size()) + " failed (" + run.failed + "), " +
+                     ModeName(run) + ": " + OutcomeName(run.outcome) + "\n";
+  if (const std::optional<RequestResult>& a = run.answered) {
+    if (a->answer.code || !a->answer.out.is_null())
+      text += "    answer: " + ResultText(*a) + "  out=" + JsonText(a->answer.out) + "\n";
+    for (const std::string& line : a->reports.assertions) text += "    report: " + line + "\n";
+    if (a->effects.Count()) text += "    effects: " + JsonText(EffectsJson(a->effects)) + "\n";
+  }
+  if (!run.differs.empty())
+    text += "    output differs from the unfaulted run in requests " + JsonText(Json(run.differs)) +
+            "\n";
+  if (run.alive && !run.alive->empty()) {
+    text += "    left alive:\n";
+    for (const QORStandIn::AuditRow& row : *run.alive)
+      text += "      " + row.className + ": " + std::to_string(row.objects) + " alive, " +
+              std::to_string(row.refs) + " references\n";
+  }
+  if (!run.signal.empty()) text += "    ended by " + run.signal + "\n";
+  if (run.exitStatus && *run.exitStatus != 0)
+    text += "    exit status " + std::to_string(*run.exitStatus) + "\n";
+  if (run.errors)
+    for (size_t at = 0; at < run.errors->size();) {
+      const size_t end = run.errors->find('\n', at);
+      text += "    stderr: " + run.errors->substr(at, end - at) + "\n";
+      at = end == std::string::npos ? run.errors->size() : end + 1;
+    }
+  return text;
+}
+
+// The last line: how many runs fail the sweep, by outcome, or that none does.
+std::string Verdict(const SweepResult& sweep) {
+  std::string failing;
+  for (int i = 0; i < kOutcomes; ++i) {
+    const Outcome outcome = static_cast<Outcome>(i);
+    if (!FailsSweep(outcome)) continue;
+    const auto count = std::count_if(sweep.runs.begin(), sweep.runs.end(),
+                                     [&](const FaultedRun& run) { return run.outcome == outcome; });
+    if (count)
+      failing += std::string(failing.empty() ? "" : ", ") + std::to_string(count) + " " +
+                 OutcomeName(outcome);
+  }
+  return failing.empty() ? "no leak, no crash, no hang\n" : "FAILED: " + failing + "\n";
+}
+
+// The record of a faulted run, as --json gives it.
+Json FaultJson(const FaultedRun& run, const RequestSweep& request, const std::string& sceneName) {
+  Json record = {{"record", "fault"},
+                 {"scene", sceneName},
+                 {"request", run.request},
+                 {"object", request.object},
+                 {"interface", request.interface},
+                 {"operation", request.operation},
+                 {"call", run.call},
+                 {"calls", request.calls.size()},
+                 {"mode", ModeName(run)},
+                 {"failed", run.failed},
+                 {"class", OutcomeName(run.outcome)}};
+  const Json answered = run.answered ? RequestJson(*run.answered) : Json::object();
+  for (const char* key : {"result", "hresult", "out", "assertions", "effects", "printed"})
+    record[key] = answered.contains(key) ? answered[key] : Json(nullptr);
+  record["alive"] = run.alive ? AliveJson(*run.alive) : Json(nullptr);
+  record["differs"] = run.differs;
+  record["signal"] = run.signal.empty() ? Json(nullptr) : Json(run.signal);
+  record["exit"] = run.exitStatus ? Json(*run.exitStatus) : Json(nullptr);
+  record["errors"] = run.errors ? Json(*run.errors) : Json(nullptr);
+  return record;
+}
+
+}  // namespace
+
+const char* ModeName(const FaultedRun& run) { return run.persistent ? "persistent" : "transient"; }
+
+size_t SweptCalls(const SweepResult& sweep) {
+  size_t calls = 0;
+  for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
+  return calls;
+}
+
+std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
+  std::string text = Figures(sweep, sceneName) + CountsTable(sweep);
+  // The most serious first: outcomes are declared in that order.
+  std::string looks;
+  for (int i = 0; i < kOutcomes; ++i)
+    for (const FaultedRun& run : sweep.runs)
+      if (NeedsLook(run.outcome) && run.outcome == static_cast<Outcome>(i))
+        looks += LookText(run, sweep.Request(run.request));
+  text += looks.empty() ? "no run needs a look\n"
+                        : "runs that need a look, the most serious first:\n" + looks;
+  return text + Verdict(sweep);
+}
+
+std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName) {
+  std::string text;
+  for (const FaultedRun& run : sweep.runs)
+    text += JsonText(FaultJson(run, sweep.Request(run.request), sceneName)) + "\n";
+  return text;
+}
+
+}  // namespace kevhost

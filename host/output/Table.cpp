@@ -1,0 +1,65 @@
+#include "Table.h"
+
+#include "RequestText.h"
+#include "Summary.h"
+#include "Text.h"
+
+#include <algorithm>
+
+namespace kevhost {
+namespace {
+
+std::string SummaryLine(const Summary& s) {
+  std::string answers;
+  for (const auto& [name, count] : s.results)
+    answers += (answers.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+  if (s.valueAnswers)
+    answers += (answers.empty() ? "" : ", ") + std::to_string(s.valueAnswers) + " -";
+  return "summary: " + std::to_string(s.requests) + " requests" +
+         (answers.empty() ? "" : " (" + answers + ")") + ", " + std::to_string(s.assertions) +
+         " assertions, " + std::to_string(s.printed) + " printed lines, " +
+         std::to_string(s.effects) + " effects\n";
+}
+
+std::string ReportLines(const std::string& indent, const ModuleOutput& reports) {
+  std::string text;
+  for (const std::string& line : reports.assertions) text += indent + "assertion: " + line + "\n";
+  for (const std::string& line : reports.printed) text += indent + "printed: " + line + "\n";
+  return text;
+}
+
+std::string Lines(const std::string& lead, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += lead + line + "\n";
+  return text;
+}
+
+}  // namespace
+
+std::string RunTable(const RunResult& run, const std::string& scene) {
+  size_t objectWidth = 6, callWidth = 9, resultWidth = 6;
+  bool anyValueAnswer = false;
+  for (const RequestResult& r : run.requests) {
+    objectWidth = std::max(objectWidth, r.object.size());
+    callWidth = std::max(callWidth, r.interface.size() + 1 + r.operation.size());
+    resultWidth = std::max(resultWidth, ResultText(r).size());
+    anyValueAnswer = anyValueAnswer || !r.answer.code;
+  }
+  std::string text = "scene " + scene + "\n";
+  for (const Construction& c : run.construction)
+    text += "construction of " + c.item + " (" + c.kind + "):\n" + ReportLines("    ", c.reports);
+  text += Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
+          Pad("result", resultWidth + 2) + "out\n";
+  for (const RequestResult& r : run.requests) {
+    text += Pad(std::to_string(r.index), 4) + Pad(r.object, objectWidth + 2) +
+            Pad(r.interface + "." + r.operation, callWidth + 2) +
+            Pad(ResultText(r), resultWidth + 2) + OutText(r.answer.out) + "\n";
+    text += ReportLines("    ", r.reports);
+    text += Lines("    effect: ", EffectLines(r.effects));
+    if (r.trace) text += Lines("    trace: ", TraceLines(*r.trace));
+  }
+  if (anyValueAnswer) text += "(result -: the operation answers a value, not a result code)\n";
+  return text + SummaryLine(Summarise(run));
+}
+
+}  // namespace kevhost

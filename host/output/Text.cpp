@@ -1,0 +1,41 @@
+#include "Text.h"
+
+namespace kevhost {
+
+std::string Pad(std::string text, size_t width, Align align) {
+  if (text.size() >= width) return text;
+  const std::string padding(width - text.size(), ' ');
+  return align == Align::Left ? text + padding : padding + text;
+}
+
+std::string XmlText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      // XML has no place for control characters, which JSON strings may hold.
+      default:
+        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    }
+  }
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+}  // namespace kevhost

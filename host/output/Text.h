@@ -1,0 +1,23 @@
+// Laying text out for the printers: columns padded to a width, and text
+// made safe as XML (and HTML) character data.
+#ifndef Text_h
+#define Text_h
+
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+enum class Align { Left, Right };
+// The text padded with spaces to `width` columns, on the right (Left) or the left (Right).
+std::string Pad(std::string text, size_t width, Align align = Align::Left);
+
+// Text as XML character data or attribute value.
+std::string XmlText(const std::string& text);
+
+// The lines joined with newlines between them.
+std::string Joined(const std::vector<std::string>& lines);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,77 @@
+#include "Binding.h"
+
+#include "ModelData.h"
+#include "QORStandIn.h"
+#include "Requests.h"
+#include "SceneError.h"
+#include "Tooltips.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kevhost {
+namespace {
+
+class Binder {
+ public:
+  explicit Binder(BoundScene& bound) : _bound(bound), _scene(bound.scene) {}
+
+  void Bind() {
+    _bound.lacks.reserve(_scene.objects.size());
+    _bound.kinds.reserve(_scene.tooltips.size());
+    _bound.rows.reserve(_scene.requests.size());
+    for (const ObjectSpec& o : _scene.objects) _bound.lacks.push_back(Object(o));
+    for (const TooltipSpec& t : _scene.tooltips) _bound.kinds.push_back(Tooltip(t));
+    for (const RequestSpec& r : _scene.requests) _bound.rows.push_back(Request(r));
+  }
+
+ private:
+  std::vector<const IID*> Object(const ObjectSpec& o) const {
+    if (!IsLateType(o.lateType)) Fail(o.path + ".type", "unknown late type " + Quoted(o.lateType));
+    std::vector<const IID*> lacks;
+    for (size_t i = 0; i < o.lacks.size(); ++i) {
+      lacks.push_back(QORStandIn::InterfaceNamed(o.lacks[i]));
+      if (!lacks.back())
+        Fail(o.path + ".lacks[" + std::to_string(i) + "]",
+             "unknown interface " + Quoted(o.lacks[i]));
+    }
+    return lacks;
+  }
+
+  const TooltipKind* Tooltip(const TooltipSpec& t) const {
+    const TooltipKind* kind = FindTooltipKind(t.kind);
+    if (!kind)
+      Fail(t.path + ".kind",
+           "unknown tooltip kind " + Quoted(t.kind) + " (" + TooltipKindNames() + ")");
+    return kind;
+  }
+
+  const RequestRow* Request(const RequestSpec& r) const {
+    if (!HasRequestInterface(r.interface))
+      Fail(r.path + ".interface", "unknown interface " + Quoted(r.interface));
+    const RequestRow* row = FindRequestRow(r.interface, r.operation);
+    if (!row)
+      Fail(r.path + ".operation",
+           "unknown operation " + Quoted(r.operation) + " of " + r.interface);
+    if (const std::optional<Node> args = _scene.Args(r))
+      CheckRequestArgs(*row, *args, [this](std::string_view id) { return _scene.IsObject(id); });
+    return row;
+  }
+
+  [[noreturn]] void Fail(const std::string& place, const std::string& what) const {
+    throw SceneError(_scene.name, place, what);
+  }
+
+  BoundScene& _bound;
+  const Scene& _scene;
+};
+
+}  // namespace
+
+BoundScene Bind(Scene scene) {
+  BoundScene bound{std::move(scene), {}, {}, {}};
+  Binder(bound).Bind();
+  return bound;
+}
+
+}  // namespace kevhost

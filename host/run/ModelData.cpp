@@ -1,0 +1,419 @@
+#include "ModelData.h"
+
+#include "SceneError.h"
+#include "World.h"
+
+#include "QOR3DViewContextModel.h"
+#include "QORAdaptedViewNameModel.h"
+#include "QORAliasModel.h"
+#include "QORCheckableModel.h"
+#include "QORContextSpecificModel.h"
+#include "QORDrwViewModel.h"
+#include "QORElementViewModel.h"
+#include "QORKEVSetModel.h"
+#include "QORKEVViewModel.h"
+#include "QORMasterViewModel.h"
+#include "QORNamingContextModel.h"
+#include "QORPLMModel.h"
+#include "QORPropertyModel.h"
+#include "QORReframeAreaModel.h"
+#include "QORTPSExtractionViewModel.h"
+#include "QORTPSViewModel.h"
+#include "QORViewBackgroundModel.h"
+#include "QORViewTextModel.h"
+#include "QORViewsOfComponentModel.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace kevhost {
+namespace {
+
+const char* const kLateTypes[] = {"QORTPSView",    "QORTPSExtractionView", "QORTPSSet",
+                                  "QORTPSText",    "QORDrwView",           kQORPLMPart,
+                                  kQORPLMDocument, kQORPLMRequirement};
+
+// Resolves the ids that model data names, and keeps the relations along which
+// the module hands a question on without a guard (a text asking its view): a
+// cycle of those would never end. A view asking its related object for its
+// box is not one of them: the module ends a loop of related objects itself,
+// and what it answers for one is worth showing.
+class References {
+ public:
+  explicit References(const World& world) : _world(world) {}
+
+  // The named object, or null for a JSON null.
+  QORBaseUnknown_var Object(const Node& n) const {
+    if (n.IsNull()) return nullptr;
+    const std::string_view id = n.Name();
+    QORBaseUnknown* object = _world.FindObject(id);
+    if (!object) n.Fail("no object " + Quoted(std::string(id)) + " in the scene");
+    return object;
+  }
+  std::vector<QORBaseUnknown_var> Objects(const Node& n) const {
+    std::vector<QORBaseUnknown_var> objects;
+    for (const Node& e : n.Elements()) objects.push_back(Object(e));
+    return objects;
+  }
+  // `from` calls on the object `n` names, nested inside its own call.
+  QORBaseUnknown_var Related(const std::string& from, const Node& n) {
+    QORBaseUnknown_var object = Object(n);
+    if (object) _edges.push_back({from, n.String(), n});
+    return object;
+  }
+
+  void CheckAcyclic() const {
+    std::map<std::string, int> state;  // 1 on the walk, 2 done
+    std::vector<std::string> walk;
+    for (const Edge& e : _edges) Visit(e.from, state, walk);
+  }
+
+ private:
+  struct Edge {
+    std::string from, to;
+    Node place;
+  };
+
+  void Visit(const std::string& id, std::map<std::string, int>& state,
+             std::vector<std::string>& walk) const {
+    if (state[id] == 2) return;
+    state[id] = 1;
+    walk.push_back(id);
+    for (const Edge& e : _edges) {
+      if (e.from != id) continue;
+      if (state[e.to] == 1) {
+        std::string cycle;
+        for (auto it = std::find(walk.begin(), walk.end(), e.to); it != walk.end(); ++it)
+          cycle += *it + " -> ";
+        e.place.Fail("cycle of related objects: " + cycle + e.to);
+      }
+      Visit(e.to, state, walk);
+    }
+    walk.pop_back();
+    state[id] = 2;
+  }
+
+  const World& _world;
+  std::vector<Edge> _edges;
+};
+
+QORMathPoint2D Point2D(const Node& n) {
+  const std::array<double, 2> c = n.Numbers<2>();
+  return {c[0], c[1]};
+}
+QORMathPoint Point(const Node& n) {
+  const std::array<double, 3> c = n.Numbers<3>();
+  return {c[0], c[1], c[2]};
+}
+QORMathVector Vector(const Node& n) {
+  const std::array<double, 3> c = n.Numbers<3>();
+  return {c[0], c[1], c[2]};
+}
+
+}  // namespace
+
+QORMathPlane ScenePlane(const Node& n) {
+  n.AllowOnly({"origin", "u", "v"});
+  return {Point(n["origin"]), Vector(n["u"]), Vector(n["v"])};
+}
+
+QOR2DBoundingBox SceneBox(const Node& n) {
+  if (n.IsNull()) return {};
+  const std::array<double, 4> v = n.Floats<4>();
+  return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+          static_cast<float>(v[3])};
+}
+
+namespace {
+
+// One kind of model data: the slot it fills, the late types whose platform
+// interfaces read it, how a scene fills it, and how the world lets go of the
+// objects it holds (model data may name objects that name it back).
+struct SlotRow {
+  const char* slot;
+  std::vector<const char*> lateTypes;
+  std::function<void(const Node&, QORModelObject&, References&)> fill;
+  std::function<void(QORModelObject&)> unlink;
+};
+
+template <class T>
+SlotRow Slot(std::vector<const char*> lateTypes,
+             std::function<void(const Node&, T&, References&, const std::string& id)> fill) {
+  return {
+      T::kSlot, std::move(lateTypes),
+      [fill](const Node& n, QORModelObject& o, References& r) { fill(n, o.Data<T>(), r, o.Id()); },
+      [](QORModelObject& o) {
+        if (T* data = o.FindData<T>()) *data = T();
+      }};
+}
+
+void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::string&) {
+  n.AllowOnly({"low", "high", "cornersResult", "plane", "planeResult", "content",
+               "contentListResult", "contentCountResult"});
+  if (n.Has("low")) m.low = Point2D(n["low"]);
+  if (n.Has("high")) m.high = Point2D(n["high"]);
+  if (n.Has("cornersResult")) m.cornersResult = n["cornersResult"].Code();
+  if (n.Has("plane") && !n["plane"].IsNull()) {
+    m.hasPlane = true;
+    m.plane = ScenePlane(n["plane"]);
+  }
+  if (n.Has("planeResult")) m.planeResult = n["planeResult"].Code();
+  if (n.Has("content")) {
+    m.hasContentList = !n["content"].IsNull();
+    if (m.hasContentList) m.content = r.Objects(n["content"]);
+  }
+  if (n.Has("contentListResult")) m.contentListResult = n["contentListResult"].Code();
+  if (n.Has("contentCountResult")) m.contentCountResult = n["contentCountResult"].Code();
+}
+
+void FillExtractionView(const Node& n, QORTPSExtractionViewModel& m, References& r,
+                        const std::string&) {
+  n.AllowOnly({"views", "viewCountResult", "points"});
+  if (n.Has("views")) {
+    m.hasViewList = !n["views"].IsNull();
+    if (m.hasViewList) m.views = r.Objects(n["views"]);
+  }
+  if (n.Has("viewCountResult")) m.viewCountResult = n["viewCountResult"].Code();
+  if (n.Has("points"))
+    for (const Node& p : n["points"].Elements())
+      m.points.push_back(p.IsNull() ? std::nullopt : std::optional<QORMathPoint>(Point(p)));
+}
+
+void FillKEVSet(const Node& n, QORKEVSetModel& m, References&, const std::string&) {
+  n.AllowOnly({"upgradable"});
+  if (n.Has("upgradable")) m.upgradable = n["upgradable"].Bool();
+}
+
+void FillViewText(const Node& n, QORViewTextModel& m, References&, const std::string&) {
+  n.AllowOnly({"hasViewText", "shown", "low", "high"});
+  if (n.Has("hasViewText")) m.hasViewText = n["hasViewText"].Code();
+  if (n.Has("shown")) m.shown = n["shown"].Bool();
+  if (n.Has("low") != n.Has("high")) n.Fail("a view text's extent needs both \"low\" and \"high\"");
+  if (n.Has("low")) {
+    m.hasExtent = true;
+    m.low = Point2D(n["low"]);
+    m.high = Point2D(n["high"]);
+  }
+}
+
+void FillDraftingView(const Node& n, QORDrwViewModel& m, References&, const std::string&) {
+  n.AllowOnly({"position", "scale", "angle", "projection"});
+  if (n.Has("position")) {
+    const std::array<double, 2> p = n["position"].Numbers<2>();
+    m.x = p[0];
+    m.y = p[1];
+  }
+  if (n.Has("scale")) m.scale = n["scale"].Number();
+  if (n.Has("angle")) m.angle = n["angle"].Number();
+  if (n.Has("projection")) m.projection = ScenePlane(n["projection"]);
+}
+
+// The related object's box is asked for inside the view's own; a loop of
+// related objects is the module's to end.
+void FillKEVView(const Node& n, QORKEVViewModel& m, References& r, const std::string&) {
+  n.AllowOnly({"related"});
+  if (n.Has("related")) m.related = r.Object(n["related"]);
+}
+
+// A text hands its questions on to its view.
+void FillElementView(const Node& n, QORElementViewModel& m, References& r, const std::string& id) {
+  n.AllowOnly({"view"});
+  if (n.Has("view")) m.view = r.Related(id, n["view"]);
+}
+
+void FillBackground(const Node& n, QORViewBackgroundModel& m, References&, const std::string&) {
+  n.AllowOnly({"low", "high"});
+  m.low = Point(n["low"]);
+  m.high = Point(n["high"]);
+}
+
+void FillAlias(const Node& n, QORAliasModel& m, References&, const std::string&) {
+  n.AllowOnly({"alias", "setResult"});
+  if (n.Has("alias")) m.alias = n["alias"].String();
+  if (n.Has("setResult")) m.setResult = n["setResult"].Code();
+}
+
+// A value as the object keeps it: {"short": 1}, {"int": 7}, {"double": 0.5},
+// {"string": "x"}, or {} for a property that holds no value.
+CORBAAny AnyValue(const Node& n) {
+  n.AllowOnly({"short", "int", "double", "string", "setResult"});
+  std::vector<std::pair<std::string_view, Node>> members;
+  for (const auto& member : n.Members())
+    if (member.first != "setResult") members.push_back(member);
+  if (members.empty()) return CORBAAny();
+  if (members.size() != 1) n.Fail("expected one of \"short\", \"int\", \"double\" or \"string\"");
+  const auto& [type, value] = members.front();
+  if (type == "short") {
+    const int32_t v = value.Int();
+    if (v < -32768 || v > 32767) value.Fail("integer out of 16-bit range");
+    return CORBAAny(static_cast<short>(v));
+  }
+  if (type == "int") return CORBAAny(static_cast<int>(value.Int()));
+  if (type == "double") return CORBAAny(value.Number());
+  return CORBAAny(value.String());
+}
+
+void FillProperties(const Node& n, QORPropertyModel& m, References&, const std::string&) {
+  for (const auto& [name, value] : n.Members()) {
+    m.values[std::string(name)] = AnyValue(value);
+    if (value.Has("setResult")) m.setResults[std::string(name)] = value["setResult"].Code();
+  }
+}
+
+void FillViewContext(const Node& n, QOR3DViewContextModel& m, References&, const std::string&) {
+  n.AllowOnly({"value", "setResult"});
+  if (n.Has("value")) m.value = n["value"].Number();
+  if (n.Has("setResult")) m.setResult = n["setResult"].Code();
+}
+
+void FillContextSpecific(const Node& n, QORContextSpecificModel& m, References& r,
+                         const std::string&) {
+  n.AllowOnly({"baseView", "setupResult", "box", "boxResult", "plane", "planeResult",
+               "reservedResult", "sheet", "drawing", "contextObject"});
+  if (n.Has("baseView")) m.baseView = r.Object(n["baseView"]);
+  if (n.Has("box")) m.box = SceneBox(n["box"]);
+  if (n.Has("plane")) m.plane = ScenePlane(n["plane"]);
+  for (auto [key, object] :
+       {std::pair{"sheet", &m.sheet}, {"drawing", &m.drawing}, {"contextObject", &m.contextObject}})
+    if (n.Has(key)) *object = r.Object(n[key]);
+  for (auto [key, code] : {std::pair{"setupResult", &m.setupResult},
+                           {"boxResult", &m.boxResult},
+                           {"planeResult", &m.planeResult},
+                           {"reservedResult", &m.reservedResult}})
+    if (n.Has(key)) *code = n[key].Code();
+}
+
+void FillNamingContext(const Node& n, QORNamingContextModel& m, References& r, const std::string&) {
+  n.AllowOnly({"members"});
+  if (n.Has("members")) m.members = r.Objects(n["members"]);
+}
+
+void FillAdaptedName(const Node& n, QORAdaptedViewNameModel& m, References&, const std::string&) {
+  n.AllowOnly({"handled", "getResult", "setResult", "name", "second", "third"});
+  if (n.Has("handled")) m.handled = n["handled"].Bool();
+  if (n.Has("getResult")) m.getResult = n["getResult"].Code();
+  if (n.Has("setResult")) m.setResult = n["setResult"].Code();
+  for (auto [key, text] : {std::pair{"name", &m.name}, {"second", &m.second}, {"third", &m.third}})
+    if (n.Has(key)) *text = n[key].String();
+}
+
+void FillViewsOfComponent(const Node& n, QORViewsOfComponentModel& m, References& r,
+                          const std::string&) {
+  n.AllowOnly({"allViews", "subViews", "mainView", "owningView", "additionalViews", "result"});
+  for (auto [key, list] : {std::pair{"allViews", &m.allViews},
+                           {"subViews", &m.subViews},
+                           {"mainView", &m.mainView},
+                           {"owningView", &m.owningView},
+                           {"additionalViews", &m.additionalViews}})
+    if (n.Has(key)) *list = r.Objects(n[key]);
+  if (n.Has("result")) m.result = n["result"].Code();
+}
+
+void FillMasterView(const Node& n, QORMasterViewModel& m, References& r, const std::string&) {
+  n.AllowOnly({"master"});
+  if (n.Has("master")) m.master = r.Object(n["master"]);
+}
+
+void FillCheckable(const Node& n, QORCheckableModel& m, References&, const std::string&) {
+  n.AllowOnly({"checked"});
+  if (n.Has("checked")) m.checked = n["checked"].Bool();
+}
+
+void FillReframeArea(const Node& n, QORReframeAreaModel& m, References&, const std::string&) {
+  n.AllowOnly({"centre", "width", "height", "result"});
+  if (n.Has("centre")) m.centre = Point2D(n["centre"]);
+  if (n.Has("width")) m.width = n["width"].Number();
+  if (n.Has("height")) m.height = n["height"].Number();
+  if (n.Has("result")) m.result = n["result"].Code();
+}
+
+void FillPLMComponent(const Node& n, QORPLMComponentModel& m, References& r, const std::string&) {
+  n.AllowOnly({"hasIdentificator", "attributes", "parents"});
+  if (n.Has("hasIdentificator")) m.hasIdentificator = n["hasIdentificator"].Bool();
+  if (n.Has("attributes"))
+    for (const auto& [name, value] : n["attributes"].Members())
+      m.attributes[std::string(name)] = value.String();
+  if (n.Has("parents")) m.parents = r.Objects(n["parents"]);
+}
+
+void FillPLMDocument(const Node& n, QORPLMDocumentModel& m, References&, const std::string&) {
+  n.AllowOnly({"hasFile", "storedPath", "pathState", "resolvedPath"});
+  if (n.Has("hasFile")) m.hasFile = n["hasFile"].Bool();
+  if (n.Has("storedPath")) m.storedPath = n["storedPath"].String();
+  if (n.Has("pathState")) m.pathState = n["pathState"].Int();
+  if (n.Has("resolvedPath")) m.resolvedPath = n["resolvedPath"].String();
+}
+
+const std::vector<SlotRow>& SlotRows() {
+  static const std::vector<SlotRow> rows = {
+      Slot<QORTPSViewModel>({"QORTPSView"}, FillTPSView),
+      Slot<QORTPSExtractionViewModel>({"QORTPSExtractionView"}, FillExtractionView),
+      Slot<QORKEVSetModel>({"QORTPSSet"}, FillKEVSet),
+      Slot<QORViewTextModel>({"QORTPSView", "QORTPSExtractionView"}, FillViewText),
+      Slot<QORDrwViewModel>({"QORDrwView", "QORTPSView"}, FillDraftingView),
+      Slot<QORKEVViewModel>({"QORTPSView"}, FillKEVView),
+      Slot<QORElementViewModel>({"QORTPSText"}, FillElementView),
+      Slot<QORViewBackgroundModel>({"QORTPSView"}, FillBackground),
+      Slot<QORAliasModel>({"QORTPSView", "QORTPSExtractionView"}, FillAlias),
+      Slot<QORPropertyModel>({"QORTPSView"}, FillProperties),
+      Slot<QOR3DViewContextModel>({"QORTPSView"}, FillViewContext),
+      Slot<QORContextSpecificModel>(
+          {"QORDrwView", "QORTPSSet", kQORPLMPart, kQORPLMDocument, kQORPLMRequirement},
+          FillContextSpecific),
+      Slot<QORNamingContextModel>(
+          std::vector<const char*>(std::begin(kLateTypes), std::end(kLateTypes)),
+          FillNamingContext),
+      Slot<QORAdaptedViewNameModel>({"QORTPSView", "QORTPSExtractionView"}, FillAdaptedName),
+      Slot<QORViewsOfComponentModel>({"QORTPSSet", "QORTPSView"}, FillViewsOfComponent),
+      Slot<QORMasterViewModel>({"QORTPSView"}, FillMasterView),
+      Slot<QORCheckableModel>({"QORTPSView", "QORTPSExtractionView"}, FillCheckable),
+      Slot<QORReframeAreaModel>({"QORTPSView", "QORTPSExtractionView"}, FillReframeArea),
+      Slot<QORPLMComponentModel>({kQORPLMPart, kQORPLMDocument, kQORPLMRequirement},
+                                 FillPLMComponent),
+      Slot<QORPLMDocumentModel>({kQORPLMDocument}, FillPLMDocument),
+  };
+  return rows;
+}
+
+const SlotRow* FindSlotRow(std::string_view slot) {
+  for (const SlotRow& row : SlotRows())
+    if (slot == row.slot) return &row;
+  return nullptr;
+}
+
+// Each slot of an object's data: known, of a kind its late type holds, filled.
+void FillObject(const Scene& scene, const ObjectSpec& spec, QORModelObject& object,
+                References& references) {
+  for (const auto& [slot, data] : scene.Data(spec).Members()) {
+    const SlotRow* row = FindSlotRow(slot);
+    if (!row) data.Fail("unknown model data " + Quoted(std::string(slot)));
+    if (std::find_if(row->lateTypes.begin(), row->lateTypes.end(),
+                     [&](const char* t) { return spec.lateType == t; }) == row->lateTypes.end())
+      data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(std::string(slot)) +
+                " data");
+    row->fill(data, object, references);
+  }
+}
+
+}  // namespace
+
+bool IsLateType(const std::string& name) {
+  for (const char* t : kLateTypes)
+    if (name == t) return true;
+  return false;
+}
+
+void FillModelData(const Scene& scene, const World& world) {
+  References references(world);
+  for (const ObjectSpec& spec : scene.objects)
+    if (spec.data != SceneTape::kNone)
+      FillObject(scene, spec, static_cast<QORModelObject&>(*world.FindObject(spec.id)), references);
+  references.CheckAcyclic();
+}
+
+void UnlinkModelData(QORModelObject& object) {
+  for (const SlotRow& row : SlotRows()) row.unlink(object);
+}
+
+}  // namespace kevhost

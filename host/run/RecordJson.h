@@ -1,0 +1,28 @@
+// The JSON form of a run's records: the one the JSON Lines show, and the one
+// in which a sweep's child processes hand their runs back, read back here.
+#ifndef RecordJson_h
+#define RecordJson_h
+
+#include "QORStandInChecks.h"
+#include "Results.h"
+
+#include <vector>
+
+namespace kevhost {
+
+// The request's members appended to `record`: "request", "object",
+// "interface", "operation", "result", "hresult", "out", "assertions",
+// "effects", "printed", and "trace" when traced.
+Json RequestJson(const RequestResult& r, Json record = Json::object());
+RequestResult RequestFromJson(const Json& record);
+
+// {"written": [...], "actions": [...], "selection": [...]}, each there when not empty.
+Json EffectsJson(const Effects& effects);
+
+// What the ledger held: [{"class": ..., "objects": n, "references": n}, ...].
+Json AliveJson(const std::vector<QORStandIn::AuditRow>& rows);
+std::vector<QORStandIn::AuditRow> AliveFromJson(const Json& rows);
+
+}  // namespace kevhost
+
+#endif

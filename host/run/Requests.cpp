@@ -1,0 +1,444 @@
+#include "Requests.h"
+
+#include "ModelData.h"
+#include "QORStandIn.h"
+#include "SceneError.h"
+#include "World.h"
+
+#include "QORDrwCoordConverter.h"
+#include "QORI3DMTooltipItem.h"
+#include "QORI3DMTooltipItemLink.h"
+#include "QORI3DMViewsOfComponent.h"
+#include "QORIDbsContextSpecific.h"
+#include "QORIDbsMasterViewObject.h"
+#include "QORIDbsViewsOfComponent.h"
+#include "QORIDftContextualMenuInfos.h"
+#include "QORIDrwViewEditProperties.h"
+#include "QORPathElement.h"
+
+#include <initializer_list>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+
+namespace kevhost {
+
+namespace {
+unsigned char ByteOf(const Node& n);
+}  // namespace
+
+// A request's checked arguments; an absent one reads as its default.
+class Args {
+ public:
+  Args(std::optional<Node> node, const World& world) : _node(std::move(node)), _world(world) {}
+
+  int32_t Int(const char* name, int32_t fallback) const {
+    return Has(name) ? At(name).Int() : fallback;
+  }
+  bool Bool(const char* name, bool fallback) const {
+    return Has(name) ? At(name).Bool() : fallback;
+  }
+  unsigned char Byte(const char* name) const { return Has(name) ? ByteOf(At(name)) : 0; }
+  double Number(const char* name, double fallback) const {
+    return Has(name) ? At(name).Number() : fallback;
+  }
+  std::string String(const char* name) const { return Has(name) ? At(name).String() : ""; }
+  // null or absent: the empty box.
+  QOR2DBoundingBox Box(const char* name) const {
+    return Has(name) ? SceneBox(At(name)) : QOR2DBoundingBox();
+  }
+  QORMathPlane Plane(const char* name) const {
+    return Has(name) ? ScenePlane(At(name)) : QORMathPlane();
+  }
+  QORBaseUnknown* Object(const char* name) const {
+    return Has(name) && !At(name).IsNull() ? _world.Find(At(name).Text()) : nullptr;
+  }
+  bool Given(const char* name) const { return Has(name); }
+  std::vector<QORBaseUnknown*> Objects(const char* name) const {
+    std::vector<QORBaseUnknown*> objects;
+    if (Has(name))
+      for (const Node& n : At(name).Elements())
+        objects.push_back(n.IsNull() ? nullptr : _world.Find(n.Text()));
+    return objects;
+  }
+  const World& world() const { return _world; }
+
+ private:
+  bool Has(const char* name) const { return _node && _node->Has(name); }
+  Node At(const char* name) const { return (*_node)[name]; }
+  std::optional<Node> _node;
+  const World& _world;
+};
+
+namespace {
+
+unsigned char ByteOf(const Node& n) {
+  if (n.IsBool()) return n.Bool() ? 1 : 0;
+  const int32_t value = n.Int();
+  if (value < 0 || value > 255)
+    n.Fail("expected 0 to 255 (an unsigned char), found " + std::to_string(value));
+  return static_cast<unsigned char>(value);
+}
+
+// ---- Arguments ------------------------------------------------------------
+
+// How each kind of argument is checked. Byte: an unsigned char, 0 to 255
+// (true and false read as 1 and 0). Objects: ids; Handles: ids or null, as
+// a list of handles may hold.
+namespace Arg {
+
+void Int(const Node& n, const IsObject&) { n.Int(); }
+void Byte(const Node& n, const IsObject&) { ByteOf(n); }
+void Number(const Node& n, const IsObject&) { n.Number(); }
+void String(const Node& n, const IsObject&) { n.String(); }
+void Box(const Node& n, const IsObject&) { SceneBox(n); }
+void Plane(const Node& n, const IsObject&) { ScenePlane(n); }
+
+// An id of the scene's objects, or null for none.
+void Object(const Node& n, const IsObject& isObject) {
+  if (!n.IsNull() && !isObject(n.Name()))
+    n.Fail("no object " + Quoted(n.String()) + " in the scene");
+}
+void Objects(const Node& n, const IsObject& isObject) {
+  for (const Node& e : n.Elements()) {
+    if (e.IsNull()) e.Name();  // refused: a path holds no null
+    Object(e, isObject);
+  }
+}
+void Handles(const Node& n, const IsObject& isObject) {
+  for (const Node& e : n.Elements()) Object(e, isObject);
+}
+
+}  // namespace Arg
+
+// ---- Out values ---------------------------------------------------------
+
+Json BoxJson(const QOR2DBoundingBox& box) {
+  if (box.IsEmpty()) return nullptr;
+  return Json::array({box.GetXMin(), box.GetXMax(), box.GetYMin(), box.GetYMax()});
+}
+
+Json PointJson(const QORMathPoint& p) { return Json::array({p.GetX(), p.GetY(), p.GetZ()}); }
+Json VectorJson(const QORMathVector& v) { return Json::array({v.GetX(), v.GetY(), v.GetZ()}); }
+
+Json PlaneJson(const QORMathPlane& plane) {
+  return {{"origin", PointJson(plane.GetOrigin())},
+          {"u", VectorJson(plane.GetFirstDirection())},
+          {"v", VectorJson(plane.GetSecondDirection())}};
+}
+
+Json HandleJson(const World& world, QORBaseUnknown* object) {
+  return object ? Json(world.IdOf(object)) : Json(nullptr);
+}
+
+Json ViewsJson(const World& world, QORListValQORBaseUnknown_var& views) {
+  Json ids = Json::array();
+  for (int i = 1; i <= views.Size(); ++i) ids.push_back(HandleJson(world, views[i]));
+  return ids;
+}
+
+QORListValQORBaseUnknown_var ViewList(const Args& a) {
+  QORListValQORBaseUnknown_var views;
+  for (QORBaseUnknown* object : a.Objects("views")) views.Append(object);
+  return views;
+}
+
+// ---- Rows -----------------------------------------------------------------
+
+template <class I>
+using Call = std::function<void(I&, const Args&, Answer&)>;
+
+// A row of interface I, named as the platform names it.
+template <class I>
+RequestRow Row(const char* operation, std::vector<ArgSpec> args, Call<I> call) {
+  return {QORStandIn::InterfaceName(I::InterfaceId()), operation, std::move(args),
+          [call](QORBaseUnknown* object, const Args& a, Answer& answer) {
+            QORTypedVar<I> handle(object);
+            if (!handle) {
+              answer.code = E_NOINTERFACE;
+              answer.out = nullptr;
+              return;
+            }
+            call(*handle, a, answer);
+          }};
+}
+
+// An operation with no argument that answers a result code.
+template <class I>
+RequestRow CodeRow(const char* operation, HRESULT (I::*op)()) {
+  return Row<I>(operation, {},
+                [op](I& i, const Args&, Answer& answer) { answer.code = (i.*op)(); });
+}
+
+// Operations with no argument that answer a result code, a row each.
+template <class I>
+void AddCodeRows(std::vector<RequestRow>& rows,
+                 std::initializer_list<std::pair<const char*, HRESULT (I::*)()>> operations) {
+  for (const auto& [operation, op] : operations) rows.push_back(CodeRow<I>(operation, op));
+}
+
+// An operation with no argument that answers a flag instead of a code.
+template <class I>
+RequestRow FlagRow(const char* operation, unsigned char (I::*op)(), const char* out) {
+  return Row<I>(operation, {}, [op, out](I& i, const Args&, Answer& answer) {
+    answer.out[out] = static_cast<int>((i.*op)());
+  });
+}
+
+// The five view lists; the drafting side passes an option to two of them.
+template <class I, class Op>
+RequestRow ViewsRow(const char* operation, Op op) {
+  return Row<I>(operation, {{"views", Arg::Handles}, {"option", Arg::Int}},
+                [op](I& i, const Args& a, Answer& answer) {
+                  QORListValQORBaseUnknown_var views = ViewList(a);
+                  answer.code = op(i, views, a.Int("option", 0));
+                  answer.out["views"] = ViewsJson(a.world(), views);
+                });
+}
+
+// The drafting side's interface takes an option where the markup side's does not.
+template <class I>
+void AddViewsRows(std::vector<RequestRow>& rows) {
+  using List = QORListValQORBaseUnknown_var;
+  constexpr bool kWithOption = std::is_same_v<I, QORIDbsViewsOfComponent>;
+  rows.push_back(ViewsRow<I>("GetAllViews", [](I& i, List& v, int) { return i.GetAllViews(v); }));
+  rows.push_back(ViewsRow<I>("GetSubViews", [](I& i, List& v, [[maybe_unused]] int option) {
+    if constexpr (kWithOption)
+      return i.GetSubViews(v, option);
+    else
+      return i.GetSubViews(v);
+  }));
+  rows.push_back(ViewsRow<I>("GetMainView", [](I& i, List& v, int) { return i.GetMainView(v); }));
+  rows.push_back(
+      ViewsRow<I>("GetOwningView", [](I& i, List& v, int) { return i.GetOwningView(v); }));
+  rows.push_back(ViewsRow<I>("GetAdditionalViews", [](I& i, List& v, [[maybe_unused]] int option) {
+    if constexpr (kWithOption)
+      return i.GetAdditionalViews(v, option);
+    else
+      return i.GetAdditionalViews(v);
+  }));
+}
+
+void AddMasterViewRows(std::vector<RequestRow>& rows) {
+  rows.push_back(
+      Row<QORIDbsMasterViewObject>("GetMasterViewObject", {{"master", Arg::Object}},
+                                   [](QORIDbsMasterViewObject& i, const Args& a, Answer& answer) {
+                                     QORBaseUnknown_var master(a.Object("master"));
+                                     answer.code = i.GetMasterViewObject(master);
+                                     answer.out["master"] = HandleJson(a.world(), master);
+                                   }));
+}
+
+void AddContextSpecificRows(std::vector<RequestRow>& rows) {
+  using I = QORIDbsContextSpecific;
+  // The converter as the caller hands it: new, or already set to a base view (null: none).
+  rows.push_back(Row<I>(
+      "SetupCoordConverter", {{"baseView", Arg::Object}}, [](I& i, const Args& a, Answer& answer) {
+        QORDrwCoordConverter converter;
+        if (a.Given("baseView")) converter.ModifyBaseView(QORIView_var(a.Object("baseView")));
+        answer.code = i.SetupCoordConverter(converter);
+        answer.out["baseView"] = HandleJson(a.world(), converter.GetBaseView().get());
+      }));
+  rows.push_back(Row<I>("GetSheet", {}, [](I& i, const Args& a, Answer& answer) {
+    answer.out["sheet"] = HandleJson(a.world(), i.GetSheet().get());
+  }));
+  rows.push_back(Row<I>("GetDrawing", {}, [](I& i, const Args& a, Answer& answer) {
+    answer.out["drawing"] = HandleJson(a.world(), i.GetDrawing().get());
+  }));
+  rows.push_back(Row<I>("ComputeViewBox",
+                        {{"flags", Arg::Int}, {"path", Arg::Objects}, {"box", Arg::Box}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          QORPathElement path;
+                          for (QORBaseUnknown* object : a.Objects("path")) path.AddChild(object);
+                          QOR2DBoundingBox box = a.Box("box");
+                          answer.code = i.ComputeViewBox(a.Int("flags", 1), path, box);
+                          answer.out["box"] = BoxJson(box);
+                        }));
+  rows.push_back(
+      Row<I>("GetViewPlane", {{"plane", Arg::Plane}}, [](I& i, const Args& a, Answer& answer) {
+        QORMathPlane plane = a.Plane("plane");
+        answer.code = i.GetViewPlane(plane);
+        answer.out["plane"] = PlaneJson(plane);
+      }));
+  rows.push_back(CodeRow<I>("ReservedOperation", &I::ReservedOperation));
+  rows.push_back(Row<I>("GetContextObject", {}, [](I& i, const Args& a, Answer& answer) {
+    answer.out["object"] = HandleJson(a.world(), i.GetContextObject().get());
+  }));
+}
+
+void AddContextualMenuRows(std::vector<RequestRow>& rows) {
+  using I = QORIDftContextualMenuInfos;
+  AddCodeRows<I>(rows, {{"IsLocked", &I::IsLocked},
+                        {"AllowReservedAction", &I::AllowReservedAction},
+                        {"AllowActivateView", &I::AllowActivateView},
+                        {"AllowForcePickMode", &I::AllowForcePickMode},
+                        {"AllowAddViewText", &I::AllowAddViewText},
+                        {"AllowViewTextAlignment", &I::AllowViewTextAlignment},
+                        {"AllowRootUpgrade", &I::AllowRootUpgrade},
+                        {"AllowViewPositioning", &I::AllowViewPositioning},
+                        {"IsExplodable", &I::IsExplodable},
+                        {"IsExposable", &I::IsExposable},
+                        {"IsReferenceReplaceable", &I::IsReferenceReplaceable},
+                        {"AllowDisplayView", &I::AllowDisplayView},
+                        {"AllowDisplayViewIn3D", &I::AllowDisplayViewIn3D},
+                        {"AllowCaptureDisplayArea", &I::AllowCaptureDisplayArea},
+                        {"AllowEditDisplayArea", &I::AllowEditDisplayArea},
+                        {"AllowRemoveDisplayArea", &I::AllowRemoveDisplayArea},
+                        {"AllowDeleteDisplayViewHistory", &I::AllowDeleteDisplayViewHistory},
+                        {"AllowChangeProfileSupport", &I::AllowChangeProfileSupport}});
+  rows.push_back(Row<I>("AllowViewLinkPositioning", {}, [](I& i, const Args&, Answer& answer) {
+    QORDftViewLinkPositioningInfos* infos = nullptr;
+    answer.code = i.AllowViewLinkPositioning(infos);
+    answer.out["infos"] = infos != nullptr;
+  }));
+  rows.push_back(Row<I>("AllowHideShowIn3D", {{"allowed", Arg::Byte}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          unsigned char allowed = a.Byte("allowed");
+                          answer.code = i.AllowHideShowIn3D(allowed);
+                          answer.out["allowed"] = static_cast<int>(allowed);
+                        }));
+}
+
+void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
+  using I = QORIDrwViewEditProperties;
+  rows.push_back(FlagRow<I>("IsValid", &I::IsValid, "valid"));
+  rows.push_back(FlagRow<I>("WithAngleScaleRatioFrame", &I::WithAngleScaleRatioFrame, "with"));
+  rows.push_back(FlagRow<I>("WithAttributesFrame", &I::WithAttributesFrame, "with"));
+  AddCodeRows<I>(rows, {{"ReservedOperationA", &I::ReservedOperationA},
+                        {"ReservedOperationB", &I::ReservedOperationB},
+                        {"ReservedOperationC", &I::ReservedOperationC},
+                        {"ReservedOperationD", &I::ReservedOperationD},
+                        {"ReservedOperationE", &I::ReservedOperationE},
+                        {"ReservedOperationF", &I::ReservedOperationF},
+                        {"ReservedOperationG", &I::ReservedOperationG}});
+  rows.push_back(
+      Row<I>("GetContextValue", {{"value", Arg::Number}}, [](I& i, const Args& a, Answer& answer) {
+        double value = a.Number("value", 0);
+        answer.code = i.GetContextValue(value);
+        answer.out["value"] = value;
+      }));
+  rows.push_back(
+      Row<I>("SetContextValue", {{"value", Arg::Number}}, [](I& i, const Args& a, Answer& answer) {
+        const double value = a.Number("value", 0);
+        answer.code = i.SetContextValue(value);
+      }));
+  const std::vector<ArgSpec> visibility = {{"visible", Arg::Byte}, {"available", Arg::Byte}};
+  rows.push_back(Row<I>("GetFrameVisibility", visibility, [](I& i, const Args& a, Answer& answer) {
+    unsigned char visible = a.Byte("visible"), available = a.Byte("available");
+    answer.code = i.GetFrameVisibility(visible, available);
+    answer.out["visible"] = static_cast<int>(visible);
+    answer.out["available"] = static_cast<int>(available);
+  }));
+  rows.push_back(Row<I>("SetFrameVisibility", {{"visible", Arg::Byte}},
+                        [](I& i, const Args& a, Answer& answer) {
+                          answer.code = i.SetFrameVisibility(a.Byte("visible"));
+                        }));
+  const std::vector<ArgSpec> flag = {{"value", Arg::Byte}, {"available", Arg::Byte}};
+  rows.push_back(Row<I>("GetAttributeFlag", flag, [](I& i, const Args& a, Answer& answer) {
+    unsigned char value = a.Byte("value"), available = a.Byte("available");
+    answer.code = i.GetAttributeFlag(value, available);
+    answer.out["value"] = static_cast<int>(value);
+    answer.out["available"] = static_cast<int>(available);
+  }));
+  const std::vector<ArgSpec> names = {
+      {"name", Arg::String}, {"second", Arg::String}, {"third", Arg::String}};
+  std::vector<ArgSpec> namesHandled = names;
+  namesHandled.push_back({"handled", Arg::Byte});
+  rows.push_back(Row<I>("GetViewNameForKBX", namesHandled, [](I& i, const Args& a, Answer& answer) {
+    QORUnicodeString first(a.String("name")), second(a.String("second")), third(a.String("third"));
+    unsigned char handled = a.Byte("handled");
+    answer.code = i.GetViewNameForKBX(first, second, third, handled);
+    answer.out["name"] = first.ConvertToUTF8();
+    answer.out["second"] = second.ConvertToUTF8();
+    answer.out["third"] = third.ConvertToUTF8();
+    answer.out["handled"] = static_cast<int>(handled);
+  }));
+  rows.push_back(Row<I>("SetViewNameForKBX", names, [](I& i, const Args& a, Answer& answer) {
+    answer.code = i.SetViewNameForKBX(a.String("name"), a.String("second"), a.String("third"));
+  }));
+}
+
+void AddTooltipRows(std::vector<RequestRow>& rows) {
+  using T = QORI3DMTooltipItem;
+  using L = QORI3DMTooltipItemLink;
+  rows.push_back(Row<T>("GetTitle", {}, [](T& i, const Args&, Answer& answer) {
+    QORUnicodeString text;
+    answer.code = i.GetTitle(text);
+    answer.out["title"] = text.ConvertToUTF8();
+  }));
+  rows.push_back(Row<T>("GetComment", {}, [](T& i, const Args&, Answer& answer) {
+    QORUnicodeString text;
+    answer.code = i.GetComment(text);
+    answer.out["comment"] = text.ConvertToUTF8();
+  }));
+  rows.push_back(FlagRow<L>("IsLinkSelectable", &L::IsLinkSelectable, "selectable"));
+  rows.push_back(CodeRow<L>("OpenLink", &L::OpenLink));
+  rows.push_back(Row<L>("GetLinkText", {}, [](L& i, const Args&, Answer& answer) {
+    QORUnicodeString text;
+    answer.code = i.GetLinkText(text);
+    answer.out["text"] = text.ConvertToUTF8();
+  }));
+}
+
+const std::vector<RequestRow>& Rows() {
+  static const std::vector<RequestRow> rows = [] {
+    std::vector<RequestRow> r;
+    AddViewsRows<QORIDbsViewsOfComponent>(r);
+    AddViewsRows<QORI3DMViewsOfComponent>(r);
+    AddMasterViewRows(r);
+    AddContextSpecificRows(r);
+    AddContextualMenuRows(r);
+    AddViewEditPropertiesRows(r);
+    AddTooltipRows(r);
+    return r;
+  }();
+  return rows;
+}
+
+}  // namespace
+
+namespace {
+
+// The rows by interface, each interface's in table order: every request of a
+// scene looks its row up.
+const std::unordered_map<std::string_view, std::vector<const RequestRow*>>& RowsByInterface() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, std::vector<const RequestRow*>> rows;
+    for (const RequestRow& row : Rows()) rows[row.interface].push_back(&row);
+    return rows;
+  }();
+  return index;
+}
+
+}  // namespace
+
+bool HasRequestInterface(std::string_view interface) {
+  return RowsByInterface().count(interface) > 0;
+}
+
+const RequestRow* FindRequestRow(std::string_view interface, std::string_view operation) {
+  const auto rows = RowsByInterface().find(interface);
+  if (rows != RowsByInterface().end())
+    for (const RequestRow* row : rows->second)
+      if (row->operation == operation) return row;
+  return nullptr;
+}
+
+void CheckRequestArgs(const RequestRow& row, const Node& args, const IsObject& isObject) {
+  for (const auto& [name, value] : args.Members()) {
+    const ArgSpec* spec = nullptr;
+    for (const ArgSpec& a : row.args)
+      if (name == a.name) spec = &a;
+    if (!spec) value.Fail("unknown argument " + Quoted(std::string(name)) + " of " + row.operation);
+    spec->check(value, isObject);
+  }
+}
+
+Answer CarryOut(const Scene& scene, const RequestSpec& request, const RequestRow& row,
+                const World& world) {
+  Answer answer;
+  row.call(world.Find(request.object), Args(scene.Args(request), world), answer);
+  return answer;
+}
+
+}  // namespace kevhost

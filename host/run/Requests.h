@@ -1,0 +1,54 @@
+// The request table: one row per (interface, operation) the drafting
+// application or the markup code calls. Each row says how its arguments are
+// read from the scene, calls the operation on the interface obtained from the
+// object the way the platform obtains it (a typed handle cast through the
+// object modeler), and writes the out values it filled.
+#ifndef Requests_h
+#define Requests_h
+
+#include "QORBaseUnknown.h"
+#include "Results.h"
+#include "Scene.h"
+#include "SceneNode.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kevhost {
+
+class World;
+class Args;
+
+// Whether the scene has an object of this id.
+using IsObject = std::function<bool(std::string_view)>;
+
+// An argument of an operation: its name, and how its value is checked, as
+// the row reads it (refused when of the wrong type or count, or naming no
+// object of the scene).
+struct ArgSpec {
+  const char* name;
+  void (*check)(const Node& value, const IsObject& isObject);
+};
+
+struct RequestRow {
+  std::string interface;  // as the platform names it
+  std::string operation;
+  std::vector<ArgSpec> args;
+  std::function<void(QORBaseUnknown* object, const Args& args, Answer& answer)> call;
+};
+
+bool HasRequestInterface(std::string_view interface);
+const RequestRow* FindRequestRow(std::string_view interface, std::string_view operation);
+// Refuses an argument the row does not take, or of the wrong type or count,
+// or naming an object that `isObject` does not know.
+void CheckRequestArgs(const RequestRow& row, const Node& args, const IsObject& isObject);
+// Carries out a checked request of the scene in its world, with its row.
+Answer CarryOut(const Scene& scene, const RequestSpec& request, const RequestRow& row,
+                const World& world);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,82 @@
+// What a scene's run gave, as records: for each request the module's answer,
+// what it reported and printed, what it changed in the session and the
+// objects, and, when traced, the platform calls it made; what the tooltip
+// items' constructors reported; and what was left alive.
+#ifndef Results_h
+#define Results_h
+
+#include "Json.h"
+#include "ModuleOutput.h"
+#include "QORStandInChecks.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kevhost {
+
+struct Answer {
+  // The operation's result code; none for operations that answer a value
+  // instead. E_NOINTERFACE when the object does not answer the interface.
+  std::optional<int32_t> code;
+  Json out = Json::object();  // the out values by name; null when the interface was not found
+};
+
+// What a request changed: values stored in objects ("written"), what the
+// session did ("actions"), and the selection, whole, when it changed.
+struct WrittenEffect {
+  std::string object, what, value;
+};
+struct SessionAction {
+  std::string operation, detail;
+};
+bool operator==(const WrittenEffect& a, const WrittenEffect& b);
+bool operator==(const SessionAction& a, const SessionAction& b);
+using Selection = std::vector<std::vector<std::string>>;  // each element a path of ids
+struct Effects {
+  std::vector<WrittenEffect> written;
+  std::vector<SessionAction> actions;
+  std::optional<Selection> selection;
+  // Entries: each written value and each action is one, and so is a change of the selection.
+  size_t Count() const;
+};
+bool operator==(const Effects& a, const Effects& b);
+
+// The platform calls a request made, in order, and the objects and
+// geometry values alive before and after it.
+using TraceCall = QORStandIn::FaultCall;
+struct Trace {
+  std::vector<TraceCall> calls;
+  int aliveBefore = 0, aliveAfter = 0;
+};
+
+struct RequestResult {
+  int index = 0;  // from 1
+  std::string object, interface, operation;
+  std::string draftingView;  // id of the drafting view that shows the object, if any
+  Answer answer;
+  ModuleOutput reports;
+  Effects effects;
+  std::optional<Trace> trace;  // when traced
+};
+// Whether two runs of a request show the same: answer, reports and effects.
+bool SameOutcome(const RequestResult& a, const RequestResult& b);
+
+// What a tooltip item's constructor reported.
+struct Construction {
+  std::string item, kind;
+  ModuleOutput reports;
+};
+
+struct RunResult {
+  std::vector<Construction> construction;  // before any request, in scene order
+  std::vector<RequestResult> requests;
+  // The ledger's table of what was still alive once the world was let go;
+  // empty when everything was given back.
+  std::string leftAlive;
+};
+
+}  // namespace kevhost
+
+#endif

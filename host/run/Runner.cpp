@@ -1,0 +1,138 @@
+#include "Runner.h"
+
+#include "Requests.h"
+#include "SceneError.h"
+#include "World.h"
+
+#include "QORDfuToolbox.h"
+#include "QORFrmEditor.h"
+#include "QORStandIn.h"
+#include "QORStandInChecks.h"
+#include "QORStandInEffects.h"
+#include "QORStandInSession.h"
+
+#include <cmath>
+#include <optional>
+
+namespace kevhost {
+namespace {
+
+// The ledger's table of what is still alive; empty when everything went or
+// the stand-in was built without its checks.
+std::string LeftAlive() { return QORStandIn::AuditClean() ? "" : QORStandIn::AuditTable(); }
+
+Selection CurrentSelection(const World& world) {
+  const QORCSO* cso = &QORStandIn::CurrentSelection();
+  Selection paths;
+  for (int i = 1; i <= cso->GetSize(); ++i) {
+    std::vector<std::string>& path = paths.emplace_back();
+    const QORPathElement* element = cso->GetElement(i);
+    for (int j = 0; element && j < element->GetSize(); ++j)
+      path.push_back(world.IdOf(element->GetItem(j)));
+  }
+  return paths;
+}
+
+// What a request changed. The effects log only grows: the request's effects
+// are the entries appended while it ran, aliases, properties, context values
+// and names stored in objects ("written") apart from what the session did
+// ("actions"). The selection is a state, reported whole when it changed.
+class EffectsWatch {
+ public:
+  explicit EffectsWatch(const World& world)
+      : _world(world),
+        _logSize(QORStandIn::Effects().size()),
+        _selection(CurrentSelection(world)) {}
+
+  Effects Changes() const {
+    Effects changes;
+    const std::vector<QORStandIn::Effect>& log = QORStandIn::Effects();
+    for (size_t i = _logSize; i < log.size(); ++i) {
+      const QORStandIn::Effect& e = log[i];
+      if (e.object.empty())
+        changes.actions.push_back({e.what, e.value});
+      else
+        changes.written.push_back({e.object, e.what, e.value});
+    }
+    Selection selection = CurrentSelection(_world);
+    if (selection != _selection) changes.selection = std::move(selection);
+    return changes;
+  }
+
+ private:
+  const World& _world;
+  size_t _logSize;
+  Selection _selection;
+};
+
+// The drafting view that shows the object, as the platform's toolbox names it.
+std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
+  const QORIView_var view = QORDfuToolbox::GetDraftingView(object);
+  return view ? world.IdOf(view.get()) : "";
+}
+
+RequestResult Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row,
+                    int index, const World& world, RequestHooks* hooks) {
+  RequestResult r;
+  r.index = index;
+  r.object = request.object;
+  r.interface = row.interface;
+  r.operation = row.operation;
+  const EffectsWatch watch(world);
+  r.reports = CaptureModuleOutput([&] {
+    if (hooks) hooks->Before(index);
+    r.answer = CarryOut(scene, request, row, world);
+    if (hooks) hooks->After(r);
+  });
+  r.draftingView = DraftingViewOf(world.Find(request.object), world);
+  r.effects = watch.Changes();
+  return r;
+}
+
+}  // namespace
+
+RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks) {
+  RunResult result;
+  Scene& scene = bound.scene;
+  {
+    const World world(bound, developmentStage);
+    result.construction = world.Constructions();
+    scene.ReleaseValues();
+    result.requests.reserve(scene.requests.size());
+    for (size_t i = 0; i < scene.requests.size(); ++i)
+      result.requests.push_back(
+          Carry(scene, scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1, world, hooks));
+  }
+  result.leftAlive = LeftAlive();
+  return result;
+}
+
+namespace {
+
+// The place of the first non-finite number in `value` ("out.box[0]"), if any.
+std::optional<std::string> NonFinitePlace(const Json& value, const std::string& place) {
+  if (value.is_number_float() && !std::isfinite(value.get<double>())) return place;
+  if (value.is_array())
+    for (size_t i = 0; i < value.size(); ++i)
+      if (auto found = NonFinitePlace(value[i], place + "[" + std::to_string(i) + "]"))
+        return found;
+  if (value.is_object())
+    for (const auto& [key, member] : value.items())
+      if (auto found = NonFinitePlace(member, place + "." + key)) return found;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
+  for (size_t i = 0; i < run.requests.size(); ++i)
+    if (const std::optional<std::string> place = NonFinitePlace(run.requests[i].answer.out, "out"))
+      throw SceneError(scene.name, scene.requests[i].path,
+                       "the answer's " + *place +
+                           " is not finite: the scene's numbers go beyond what the "
+                           "platform computes with");
+}
+
+void CheckScene(const BoundScene& bound) { World world(bound, false); }
+
+}  // namespace kevhost

@@ -1,0 +1,34 @@
+// Carries out a bound scene: builds its world, makes its requests in order,
+// and keeps for each what the module answered, reported, printed and caused.
+#ifndef Runner_h
+#define Runner_h
+
+#include "Binding.h"
+#include "Results.h"
+
+namespace kevhost {
+
+// Told just before and just after each request's operation, around the
+// module's call alone, so that what they count is the request's own.
+class RequestHooks {
+ public:
+  virtual ~RequestHooks() = default;
+  virtual void Before(int index) = 0;
+  virtual void After(RequestResult& result) = 0;
+};
+
+// Throws SceneError when the scene's model data is bad; nothing runs then.
+// The scene's document is let go once the world is built.
+RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks = nullptr);
+
+// Every number of the answers is finite, or a SceneError names the first
+// request whose answer holds one that is not: the scene's numbers went
+// beyond what the platform computes with, and no output could show them.
+void CheckAnswersFinite(const Scene& scene, const RunResult& run);
+
+// Builds the scene's world and lets it go again, running nothing.
+void CheckScene(const BoundScene& bound);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,46 @@
+#include "Tooltips.h"
+
+#include "Module.h"
+#include "QORMarkupTooltips.h"
+#include "SceneError.h"
+
+#include <iterator>
+
+namespace kevhost {
+namespace {
+
+const TooltipKind kKinds[] = {
+    {"document", "QORMarkupNewDocumentTooltip"},
+    {"component", "QORMarkupNewComponentTooltip"},
+    {"requirement", "QORMarkupNewRequirementTooltip"},
+};
+
+}  // namespace
+
+const TooltipKind* FindTooltipKind(const std::string& name) {
+  for (const TooltipKind& k : kKinds)
+    if (name == k.name) return &k;
+  return nullptr;
+}
+
+std::string TooltipKindNames() {
+  std::string names;
+  const size_t count = std::size(kKinds);
+  for (size_t i = 0; i < count; ++i)
+    names += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(kKinds[i].name);
+  return names;
+}
+
+QORBaseUnknown* MakeTooltipItem(const TooltipSpec& spec, const TooltipKind& kind,
+                                QORBaseUnknown* link, const std::string& scene) {
+  // The markup code is loaded for the first item that needs it, and what
+  // keeps it from loading is said at that item.
+  const Failure failure = SceneError(scene, spec.path, "");
+  auto make = reinterpret_cast<QORMarkupTooltipFactory>(MarkupFunction(kind.factory, failure));
+  QORBaseUnknown* item = make(QORUnicodeString(spec.title), link, QORUnicodeString(spec.linkText),
+                              QORUnicodeString(spec.comment));
+  if (!item) throw failure.Because("the platform cannot allocate the tooltip item");
+  return item;
+}
+
+}  // namespace kevhost

@@ -1,0 +1,24 @@
+// JSON as the host reads and writes it: a document whose objects keep their
+// members in the order written, and the one writer of JSON text.
+#ifndef Json_h
+#define Json_h
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace kevhost {
+
+using Json = nlohmann::ordered_json;
+
+// A value on one line. Text the module handed back, or a scene held, need
+// not be valid UTF-8: each bad byte is written as U+FFFD, so that the
+// output stays valid. Any of the library's JSON types may be written.
+template <class AnyJson = Json>
+std::string JsonText(const AnyJson& value) {
+  return value.dump(-1, ' ', false, AnyJson::error_handler_t::replace);
+}
+
+}  // namespace kevhost
+
+#endif

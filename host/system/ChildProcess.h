@@ -1,0 +1,31 @@
+// A piece of work run in a child process started from this one as it is, so
+// that whatever the work does to its process (a crash, a sanitizer's stop,
+// an endless loop) is seen from outside and reported, not suffered.
+#ifndef ChildProcess_h
+#define ChildProcess_h
+
+#include <functional>
+#include <string>
+
+namespace kevhost {
+
+// How the child ended, and what it handed back.
+struct ChildEnd {
+  bool finished = false;  // it exited with status 0 in time: `answer` is whole
+  std::string answer;     // what the work answered, when finished
+  std::string signal;     // the signal that ended the child ("SIGSEGV"), or empty
+  int exitStatus = 0;     // the child's exit status, when it exited
+  bool timedOut = false;  // the child was stopped after the time it was given
+  std::string errors;     // what the child wrote on standard error, the start of it
+};
+
+// Runs `work` in a child process, and stops it after `timeoutSeconds`. An
+// exception that leaves the work ends the child with status 3, its text on
+// standard error. Throws Failure (trouble) of `source` when no child can be
+// started.
+ChildEnd RunInChild(const std::function<std::string()>& work, int timeoutSeconds,
+                    const std::string& source);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,16 @@
+// The process's environment variables, which the module reads.
+#ifndef Environment_h
+#define Environment_h
+
+#include <optional>
+#include <string>
+
+namespace kevhost {
+
+std::optional<std::string> EnvironmentVariable(const std::string& name);
+void SetEnvironmentVariable(const std::string& name, const std::string& value);
+void UnsetEnvironmentVariable(const std::string& name);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,49 @@
+#include "Failure.h"
+
+#include <utility>
+
+namespace kevhost {
+
+ExitStatus Worse(ExitStatus a, ExitStatus b) {
+  if (a == kTrouble || b == kTrouble) return kTrouble;
+  return a == kOk ? b : a;
+}
+
+Failure::Failure(ExitStatus status, std::string source, std::string place, std::string message)
+    : _status(status),
+      _source(std::move(source)),
+      _place(std::move(place)),
+      _message(std::move(message)) {}
+
+Failure::Failure(ExitStatus status, std::string message)
+    : Failure(status, {}, {}, std::move(message)) {}
+
+Failure Failure::Usage(std::string message) {
+  Failure failure(kBadInput, std::move(message));
+  failure._usage = true;
+  return failure;
+}
+
+Failure Failure::Because(const std::string& why) const {
+  Failure failure = *this;
+  failure._message += (_message.empty() ? "" : ": ") + why;
+  return failure;
+}
+
+std::string Failure::Text() const {
+  std::string text;
+  for (const std::string* part : {&_source, &_place})
+    if (!part->empty()) text += *part + ": ";
+  return text + _message;
+}
+
+std::optional<Failure> Attempt(const std::function<void()>& work) {
+  try {
+    work();
+    return std::nullopt;
+  } catch (const Failure& failure) {
+    return failure;
+  }
+}
+
+}  // namespace kevhost

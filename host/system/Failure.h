@@ -1,0 +1,56 @@
+// The host's one error: what went wrong, where, and the exit status it comes
+// to. Every helper throws it; where a command runs, Attempt catches it, and
+// the command line says it and exits with its status.
+#ifndef Failure_h
+#define Failure_h
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kevhost {
+
+// Exit statuses: every request carried out; the host could not do its part
+// (no module, output lost, objects left alive); bad input (a scene, the
+// command line).
+enum ExitStatus { kOk = 0, kTrouble = 1, kBadInput = 2 };
+
+// The status of several runs: trouble of the host's own before bad input.
+ExitStatus Worse(ExitStatus a, ExitStatus b);
+
+class Failure : public std::exception {
+ public:
+  // `source` names the scene or file the failure concerns and `place` where
+  // in it (a line and column, or the JSON path of a value); either may be empty.
+  Failure(ExitStatus status, std::string source, std::string place, std::string message);
+  Failure(ExitStatus status, std::string message);
+  // A bad command line, said with where to find the usage.
+  static Failure Usage(std::string message);
+  // The same failure, its message followed by ": " and why (why alone when
+  // it has no message): how a caller says in advance where and how a
+  // failure deep down is to be said.
+  Failure Because(const std::string& why) const;
+
+  ExitStatus Status() const { return _status; }
+  const std::string& Source() const { return _source; }
+  const std::string& Place() const { return _place; }
+  const std::string& Message() const { return _message; }
+  bool IsUsage() const { return _usage; }
+  // "SOURCE: PLACE: MESSAGE", each part there when it is not empty.
+  std::string Text() const;
+  const char* what() const noexcept override { return _message.c_str(); }
+
+ private:
+  ExitStatus _status;
+  std::string _source, _place, _message;
+  bool _usage = false;
+};
+
+// Runs `work`, and answers the Failure it threw, or none when it threw none:
+// the one place where a Failure is caught.
+std::optional<Failure> Attempt(const std::function<void()>& work);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,25 @@
+// Writing a file the command line names (a picture, a page), whole or not
+// at all. The rule:
+// - a target that is absent or a regular file is written to a new file of a
+//   unique name in the target's folder, flushed to disk and renamed over it,
+//   so that it appears whole or not at all, and nothing of another name is
+//   touched (a regular file keeps its permissions);
+// - a symbolic link is followed, and the rule applies to what it leads to
+//   (the link stays a link);
+// - a character device or a named pipe (/dev/null, a terminal, a FIFO) is
+//   written in place, as it is never replaced;
+// - anything else (a directory, a block device, a socket, a link to
+//   nothing) is refused.
+#ifndef OutputFile_h
+#define OutputFile_h
+
+#include <string>
+
+namespace kevhost {
+
+// Throws Failure (trouble) "cannot write PATH: why" when the text could not be written.
+void WriteOutputFile(const std::string& path, const std::string& text);
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The host's layers, from the bottom: system, scene, run, checks, output, cli.
+# A file may include headers of its own layer and of the layers below it,
+# never of one above; system headers of the operating system (<unistd.h>,
+# <dlfcn.h>, <sys/...>, any C header) are included only by the seams'
+# implementations in system/posix/; and every source is in a layer.
+# Usage: check-layers.sh HOST_DIR
+set -uo pipefail
+host=$1
+layers=(system scene run checks output cli)
+failed=0
+
+rank_of() {  # the rank of a layer folder, or nothing
+  local i
+  for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && echo "$i"; done
+}
+
+# The layer whose folder holds this header, or nothing for one outside the host.
+layer_of_header() {
+  local layer
+  for layer in "${layers[@]}"; do [ -f "$host/$layer/$1" ] && echo "$layer" && return; done
+}
+
+while IFS= read -r file; do
+  relative=${file#"$host"/}
+  layer=${relative%%/*}
+  rank=$(rank_of "$layer")
+  if [ -z "$rank" ] || [ "$layer" = "$relative" ]; then
+    echo "host/$relative is in no layer (${layers[*]})"; failed=1; continue
+  fi
+  while IFS= read -r header; do
+    included=$(layer_of_header "$header")
+    [ -n "$included" ] || continue
+    if [ "$(rank_of "$included")" -gt "$rank" ]; then
+      echo "host/$relative includes $header of $included/, a layer above $layer/"; failed=1
+    fi
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  case $relative in system/posix/*) continue ;; esac
+  while IFS= read -r header; do
+    echo "host/$relative includes <$header>: the operating system is reached only in host/system/posix/"
+    failed=1
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\.h\|csignal\)>.*/\1/p' "$file")
+done < <(find "$host" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cpp.in' \) | sort)
+exit $failed

@@ -32,7 +32,7 @@ class SweepCommand : public Command {
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
-    BoundScene bound = LoadNamedScene(_scene);
+    BoundScene bound = LoadNamedScene(context, _scene);
     const std::string& name = bound.scene.name;
     const size_t requests = bound.scene.requests.size();
     if (_options.onlyRequest > static_cast<int>(requests))

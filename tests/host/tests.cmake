@@ -56,6 +56,9 @@ add_test(NAME host_command_line
                  ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_usage_in_readme
          COMMAND ${QOR_HOST_TEST_DIR}/readme-usage.sh $<TARGET_FILE:kevhost> ${CMAKE_SOURCE_DIR}/README.md)
+add_test(NAME host_input_bounds
+         COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh $<TARGET_FILE:kevhost>
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 add_test(NAME host_output_errors
          COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh $<TARGET_FILE:kevhost> ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_picture_targets

@@ -71,22 +71,23 @@ std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
   return view ? world.IdOf(view.get()) : "";
 }
 
-RequestResult Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row,
-                    int index, const World& world, RequestHooks* hooks) {
-  RequestResult r;
+// Fills `r`, whose printed lines `outputs` gives it once the run is over.
+void Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row, int index,
+           const World& world, RequestHooks* hooks, ModuleOutputs& outputs, RequestResult& r) {
   r.index = index;
   r.object = request.object;
   r.interface = row.interface;
   r.operation = row.operation;
   const EffectsWatch watch(world);
-  r.reports = CaptureModuleOutput([&] {
-    if (hooks) hooks->Before(index);
-    r.answer = CarryOut(scene, request, row, world);
-    if (hooks) hooks->After(r);
-  });
+  outputs.Capture(
+      [&] {
+        if (hooks) hooks->Before(index);
+        r.answer = CarryOut(scene, request, row, world);
+        if (hooks) hooks->After(r);
+      },
+      r.reports);
   r.draftingView = DraftingViewOf(world.Find(request.object), world);
   r.effects = watch.Changes();
-  return r;
 }
 
 }  // namespace
@@ -98,10 +99,13 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
     const World world(bound, developmentStage);
     result.construction = world.Constructions();
     scene.ReleaseValues();
-    result.requests.reserve(scene.requests.size());
+    // Sized once: each result stays where the outputs hand its printed lines.
+    result.requests.resize(scene.requests.size());
+    ModuleOutputs outputs;
     for (size_t i = 0; i < scene.requests.size(); ++i)
-      result.requests.push_back(
-          Carry(scene, scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1, world, hooks));
+      Carry(scene, scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1, world, hooks,
+            outputs, result.requests[i]);
+    outputs.Finish();
   }
   result.leftAlive = LeftAlive();
   return result;

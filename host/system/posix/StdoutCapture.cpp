@@ -13,8 +13,10 @@ std::FILE* CaptureFile() {
     owner = getpid();
     file = std::tmpfile();
   }
-  if (file && ftruncate(fileno(file), 0) != 0) file = nullptr;
-  if (file) std::rewind(file);
+  // Emptied through its descriptor alone, which standard output shares
+  // while captured: the stream's own buffer is never used.
+  if (file && (ftruncate(fileno(file), 0) != 0 || lseek(fileno(file), 0, SEEK_SET) != 0))
+    file = nullptr;
   return file;
 }
 
@@ -29,22 +31,26 @@ StdoutCapture::StdoutCapture() {
 
 StdoutCapture::~StdoutCapture() { Restore(); }
 
-std::vector<std::string> StdoutCapture::Lines() {
+size_t StdoutCapture::Offset() {
+  if (_saved < 0) return 0;
+  std::fflush(stdout);
+  const off_t offset = lseek(STDOUT_FILENO, 0, SEEK_CUR);
+  return offset > 0 ? static_cast<size_t>(offset) : 0;
+}
+
+std::string StdoutCapture::Text() {
+  const size_t size = Offset();
   Restore();
-  std::vector<std::string> lines;
-  if (!_file) return lines;
-  std::rewind(_file);
-  std::string line;
-  for (int c; (c = std::fgetc(_file)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-    } else {
-      lines.push_back(line);
-      line.clear();
-    }
+  if (!_file) return {};
+  std::string text(size, '\0');
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = pread(fileno(_file), &text[got], size - got, static_cast<off_t>(got));
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
   }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  text.resize(got);
+  return text;
 }
 
 void StdoutCapture::Restore() {

@@ -406,9 +406,9 @@ bool IsLateType(const std::string& name) {
 
 void FillModelData(const Scene& scene, const World& world) {
   References references(world);
-  for (const ObjectSpec& spec : scene.objects)
-    if (spec.data != SceneTape::kNone)
-      FillObject(scene, spec, static_cast<QORModelObject&>(*world.FindObject(spec.id)), references);
+  for (uint32_t i = 0; i < scene.objects.size(); ++i)
+    if (scene.objects[i].data != SceneTape::kNone)
+      FillObject(scene, scene.objects[i], static_cast<QORModelObject&>(*world.Item(i)), references);
   references.CheckAcyclic();
 }
 

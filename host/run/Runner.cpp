@@ -86,7 +86,7 @@ void Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row
         if (hooks) hooks->After(r);
       },
       r.reports);
-  r.draftingView = DraftingViewOf(world.Find(request.object), world);
+  r.draftingView = DraftingViewOf(world.Item(request.number), world);
   r.effects = watch.Changes();
 }
 

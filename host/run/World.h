@@ -28,6 +28,8 @@ class World {
 
   // The object or tooltip item of this id, or null.
   QORBaseUnknown* Find(std::string_view id) const;
+  // The object or tooltip item the scene's ids number so.
+  QORBaseUnknown* Item(uint32_t number) const { return _items.at(number).get(); }
   // The object (not a tooltip item) of this id, or null.
   QORBaseUnknown* FindObject(std::string_view id) const;
   // The scene id of an object the module handed out, or "?" for one the scene did not make.

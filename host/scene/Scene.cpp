@@ -144,13 +144,14 @@ class Loader {
   RequestSpec Request(const Node& n, std::string path) {
     n.AllowOnly({"object", "interface", "operation", "args"});
     const std::string object(n["object"].Name());
-    if (_scene.ids.Find(object) == SceneIds::kNone)
+    const uint32_t number = _scene.ids.Find(object);
+    if (number == SceneIds::kNone)
       n["object"].Fail("no object or tooltip item " + Quoted(object) + " in the scene");
     std::string interface(n["interface"].Name());
     std::string operation(n["operation"].Name());
     const uint32_t args =
         n.Has("args") ? _scene.args->CopyFrom(*_scene.values, n["args"].Index()) : SceneTape::kNone;
-    return {object, std::move(interface), std::move(operation), args, std::move(path)};
+    return {object, std::move(interface), std::move(operation), number, args, std::move(path)};
   }
 
   std::string NewId(const Node& n) {

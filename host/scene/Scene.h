@@ -44,6 +44,7 @@ struct TooltipSpec {
 
 struct RequestSpec {
   std::string object, interface, operation;
+  uint32_t number;  // the object's or tooltip item's, as the scene's ids number them
   // In the scene's arguments (which outlive its values); kNone when not given.
   uint32_t args = SceneTape::kNone;
   std::string path;

@@ -37,7 +37,7 @@ class CheckCommand : public Command {
     StandardOutput& out = context.out;
     Counts counts{};
     const std::optional<Failure> fault = Attempt([&] {
-      const BoundScene bound = LoadNamedScene(context, source);
+      BoundScene bound = LoadNamedScene(context, source);
       CheckScene(bound);
       const Scene& scene = bound.scene;
       counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};

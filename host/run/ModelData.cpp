@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace kevhost {
 namespace {
@@ -41,7 +43,7 @@ const char* const kLateTypes[] = {"QORTPSView",    "QORTPSExtractionView", "QORT
 // and what it answers for one is worth showing.
 class References {
  public:
-  explicit References(const World& world) : _world(world) {}
+  References(const World& world, const std::string& scene) : _world(world), _scene(scene) {}
 
   // The named object, or null for a JSON null.
   QORBaseUnknown_var Object(const Node& n) const {
@@ -59,43 +61,46 @@ class References {
   // `from` calls on the object `n` names, nested inside its own call.
   QORBaseUnknown_var Related(const std::string& from, const Node& n) {
     QORBaseUnknown_var object = Object(n);
-    if (object) _edges.push_back({from, n.String(), n});
+    // The path now: the values are let go as the objects are filled.
+    if (object) _edges.push_back({from, n.String(), n.Path()});
     return object;
   }
 
-  void CheckAcyclic() const {
-    std::map<std::string, int> state;  // 1 on the walk, 2 done
+  void CheckAcyclic() {
+    for (const Edge& e : _edges) _from[e.from].push_back(&e);
     std::vector<std::string> walk;
-    for (const Edge& e : _edges) Visit(e.from, state, walk);
+    for (const Edge& e : _edges) Visit(e.from, walk);
   }
 
  private:
   struct Edge {
-    std::string from, to;
-    Node place;
+    std::string from, to, path;
   };
 
-  void Visit(const std::string& id, std::map<std::string, int>& state,
-             std::vector<std::string>& walk) const {
-    if (state[id] == 2) return;
-    state[id] = 1;
+  void Visit(const std::string& id, std::vector<std::string>& walk) {
+    int& state = _state[id];  // 1 on the walk, 2 done
+    if (state == 2) return;
+    state = 1;
     walk.push_back(id);
-    for (const Edge& e : _edges) {
-      if (e.from != id) continue;
-      if (state[e.to] == 1) {
+    for (const Edge* e : _from[id]) {
+      if (_state[e->to] == 1) {
         std::string cycle;
-        for (auto it = std::find(walk.begin(), walk.end(), e.to); it != walk.end(); ++it)
+        for (auto it = std::find(walk.begin(), walk.end(), e->to); it != walk.end(); ++it)
           cycle += *it + " -> ";
-        e.place.Fail("cycle of related objects: " + cycle + e.to);
+        throw SceneError(_scene, e->path, "cycle of related objects: " + cycle + e->to);
       }
-      Visit(e.to, state, walk);
+      Visit(e->to, walk);
     }
     walk.pop_back();
-    state[id] = 2;
+    _state[id] = 2;
   }
 
   const World& _world;
+  const std::string& _scene;
   std::vector<Edge> _edges;
+  // The edges by the object they leave, and each object's state on the walk.
+  std::unordered_map<std::string_view, std::vector<const Edge*>> _from;
+  std::unordered_map<std::string, int> _state;
 };
 
 QORMathPoint2D Point2D(const Node& n) {
@@ -404,11 +409,16 @@ bool IsLateType(const std::string& name) {
   return false;
 }
 
-void FillModelData(const Scene& scene, const World& world) {
-  References references(world);
-  for (uint32_t i = 0; i < scene.objects.size(); ++i)
-    if (scene.objects[i].data != SceneTape::kNone)
-      FillObject(scene, scene.objects[i], static_cast<QORModelObject&>(*world.Item(i)), references);
+void FillModelData(Scene& scene, const World& world) {
+  References references(world, scene.name);
+  for (uint32_t i = 0; i < scene.objects.size(); ++i) {
+    const ObjectSpec& spec = scene.objects[i];
+    if (spec.data == SceneTape::kNone) continue;
+    FillObject(scene, spec, static_cast<QORModelObject&>(*world.Item(i)), references);
+    // The objects' data come in order: what lies before this one's end is done with.
+    scene.values->ReleaseBefore(scene.values->End(spec.data));
+  }
+  scene.ReleaseValues();
   references.CheckAcyclic();
 }
 

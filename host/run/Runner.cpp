@@ -98,7 +98,6 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
   {
     const World world(bound, developmentStage);
     result.construction = world.Constructions();
-    scene.ReleaseValues();
     // Sized once: each result stays where the outputs hand its printed lines.
     result.requests.resize(scene.requests.size());
     ModuleOutputs outputs;
@@ -137,6 +136,6 @@ void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
                            "platform computes with");
 }
 
-void CheckScene(const BoundScene& bound) { World world(bound, false); }
+void CheckScene(BoundScene& bound) { World world(bound, false); }
 
 }  // namespace kevhost

@@ -37,7 +37,7 @@ class UnlessBuilt {
 
 }  // namespace
 
-World::World(const BoundScene& bound, bool developmentStage) : _scene(bound.scene) {
+World::World(BoundScene& bound, bool developmentStage) : _scene(bound.scene) {
   QORStandIn::ResetWorld();
   UnlessBuilt guard([this] { Teardown(); });
   // The environment comes first: the tooltip items report from their constructors.
@@ -50,8 +50,8 @@ World::World(const BoundScene& bound, bool developmentStage) : _scene(bound.scen
 
 World::~World() { Teardown(); }
 
-void World::BuildObjects(const BoundScene& bound) {
-  const Scene& scene = bound.scene;
+void World::BuildObjects(BoundScene& bound) {
+  Scene& scene = bound.scene;
   _items.reserve(scene.objects.size() + scene.tooltips.size());
   for (size_t i = 0; i < scene.objects.size(); ++i) {
     const ObjectSpec& spec = scene.objects[i];

@@ -20,8 +20,9 @@ namespace kevhost {
 
 class World {
  public:
-  // Throws SceneError, with nothing left behind in the stand-in.
-  World(const BoundScene& bound, bool developmentStage);
+  // Throws SceneError, with nothing left behind in the stand-in. The scene's
+  // values are let go as the objects' data are filled from them.
+  World(BoundScene& bound, bool developmentStage);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -39,7 +40,7 @@ class World {
 
  private:
   void Teardown();
-  void BuildObjects(const BoundScene& bound);
+  void BuildObjects(BoundScene& bound);
   void BuildTooltips(const BoundScene& bound);
   void Keep(QORBaseUnknown* made);
   void ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage);

@@ -175,7 +175,7 @@ class Loader {
 bool Scene::IsObject(std::string_view id) const { return ids.Find(id) < objects.size(); }
 
 Node Scene::Data(const ObjectSpec& object) const {
-  return Node(*values, 0, name).Within(object.data);
+  return Node(*values, object.data, name, object.path);
 }
 
 std::optional<Node> Scene::Args(const RequestSpec& request) const {

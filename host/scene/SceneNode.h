@@ -28,9 +28,8 @@ class Node {
       : _tape(&tape), _root(root), _index(root), _base(base), _scene(&scene) {}
 
   std::string Path() const;
-  // Where the value is in its tape, and the value at another place of the same tape.
+  // Where the value is in its tape.
   uint32_t Index() const { return _index; }
-  Node Within(uint32_t index) const { return Node(*this, index); }
   bool IsNull() const { return Is(ValueType::Null); }
   bool IsBool() const { return Is(ValueType::Bool); }
   bool IsArray() const { return Is(ValueType::Array); }

@@ -77,6 +77,11 @@ void SceneTape::NewBlock() {
   _blocks.emplace_back(new SceneValue[kBlockSize]);  // left unwritten until used
 }
 
+void SceneTape::ReleaseBefore(uint32_t index) {
+  for (uint32_t block = 0; block < (index >> kBlockBits) && block < _blocks.size(); ++block)
+    _blocks[block].reset();
+}
+
 uint32_t SceneTape::CopyFrom(const SceneTape& from, uint32_t index) {
   const uint32_t start = _size, shift = start - index;
   for (uint32_t i = index; i < from.End(index); ++i) {

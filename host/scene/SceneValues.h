@@ -86,6 +86,10 @@ class SceneTape {
   }
   uint32_t Count(uint32_t index) const { return static_cast<uint32_t>(At(index).payload); }
 
+  // Lets go of the entries before `index` that fill whole blocks; they are
+  // not to be read again.
+  void ReleaseBefore(uint32_t index);
+
   // Copies the value at `index` of `from`, with all it holds, to the end of
   // this tape (which shares its strings); answers where the copy begins.
   // The copy keeps its key, so that its path still names it.

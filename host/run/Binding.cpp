@@ -48,11 +48,11 @@ class Binder {
 
   const RequestRow* Request(const RequestSpec& r) const {
     if (!HasRequestInterface(r.interface))
-      Fail(r.path + ".interface", "unknown interface " + Quoted(r.interface));
+      Fail(r.path + ".interface", "unknown interface " + Quoted(std::string(r.interface)));
     const RequestRow* row = FindRequestRow(r.interface, r.operation);
     if (!row)
-      Fail(r.path + ".operation",
-           "unknown operation " + Quoted(r.operation) + " of " + r.interface);
+      Fail(r.path + ".operation", "unknown operation " + Quoted(std::string(r.operation)) + " of " +
+                                      std::string(r.interface));
     if (const std::optional<Node> args = _scene.Args(r))
       CheckRequestArgs(*row, *args, [this](std::string_view id) { return _scene.IsObject(id); });
     return row;

@@ -75,7 +75,7 @@ std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
 void Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row, int index,
            const World& world, RequestHooks* hooks, ModuleOutputs& outputs, RequestResult& r) {
   r.index = index;
-  r.object = request.object;
+  r.object = std::string(request.object);
   r.interface = row.interface;
   r.operation = row.operation;
   const EffectsWatch watch(world);

@@ -143,15 +143,14 @@ class Loader {
 
   RequestSpec Request(const Node& n, std::string path) {
     n.AllowOnly({"object", "interface", "operation", "args"});
-    const std::string object(n["object"].Name());
+    const std::string_view object = n["object"].Name();
     const uint32_t number = _scene.ids.Find(object);
     if (number == SceneIds::kNone)
-      n["object"].Fail("no object or tooltip item " + Quoted(object) + " in the scene");
-    std::string interface(n["interface"].Name());
-    std::string operation(n["operation"].Name());
+      n["object"].Fail("no object or tooltip item " + Quoted(std::string(object)) +
+                       " in the scene");
     const uint32_t args =
         n.Has("args") ? _scene.args->CopyFrom(*_scene.values, n["args"].Index()) : SceneTape::kNone;
-    return {object, std::move(interface), std::move(operation), number, args, std::move(path)};
+    return {object, n["interface"].Name(), n["operation"].Name(), number, args, std::move(path)};
   }
 
   std::string NewId(const Node& n) {

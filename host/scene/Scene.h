@@ -43,7 +43,8 @@ struct TooltipSpec {
 };
 
 struct RequestSpec {
-  std::string object, interface, operation;
+  // Views into the scene's strings, which live as long as the scene.
+  std::string_view object, interface, operation;
   uint32_t number;  // the object's or tooltip item's, as the scene's ids number them
   // In the scene's arguments (which outlive its values); kNone when not given.
   uint32_t args = SceneTape::kNone;

@@ -112,6 +112,16 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
 
 namespace {
 
+// Whether every number in `value` is finite: asked of every answer, so it
+// builds no place on the way.
+bool AllFinite(const Json& value) {
+  if (value.is_number_float()) return std::isfinite(value.get<double>());
+  if (value.is_structured())
+    for (const Json& member : value)
+      if (!AllFinite(member)) return false;
+  return true;
+}
+
 // The place of the first non-finite number in `value` ("out.box[0]"), if any.
 std::optional<std::string> NonFinitePlace(const Json& value, const std::string& place) {
   if (value.is_number_float() && !std::isfinite(value.get<double>())) return place;
@@ -128,12 +138,14 @@ std::optional<std::string> NonFinitePlace(const Json& value, const std::string& 
 }  // namespace
 
 void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
-  for (size_t i = 0; i < run.requests.size(); ++i)
-    if (const std::optional<std::string> place = NonFinitePlace(run.requests[i].answer.out, "out"))
-      throw SceneError(scene.name, scene.requests[i].path,
-                       "the answer's " + *place +
-                           " is not finite: the scene's numbers go beyond what the "
-                           "platform computes with");
+  for (size_t i = 0; i < run.requests.size(); ++i) {
+    const Json& out = run.requests[i].answer.out;
+    if (AllFinite(out)) continue;
+    throw SceneError(scene.name, scene.requests[i].path,
+                     "the answer's " + NonFinitePlace(out, "out").value_or("out") +
+                         " is not finite: the scene's numbers go beyond what the "
+                         "platform computes with");
+  }
 }
 
 void CheckScene(BoundScene& bound) { World world(bound, false); }

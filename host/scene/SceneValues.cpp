@@ -78,8 +78,8 @@ void SceneTape::NewBlock() {
 }
 
 void SceneTape::ReleaseBefore(uint32_t index) {
-  for (uint32_t block = 0; block < (index >> kBlockBits) && block < _blocks.size(); ++block)
-    _blocks[block].reset();
+  for (; _released < (index >> kBlockBits) && _released < _blocks.size(); ++_released)
+    _blocks[_released].reset();
 }
 
 uint32_t SceneTape::CopyFrom(const SceneTape& from, uint32_t index) {

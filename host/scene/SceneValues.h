@@ -101,6 +101,7 @@ class SceneTape {
   const SceneStrings* _strings;
   std::vector<std::unique_ptr<SceneValue[]>> _blocks;
   uint32_t _size = 0;
+  size_t _released = 0;  // the blocks let go, from the first
 };
 
 }  // namespace kevhost

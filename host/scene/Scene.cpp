@@ -144,7 +144,7 @@ class Loader {
   RequestSpec Request(const Node& n, std::string path) {
     n.AllowOnly({"object", "interface", "operation", "args"});
     const std::string_view object = n["object"].Name();
-    const uint32_t number = _scene.ids.Find(object);
+    const uint32_t number = _lastNamed = _scene.ids.Find(object, _lastNamed + 1);
     if (number == SceneIds::kNone)
       n["object"].Fail("no object or tooltip item " + Quoted(std::string(object)) +
                        " in the scene");
@@ -167,6 +167,7 @@ class Loader {
 
   Scene& _scene;
   std::vector<Node> _objectRefs;
+  uint32_t _lastNamed = SceneIds::kNone;  // the number of the last request's object
 };
 
 }  // namespace

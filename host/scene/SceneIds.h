@@ -20,6 +20,11 @@ class SceneIds {
   bool Add(std::string_view id);
   // The id's number, or kNone.
   uint32_t Find(std::string_view id) const;
+  // The same, the number `guess` tried first: one the caller expects, as
+  // the requests of a large scene mostly name the objects in their order.
+  uint32_t Find(std::string_view id, uint32_t guess) const {
+    return guess < _ids.size() && _ids[guess] == id ? guess : Find(id);
+  }
   size_t Size() const { return _ids.size(); }
 
  private:

@@ -63,8 +63,10 @@ class RunCommand : public Command {
     const std::string& name = r.bound.scene.name;
     if (!out)
       lines += JsonLines(r.run, name);
+    else if (_json)
+      WriteJsonLines(r.run, name, [out](std::string_view text) { out->Write(text); });
     else
-      out->Write(_json ? JsonLines(r.run, name) : RunTable(r.run, name));
+      WriteRunTable(r.run, name, [out](std::string_view text) { out->Write(text); });
     return r.status;
   }
 

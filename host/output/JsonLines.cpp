@@ -36,6 +36,12 @@ Json SummaryJson(const Summary& s, const std::string& scene) {
 
 std::string JsonLines(const RunResult& run, const std::string& scene) {
   std::string text;
+  WriteJsonLines(run, scene, Into(text));
+  return text;
+}
+
+void WriteJsonLines(const RunResult& run, const std::string& scene, const TextSink& sink) {
+  std::string text;
   for (const Construction& c : run.construction)
     text += JsonText(ConstructionJson(c, scene)) + "\n";
   // Each request's record written as RequestJson makes it, without the document.
@@ -45,8 +51,10 @@ std::string JsonLines(const RunResult& run, const std::string& scene) {
     text += head;
     AppendRequestJson(text, r);
     text += "}\n";
+    Pass(text, sink);
   }
-  return text + JsonText(SummaryJson(Summarise(run), scene)) + "\n";
+  text += JsonText(SummaryJson(Summarise(run), scene)) + "\n";
+  Pass(text, sink, true);
 }
 
 }  // namespace kevhost

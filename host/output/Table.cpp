@@ -37,6 +37,12 @@ std::string Lines(const std::string& lead, const std::vector<std::string>& lines
 }  // namespace
 
 std::string RunTable(const RunResult& run, const std::string& scene) {
+  std::string text;
+  WriteRunTable(run, scene, Into(text));
+  return text;
+}
+
+void WriteRunTable(const RunResult& run, const std::string& scene, const TextSink& sink) {
   size_t objectWidth = 6, callWidth = 9, resultWidth = 6;
   bool anyValueAnswer = false;
   for (const RequestResult& r : run.requests) {
@@ -57,9 +63,11 @@ std::string RunTable(const RunResult& run, const std::string& scene) {
     text += ReportLines("    ", r.reports);
     text += Lines("    effect: ", EffectLines(r.effects));
     if (r.trace) text += Lines("    trace: ", TraceLines(*r.trace));
+    Pass(text, sink);
   }
   if (anyValueAnswer) text += "(result -: the operation answers a value, not a result code)\n";
-  return text + SummaryLine(Summarise(run));
+  text += SummaryLine(Summarise(run));
+  Pass(text, sink, true);
 }
 
 }  // namespace kevhost

@@ -24,8 +24,11 @@ endforeach()
 # Installed, the module finds the platform library beside it.
 set_target_properties(QORDfuKEVUI PROPERTIES INSTALL_RPATH "$ORIGIN")
 
+# A DLL goes to bin/ and its import library to lib/.
 install(TARGETS QORContracts QORPlatform QORDfuKEVUI EXPORT QORDfuKEVUITargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         FILE_SET HEADERS DESTINATION ${QOR_INSTALL_INCLUDEDIR}
         INCLUDES DESTINATION ${QOR_INSTALL_INCLUDEDIR})
 install(EXPORT QORDfuKEVUITargets NAMESPACE QOR:: DESTINATION ${QOR_INSTALL_CMAKEDIR})
@@ -40,6 +43,15 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUIConfig.cmake
         DESTINATION ${QOR_INSTALL_CMAKEDIR})
 
 # The .pc file finds its prefix from its own place: up from libdir/pkgconfig.
+# On Windows the platform's import library is named whole: a program linked
+# with the runtime static (-static) finds only archives through -l.
+if(WIN32)
+  set(QOR_PC_MODULE "\${prefix}/${CMAKE_INSTALL_BINDIR}/QORDfuKEVUI.dll")
+  set(QOR_PC_LIBS "\${libdir}/libQORPlatform.dll.a")
+else()
+  set(QOR_PC_MODULE "\${libdir}/libQORDfuKEVUI.so.${PROJECT_VERSION_MAJOR}")
+  set(QOR_PC_LIBS "-L\${libdir} -lQORPlatform")
+endif()
 file(RELATIVE_PATH QOR_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" QOR_PC_TO_PREFIX "${QOR_PC_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/QORDfuKEVUI.pc.in ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUI.pc

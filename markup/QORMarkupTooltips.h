@@ -8,9 +8,8 @@
 #define QORMarkupTooltips_h
 
 #include "QORBaseUnknown.h"
+#include "QORMarkupExport.h"
 #include "QORUnicodeString.h"
-
-#define QOR_MARKUP_API __attribute__((visibility("default")))
 
 using QORMarkupTooltipFactory = QORBaseUnknown* (*)(const QORUnicodeString& title,
                                                     QORBaseUnknown* linked,

@@ -1,5 +1,6 @@
 #include "Checks.h"
 
+#include "ChildProcess.h"
 #include "Failure.h"
 #include "QORStandInChecks.h"
 
@@ -10,6 +11,14 @@ void RequireChecks(const std::string& what) {
     throw Failure(kTrouble, what +
                                 " needs the stand-in's checks, and this build has none "
                                 "(QOR_STANDIN_CHECKS is off)");
+}
+
+void RequireSweep(const std::string& what) {
+  RequireChecks(what);
+  if (!ChildProcessesBuilt())
+    throw Failure(kTrouble, what +
+                                ": the Windows build has no sweep (each faulted run needs a "
+                                "child process of its own, which only the POSIX build starts)");
 }
 
 }  // namespace kevhost

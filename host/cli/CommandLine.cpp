@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Arguments.h"
 #include "Command.h"
 #include "ModuleLocation.h"
 
@@ -52,6 +53,9 @@ std::string HelpOf(const CLI::App& app, const std::string& command) {
 class Parser {
  public:
   explicit Parser(Context& context) : _app(kDescription, kProgram), _context(context) {
+    // The same command line on every system: an argument that starts with a
+    // slash is a path, also where CLI11 would read it as an option ("/help").
+    _app.allow_windows_style_options(false);
     _app.set_version_flag("--version", QOR_HOST_VERSION, "print the version and exit");
     _app.set_help_flag("-h,--help", "print this help and exit");
     _context.modulePath = DefaultModulePath();
@@ -142,7 +146,11 @@ int Main(int argc, char** argv) {
   StandardOutput out;
   Context context{"", out};
   Parser parser(context);
-  const ExitStatus status = Settle([&] { return parser.Run(argc, argv); });
+  std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  const int count = static_cast<int>(pointers.size());
+  const ExitStatus status = Settle([&] { return parser.Run(count, pointers.data()); });
   // Output that could not be written is trouble, whatever the command came to.
   return Worse(status, Settle([&] {
                  out.Finish();

@@ -22,7 +22,7 @@ class ReportCommand : public WritingCommand {
                        "the page to write; - for standard output", "FILE.html") {}
 
   ExitStatus Run(Context& context) override {
-    if (_sweep) RequireChecks("report --sweep");
+    if (_sweep) RequireSweep("report --sweep");
     LoadModule(context.modulePath);
     BoundScene bound = LoadNamedScene(context, _scene);
     // The sweep's runs start from the process as it is now, so it goes

@@ -28,7 +28,7 @@ class SweepCommand : public Command {
   }
 
   ExitStatus Run(Context& context) override {
-    RequireChecks("sweep");
+    RequireSweep("sweep");
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";

@@ -21,7 +21,7 @@ const Library& Markup(const Failure& failure) {
   // it is the same module, unless the one loaded goes by another name.
   const std::string path = MarkupPath();
   Library loaded = Library::Load(path, failure.Because("cannot load the markup code " + path));
-  if (loaded.Find(kModuleWitness) != module->Find(kModuleWitness)) {
+  if (loaded.FindLinked(kModuleWitness) != module->Find(kModuleWitness)) {
     loaded.Close();
     throw failure.Because("the markup code " + path + " links another module than the one loaded");
   }

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "Environment.h"
 #include "SceneError.h"
 #include "SceneReader.h"
 
@@ -34,9 +35,11 @@ class Loader {
       for (const auto& [name, value] : n["variables"].Members()) {
         if (name.empty() || name.find_first_of(std::string("=\0", 2)) != std::string::npos)
           value.Fail("an environment variable's name is not empty and holds no \"=\" nor NUL");
-        env.variables[std::string(name)] = value.String();
-        if (env.variables[std::string(name)].find('\0') != std::string::npos)
+        const std::string& text = env.variables[std::string(name)] = value.String();
+        if (text.find('\0') != std::string::npos)
           value.Fail("an environment variable's value holds no NUL");
+        if (text.empty() && !EmptyEnvironmentValuesKept())
+          value.Fail("this system keeps no environment variable of empty value: give it one");
       }
     if (n.Has("workshop")) env.workshop = n["workshop"].String();
     if (n.Has("workbench")) env.workbench = n["workbench"].String();

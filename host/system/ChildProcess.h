@@ -19,6 +19,10 @@ struct ChildEnd {
   std::string errors;     // what the child wrote on standard error, the start of it
 };
 
+// Whether this build can run work in a child process: the POSIX build forks
+// one from the process as it is; Windows has no such call.
+bool ChildProcessesBuilt();
+
 // Runs `work` in a child process, and stops it after `timeoutSeconds`. An
 // exception that leaves the work ends the child with status 3, its text on
 // standard error. Throws Failure (trouble) of `source` when no child can be

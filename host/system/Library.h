@@ -18,6 +18,9 @@ class Library {
 
   // The address of the exported symbol of this name, or null when there is none.
   void* Find(const char* name) const;
+  // The same, searched as the library's own code finds it: among its exports
+  // and those of the libraries it links.
+  void* FindLinked(const char* name) const;
   void Close();
 
  private:

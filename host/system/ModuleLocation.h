@@ -12,6 +12,11 @@ std::string DefaultModulePath();
 // The markup code built beside the host.
 std::string MarkupPath();
 
+// Where the library the build wrote to `built` is found when the host runs:
+// on POSIX at that path, on Windows in the folder of kevhost.exe, where a
+// Windows build puts every program and DLL.
+std::string BuiltLibraryPath(const std::string& built);
+
 }  // namespace kevhost
 
 #endif

@@ -3,11 +3,13 @@
 // - a target that is absent or a regular file is written to a new file of a
 //   unique name in the target's folder, flushed to disk and renamed over it,
 //   so that it appears whole or not at all, and nothing of another name is
-//   touched (a regular file keeps its permissions);
-// - a symbolic link is followed, and the rule applies to what it leads to
-//   (the link stays a link);
-// - a character device or a named pipe (/dev/null, a terminal, a FIFO) is
-//   written in place, as it is never replaced;
+//   touched; on POSIX a regular file keeps its permissions, on Windows the
+//   new file has those its folder gives new files (and a read-only target
+//   is refused by the system);
+// - a symbolic link (on Windows a junction too) is followed, and the rule
+//   applies to what it leads to (the link stays a link);
+// - a character device or a named pipe (/dev/null, a terminal, a FIFO; NUL,
+//   CON, a pipe) is written in place, as it is never replaced;
 // - anything else (a directory, a block device, a socket, a link to
 //   nothing) is refused.
 #ifndef OutputFile_h

@@ -29,6 +29,8 @@ class StdoutCapture {
 
  private:
   void Restore();
+  // The first `size` bytes of the capture file, read through its descriptor.
+  std::string ReadBack(size_t size) const;
   std::FILE* _file = nullptr;
   int _saved = -1;  // the descriptor standard output had, while captured
 };

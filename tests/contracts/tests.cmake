@@ -3,4 +3,4 @@
 file(GLOB QOR_CONTRACT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Test.cpp)
 add_executable(kev_contracts_tests ${QOR_CONTRACT_TEST_SOURCES})
 target_link_libraries(kev_contracts_tests PRIVATE QORContracts GTest::gtest_main qor_warnings)
-gtest_discover_tests(kev_contracts_tests DISCOVERY_TIMEOUT 60)
+qor_discover_tests(kev_contracts_tests)

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the scene loader and, when they make a scene, runs
 // it through the module and every output. The scene reader and the exact
-// parser that places its faults must judge each text alike. A bad scene must be refused with a
-// SceneError (a Failure for bad input); anything else (a crash, a sanitizer
-// report, an object left alive, an output line that is not JSON, another
-// failure) is a finding.
+// parser that places its faults must judge each text alike. A bad scene must
+// be refused with a SceneError (a Failure for bad input); anything else (a
+// crash, a sanitizer report, an object left alive, an output line that is
+// not JSON, another failure) is a finding.
 #include "Binding.h"
 #include "Failure.h"
 #include "JsonLines.h"

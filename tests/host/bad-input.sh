@@ -3,15 +3,17 @@
 # standard input, and checks that each exits with status 2, writes nothing on
 # standard output, writes no picture, and says on standard error exactly the
 # expected message. A scene whose fault shows only once its requests have
-# run (--running) is not given to check, which runs none.
+# run (--running) is not given to check, which runs none; the Windows build
+# (KEVHOST_SYSTEM=windows) has no sweep to ask.
 # Usage: bad-input.sh KEVHOST SCENE MESSAGE_FILE [--running]
 set -uo pipefail
 kevhost=$1 scene=$2 message="kevhost: <stdin>: $(cat "$3")" running=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-commands=("run -" "run - --json" "render - -o $work/picture.svg" "render - -o -" "sweep -"
+commands=("run -" "run - --json" "render - -o $work/picture.svg" "render - -o -"
           "report - -o $work/picture.svg")
+[ "${KEVHOST_SYSTEM:-posix}" = windows ] || commands+=("sweep -")
 [ "$running" = --running ] || commands+=("check -")
 for command in "${commands[@]}"; do
   # shellcheck disable=SC2086

@@ -2,8 +2,9 @@
 # The host's layers, from the bottom: system, scene, run, checks, output, cli.
 # A file may include headers of its own layer and of the layers below it,
 # never of one above; system headers of the operating system (<unistd.h>,
-# <dlfcn.h>, <sys/...>, any C header) are included only by the seams'
-# implementations in system/posix/; and every source is in a layer.
+# <dlfcn.h>, <windows.h>, <sys/...>, any C header) are included only by the
+# seams' implementations in system/posix/ and system/windows/; and every
+# source is in a layer.
 # Usage: check-layers.sh HOST_DIR
 set -uo pipefail
 host=$1
@@ -35,9 +36,9 @@ while IFS= read -r file; do
       echo "host/$relative includes $header of $included/, a layer above $layer/"; failed=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-  case $relative in system/posix/*) continue ;; esac
+  case $relative in system/posix/* | system/windows/*) continue ;; esac
   while IFS= read -r header; do
-    echo "host/$relative includes <$header>: the operating system is reached only in host/system/posix/"
+    echo "host/$relative includes <$header>: the operating system is reached only in host/system/posix/ and host/system/windows/"
     failed=1
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\.h\|csignal\)>.*/\1/p' "$file")
 done < <(find "$host" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cpp.in' \) | sort)

@@ -24,8 +24,12 @@ expect() {
 }
 
 nul="line 1, column 1: malformed JSON: a NUL byte"
-expect 2 "^kevhost: /dev/zero: $nul$" "$kevhost" check /dev/zero
-expect 2 "^kevhost: /dev/zero: $nul$" "$kevhost" run /dev/zero
+# The Windows build (KEVHOST_SYSTEM=windows) has no /dev/zero to open; its
+# standard input can be one.
+if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  expect 2 "^kevhost: /dev/zero: $nul$" "$kevhost" check /dev/zero
+  expect 2 "^kevhost: /dev/zero: $nul$" "$kevhost" run /dev/zero
+fi
 expect 2 "^kevhost: <stdin>: $nul$" sh -c '"$1" run - </dev/zero' sh "$kevhost"
 
 larger="the scene is larger than $((size - 1)) bytes (--max-scene-size raises the limit)"

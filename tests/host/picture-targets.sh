@@ -3,7 +3,8 @@
 # renamed over the target when the target is absent or a regular file (whose
 # permissions stay), through a symbolic link to what it leads to (the link
 # stays), in place on a device, and nowhere else; nothing but the target is
-# touched, and a failed write leaves nothing behind.
+# touched, and a failed write leaves nothing behind. KEVHOST_SYSTEM=windows
+# for the Windows build, whose rule differs as host/system/OutputFile.h says.
 # Usage: picture-targets.sh KEVHOST SCENE
 set -uo pipefail
 kevhost=$1 scene=$2
@@ -26,7 +27,10 @@ render out2.svg || fail "absent target: exit status $?"
 echo old >kept.svg && chmod 640 kept.svg
 render kept.svg || fail "regular target: exit status $?"
 picture kept.svg || fail "regular target: not replaced"
-[ "$(stat -c %a kept.svg)" = 640 ] || fail "regular target: permissions $(stat -c %a kept.svg), expected 640"
+# Windows gives the new file the permissions its folder gives new files.
+if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  [ "$(stat -c %a kept.svg)" = 640 ] || fail "regular target: permissions $(stat -c %a kept.svg), expected 640"
+fi
 
 echo old >real.svg && ln -s real.svg link.svg
 render link.svg || fail "link to a file: exit status $?"
@@ -39,14 +43,20 @@ render null.svg || fail "link to /dev/null: exit status $?"
 
 # Refused: written in place and failing, or not written at all; status 1.
 mkdir folder.svg
-ln -s nowhere dangling.svg
-for target in /dev/full folder.svg dangling.svg missing/out.svg; do
+refused=(/dev/full folder.svg missing/out.svg)
+# Wine shows a Windows program no link to nothing, not even in a listing of
+# its folder: there it is an absent target.
+if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  ln -s nowhere dangling.svg
+  refused+=(dangling.svg)
+fi
+for target in "${refused[@]}"; do
   render "$target"
   status=$?
   [ "$status" -eq 1 ] && grep -q "^kevhost: cannot write $target: " err || { fail "$target: status $status:"; cat err; }
 done
 [ -c /dev/full ] || fail "/dev/full is no longer a device"
-[ -d folder.svg ] && [ -L dangling.svg ] || fail "a refused target was changed"
+[ -d folder.svg ] && { [ ! -e dangling.svg ] || [ -L dangling.svg ]; } || fail "a refused target was changed"
 
 # Nothing left behind: no temporary file in the folder.
 leftovers=$(find . -name '.*.svg.*' | wc -l)

@@ -16,17 +16,41 @@ function(qor_scene_args scene out)
   set(${out} ${args} PARENT_SCOPE)
 endfunction()
 
-# The sweep of a scene must find no leak and no crash.
-add_test(NAME host_sweep_default COMMAND kevhost sweep)
+# The sweep runs each faulted run in a child process, which only the POSIX
+# build starts (host/system/ChildProcess.h): on Windows, sweep and report
+# --sweep say so and exit 1, and the scripts, told the system in
+# KEVHOST_SYSTEM, leave them out.
+set(QOR_HOST_SWEEPS ON)
+if(WIN32)
+  set(QOR_HOST_SWEEPS OFF)
+  add_test(NAME host_sweep_unavailable
+           COMMAND ${QOR_HOST_TEST_DIR}/sweep-unavailable.sh ${QOR_KEVHOST}
+                   ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+endif()
+
+# Each scene's JSON Lines, and its sweep, which must find no leak and no
+# crash. A scene this system cannot run (refused-on-SYSTEM/) must be refused
+# with the message given there.
+if(QOR_HOST_SWEEPS)
+  add_test(NAME host_sweep_default COMMAND kevhost sweep)
+endif()
 file(GLOB QOR_HOST_SCENES CONFIGURE_DEPENDS ${QOR_HOST_TEST_DIR}/scenes/*.json)
 foreach(scene ${QOR_HOST_SCENES})
   get_filename_component(name ${scene} NAME_WE)
+  set(refusal ${QOR_HOST_TEST_DIR}/refused-on-${QOR_SYSTEM}/${name}.message)
+  if(EXISTS ${refusal})
+    add_test(NAME host_scene_${name}
+             COMMAND ${QOR_HOST_TEST_DIR}/bad-input.sh ${QOR_KEVHOST} ${scene} ${refusal})
+    continue()
+  endif()
   add_test(NAME host_scene_${name}
-           COMMAND ${QOR_HOST_TEST_DIR}/run-scene.sh $<TARGET_FILE:kevhost>
+           COMMAND ${QOR_HOST_TEST_DIR}/run-scene.sh ${QOR_KEVHOST}
                    ${scene} ${QOR_HOST_TEST_DIR}/scenes/${name}.expected)
-  qor_scene_args(${scene} args)
-  list(REMOVE_ITEM args --trace)
-  add_test(NAME host_sweep_${name} COMMAND kevhost sweep ${scene} ${args})
+  if(QOR_HOST_SWEEPS)
+    qor_scene_args(${scene} args)
+    list(REMOVE_ITEM args --trace)
+    add_test(NAME host_sweep_${name} COMMAND kevhost sweep ${scene} ${args})
+  endif()
 endforeach()
 
 # Refused as they are read (bad/), or once their requests have run (bad-answers/).
@@ -39,7 +63,7 @@ foreach(kind bad bad-answers)
   foreach(scene ${scenes})
     get_filename_component(name ${scene} NAME_WE)
     add_test(NAME host_${kind}_${name}
-             COMMAND ${QOR_HOST_TEST_DIR}/bad-input.sh $<TARGET_FILE:kevhost> ${scene}
+             COMMAND ${QOR_HOST_TEST_DIR}/bad-input.sh ${QOR_KEVHOST} ${scene}
                      ${QOR_HOST_TEST_DIR}/${kind}/${name}.message ${running})
   endforeach()
 endforeach()
@@ -48,45 +72,43 @@ endforeach()
 add_test(NAME host_default_scene COMMAND kevhost run)
 add_test(NAME host_render_default
          COMMAND sh -c "rm -f \"$2\" && \"$1\" render \"$3\" -o \"$2\" && grep -q '</svg>' \"$2\""
-                 render $<TARGET_FILE:kevhost> ${CMAKE_CURRENT_BINARY_DIR}/default-scene.svg
+                 render ${QOR_KEVHOST} ${CMAKE_CURRENT_BINARY_DIR}/default-scene.svg
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 
 add_test(NAME host_command_line
-         COMMAND ${QOR_HOST_TEST_DIR}/cli.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI> ${PROJECT_VERSION}
+         COMMAND ${QOR_HOST_TEST_DIR}/cli.sh ${QOR_KEVHOST} $<TARGET_FILE:QORDfuKEVUI> ${PROJECT_VERSION}
                  ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_usage_in_readme
-         COMMAND ${QOR_HOST_TEST_DIR}/readme-usage.sh $<TARGET_FILE:kevhost> ${CMAKE_SOURCE_DIR}/README.md)
+         COMMAND ${QOR_HOST_TEST_DIR}/readme-usage.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR}/README.md)
 add_test(NAME host_input_bounds
-         COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh $<TARGET_FILE:kevhost>
+         COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 add_test(NAME host_output_errors
-         COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh $<TARGET_FILE:kevhost> ${QOR_HOST_TEST_DIR}/scenes)
+         COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/scenes)
+add_test(NAME host_non_ascii_names
+         COMMAND ${QOR_HOST_TEST_DIR}/non-ascii-names.sh ${QOR_KEVHOST}
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 add_test(NAME host_picture_targets
-         COMMAND ${QOR_HOST_TEST_DIR}/picture-targets.sh $<TARGET_FILE:kevhost>
+         COMMAND ${QOR_HOST_TEST_DIR}/picture-targets.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 add_test(NAME host_table
          COMMAND ${QOR_HOST_TEST_DIR}/compare-output.sh ${QOR_HOST_TEST_DIR}/table/answers.table
-                 sh -c "exec \"$1\" run - <\"$2\"" table $<TARGET_FILE:kevhost> ${QOR_HOST_TEST_DIR}/table/answers.json)
+                 sh -c "exec \"$1\" run - <\"$2\"" table ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/table/answers.json)
 add_test(NAME host_many_requests
-         COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh $<TARGET_FILE:kevhost> 2000)
+         COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh ${QOR_KEVHOST} 2000)
 # 5,000 views fill some 240,000 values, a few of the reader's blocks.
-add_test(NAME host_large_scene COMMAND ${QOR_HOST_TEST_DIR}/large-scene.sh $<TARGET_FILE:kevhost> 5000)
+add_test(NAME host_large_scene COMMAND ${QOR_HOST_TEST_DIR}/large-scene.sh ${QOR_KEVHOST} 5000)
 add_test(NAME host_needs_no_module_header
          COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
 # No host file includes a header of a layer above its own, nor an operating
-# system header outside host/system/posix/.
+# system header outside host/system/posix/ and host/system/windows/.
 add_test(NAME host_layers COMMAND ${QOR_HOST_TEST_DIR}/check-layers.sh ${CMAKE_SOURCE_DIR}/host)
 
 # --expect says which requests differ and how, and fails.
 add_test(NAME host_expect_shows_differences
-         COMMAND ${QOR_HOST_TEST_DIR}/expect-differences.sh $<TARGET_FILE:kevhost>
+         COMMAND ${QOR_HOST_TEST_DIR}/expect-differences.sh ${QOR_KEVHOST}
                  ${QOR_HOST_TEST_DIR}/scenes/views.json ${QOR_HOST_TEST_DIR}/expect/views-altered.expected
                  ${QOR_HOST_TEST_DIR}/expect/views-altered.diff)
-
-# The report page in a real browser: picture, tables, and a box linked with its row.
-add_test(NAME host_report_in_browser
-         COMMAND ${QOR_HOST_TEST_DIR}/report-in-browser.sh $<TARGET_FILE:kevhost>
-                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 
 # The module with a leak and a crash on two failure paths of one class
 # (tests/host/faulty/): the sweep must find both.
@@ -95,6 +117,18 @@ list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES ${QOR_MODULE_SOURCE_DIR}/QORETPSViewD
 add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES}
             ${QOR_HOST_TEST_DIR}/faulty/QORETPSViewDbsMasterViewObject.cpp)
 target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
-add_test(NAME host_sweep_finds_leak_and_crash
-         COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh $<TARGET_FILE:kevhost> $<TARGET_FILE:QORDfuKEVUI_faulty>
-                 ${QOR_HOST_TEST_DIR}/faulty/master.json)
+if(QOR_HOST_SWEEPS)
+  add_test(NAME host_sweep_finds_leak_and_crash
+           COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh ${QOR_KEVHOST}
+                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json)
+  # The report page with its sweep in a real browser: picture, tables, and a
+  # box linked with its row.
+  add_test(NAME host_report_in_browser
+           COMMAND ${QOR_HOST_TEST_DIR}/report-in-browser.sh ${QOR_KEVHOST}
+                   ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+endif()
+
+# What the scripts are told of this build.
+get_property(tests DIRECTORY PROPERTY TESTS)
+list(FILTER tests INCLUDE REGEX "^host_")
+set_tests_properties(${tests} PROPERTIES ENVIRONMENT KEVHOST_SYSTEM=${QOR_SYSTEM})

@@ -1,10 +1,11 @@
-// Loading the built library with dlopen, as the platform does: the load runs
-// the module's registrations, in their fixed order, and nothing else.
+// Loading the built library as the platform does (dlopen, LoadLibraryW): the
+// load runs the module's registrations, in their fixed order, and nothing
+// else.
 #include "QORBaseUnknown.h"
 #include "QORMetaClass.h"
 #include "QORStandIn.h"
+#include "System.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,8 +67,9 @@ class ModuleLoad : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(QORStandIn::Registrations().empty()) << "nothing registered before the load";
-    handle = dlopen(QOR_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_TRUE(handle) << dlerror();
+    std::string error;
+    handle = kevtest::LoadLibraryForever(QOR_MODULE_PATH, error);
+    ASSERT_TRUE(handle) << error;
   }
   static void* handle;
 };
@@ -85,7 +87,8 @@ TEST_F(ModuleLoad, RegistersTheTwentyTwoRowsInOrder) {
     if (expected.creation) {
       ASSERT_TRUE(r.interfaceMeta);
       EXPECT_STREQ(r.interfaceMeta->GetName(), expected.interfaceOrFramework);
-      EXPECT_EQ(reinterpret_cast<void*>(r.create), dlsym(handle, expected.creation));
+      EXPECT_EQ(reinterpret_cast<void*>(r.create),
+                kevtest::LibrarySymbol(handle, expected.creation));
       EXPECT_STREQ(r.classMeta->GetFWname(), "DraftingKEVCommands");
       EXPECT_EQ(r.mode, 1);
     } else {

@@ -250,6 +250,7 @@ const std::string kNullHandleText = "ON POINTER |NULL handler@" + kTextSource;
 
 TEST_P(TextHandsOn, PlaneAndConverterComeFromTheViewThatHoldsTheText) {
   const TextCase& c = GetParam();
+  if (!SettableValue(c.env)) GTEST_SKIP() << "this system keeps no empty environment value";
   ScopedEnv env("QOR_KEV_EltInView", c.env);
   ModelRef text = Make("QORTPSText");
   text->Data<QORElementViewModel>().view = HolderView(c.holder);

@@ -134,6 +134,7 @@ class OwnExtent : public ViewBox, public ::testing::WithParamInterface<ExtentCas
 
 TEST_P(OwnExtent, ReplacesTheBoxUnlessItIsTheUnitSquare) {
   const ExtentCase& c = GetParam();
+  if (!SettableValue(c.oldOverall)) GTEST_SKIP() << "this system keeps no empty environment value";
   ScopedEnv env("OldKEVOverall", c.oldOverall);
   ModelRef view = AnnotationView(c.low, c.high);
   Placement(view.get()).x = 5;
@@ -665,7 +666,7 @@ TEST_F(ViewBox, BackgroundOfARotatedPlaneInATurnedScaledDraftingView) {
   placement.x = 100;
   placement.y = 50;
   placement.scale = 2;
-  placement.angle = M_PI / 2;
+  placement.angle = kPi / 2;
   QORPathElement path(view.get());
   QOR2DBoundingBox box;
   EXPECT_EQ(ComputeBox(view.get(), 0x3, box, path), S_OK);
@@ -704,7 +705,7 @@ TEST_P(BackgroundTurn, TheBoxHoldsEveryCornerOfTheBackground) {
   placement.x = 100;
   placement.y = 50;
   placement.scale = 2;
-  placement.angle = c.degrees * M_PI / 180;
+  placement.angle = c.degrees * kPi / 180;
   QORPathElement path(view.get());
   QOR2DBoundingBox box;
   EXPECT_EQ(ComputeBox(view.get(), 0x3, box, path), S_OK);

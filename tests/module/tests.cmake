@@ -4,4 +4,4 @@ file(GLOB QOR_MODULE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*T
 add_executable(kev_module_tests ${QOR_MODULE_TEST_SOURCES})
 target_link_libraries(kev_module_tests PRIVATE QORDfuKEVUIObjects kevtest_support GTest::gtest_main
                       qor_warnings)
-gtest_discover_tests(kev_module_tests DISCOVERY_TIMEOUT 60)
+qor_discover_tests(kev_module_tests)

@@ -50,6 +50,18 @@ TEST_F(Audit, SeesAPlaneNotFreed) {
 
 using AuditDeathTest = Audit;
 
+// What a stop says: the ledger's message, or in a sanitizer build the
+// sanitizer's, when it sees the fault first. GoogleTest's expressions on
+// Windows have no alternatives, and no sanitizer runs there.
+std::string StopMessage(const std::string& ledger, const std::string& sanitizer) {
+#if GTEST_USES_POSIX_RE
+  return ledger + "|" + sanitizer;
+#else
+  static_cast<void>(sanitizer);
+  return ledger;
+#endif
+}
+
 TEST_F(AuditDeathTest, ReleasingBelowZeroStops) {
   EXPECT_DEATH(
       {
@@ -57,7 +69,7 @@ TEST_F(AuditDeathTest, ReleasingBelowZeroStops) {
         view->Release();
         view->Release();
       },
-      "released below zero|use-after-free|invalid vptr");
+      StopMessage("released below zero", "use-after-free|invalid vptr"));
 }
 
 TEST_F(AuditDeathTest, FreeingAPlaneTwiceStops) {
@@ -67,7 +79,7 @@ TEST_F(AuditDeathTest, FreeingAPlaneTwiceStops) {
         delete plane;
         delete plane;
       },
-      "freed twice|double-free|use-after-free");
+      StopMessage("freed twice", "double-free|use-after-free"));
 }
 
 TEST_F(AuditDeathTest, FreeingAPointThePlatformNeverHandedOutStops) {
@@ -77,7 +89,7 @@ TEST_F(AuditDeathTest, FreeingAPointThePlatformNeverHandedOutStops) {
         QORMathPoint* volatile stray = reinterpret_cast<QORMathPoint*>(block + 128);
         delete stray;
       },
-      "never handed out|AddressSanitizer");
+      StopMessage("never handed out", "AddressSanitizer"));
 }
 
 class Sweep : public KEVTest {};

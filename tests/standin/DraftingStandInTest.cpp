@@ -32,7 +32,7 @@ TEST_F(DraftingStandIn, ConverterPlacesModelPointsOnTheSheetAsTheViewShowsThem) 
   placement.x = 20;
   placement.y = 10;
   placement.scale = 0.5;
-  placement.angle = M_PI;
+  placement.angle = kPi;
   QORDrwCoordConverter converter;
   const QORMathPoint2D unplaced = converter.SpaceToView(QORMathPoint(4, 6, 9));
   EXPECT_DOUBLE_EQ(unplaced.GetX(), 4);
@@ -128,6 +128,7 @@ TEST_F(DraftingStandIn, FrameContextLastsUntilTheWorldIsReset) {
 }
 
 TEST_F(DraftingStandIn, EnvironmentIsReadAtEachCall) {
+  if (!SettableValue("")) GTEST_SKIP() << "this system keeps no empty environment value";
   {
     ScopedEnv env("QOR_STANDIN_PROBE", "");
     ASSERT_NE(QORGetEnv("QOR_STANDIN_PROBE"), nullptr);

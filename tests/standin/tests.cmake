@@ -5,4 +5,4 @@ file(GLOB QOR_STANDIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*
 add_executable(kev_standin_tests ${QOR_STANDIN_TEST_SOURCES})
 target_link_libraries(kev_standin_tests PRIVATE QORDfuKEVUIObjects kevtest_support GTest::gtest_main
                       qor_warnings)
-gtest_discover_tests(kev_standin_tests DISCOVERY_TIMEOUT 60)
+qor_discover_tests(kev_standin_tests)

@@ -16,6 +16,9 @@
 
 namespace kevtest {
 
+// Half a turn, in radians: the C library's M_PI is not standard C++.
+constexpr double kPi = 3.14159265358979323846;
+
 inline QORMathPlane XYPlane() { return QORMathPlane(); }
 
 // An annotation view with its extent, and a plane when one is given.

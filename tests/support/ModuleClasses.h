@@ -48,7 +48,8 @@ constexpr ModuleClass ClassOf(const char* name, const char* interfaceName, const
           &C::ClassName, &C::CreateItself, sizeof(C), sizeof(Base)};
 }
 
-inline constexpr ModuleClass kModuleClasses[] = {
+// Not constexpr: an identifier imported from a DLL has no address until load.
+inline const ModuleClass kModuleClasses[] = {
     ClassOf<QOR3DMTooltipItemDmtDoc, QORI3DMTooltipItem>(
         "QOR3DMTooltipItemDmtDoc", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem,
         QOR_TYPE_IMPLEMENTATION, "QORNull"),

@@ -3,6 +3,8 @@
 #ifndef ScopedEnv_h
 #define ScopedEnv_h
 
+#include "System.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,24 +15,22 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : _name(name) {
     if (const char* old = std::getenv(name)) _old = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
+    SetEnvironment(name, value);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
-  ~ScopedEnv() {
-    if (_old)
-      setenv(_name.c_str(), _old->c_str(), 1);
-    else
-      unsetenv(_name.c_str());
-  }
+  ~ScopedEnv() { SetEnvironment(_name.c_str(), _old ? _old->c_str() : nullptr); }
 
  private:
   std::string _name;
   std::optional<std::string> _old;
 };
+
+// Whether this system can give a variable the value (null: unset it); see
+// EmptyEnvironmentValuesKept.
+inline bool SettableValue(const char* value) {
+  return !value || *value || EmptyEnvironmentValuesKept();
+}
 
 }  // namespace kevtest
 

@@ -76,6 +76,8 @@ std::string SignalName(int signal) {
 
 }  // namespace
 
+bool ChildProcessesBuilt() { return true; }
+
 ChildEnd RunInChild(const std::function<std::string()>& work, int timeoutSeconds,
                     const std::string& source) {
   const auto failure = [&](const char* what, int error) {

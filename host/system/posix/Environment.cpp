@@ -16,4 +16,6 @@ void SetEnvironmentVariable(const std::string& name, const std::string& value) {
 
 void UnsetEnvironmentVariable(const std::string& name) { unsetenv(name.c_str()); }
 
+bool EmptyEnvironmentValuesKept() { return true; }
+
 }  // namespace kevhost

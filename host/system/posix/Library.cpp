@@ -13,6 +13,9 @@ Library Library::Load(const std::string& path, const Failure& failure) {
 
 void* Library::Find(const char* name) const { return _handle ? dlsym(_handle, name) : nullptr; }
 
+// dlsym searches the library's own dependencies after it.
+void* Library::FindLinked(const char* name) const { return Find(name); }
+
 void Library::Close() {
   if (_handle) dlclose(_handle);
   _handle = nullptr;

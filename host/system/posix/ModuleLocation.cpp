@@ -1,14 +1,8 @@
 #include "ModuleLocation.h"
 
-#include "Environment.h"
-
 namespace kevhost {
 
-std::string DefaultModulePath() {
-  const std::optional<std::string> path = EnvironmentVariable("QOR_KEV_MODULE");
-  return path && !path->empty() ? *path : QOR_MODULE_DEFAULT_PATH;
-}
-
-std::string MarkupPath() { return QOR_MARKUP_DEFAULT_PATH; }
+// The build tree's path: the host runs from the tree that built it.
+std::string BuiltLibraryPath(const std::string& built) { return built; }
 
 }  // namespace kevhost

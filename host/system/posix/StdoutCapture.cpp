@@ -29,8 +29,6 @@ StdoutCapture::StdoutCapture() {
   if (_saved >= 0) dup2(fileno(_file), STDOUT_FILENO);
 }
 
-StdoutCapture::~StdoutCapture() { Restore(); }
-
 size_t StdoutCapture::Offset() {
   if (_saved < 0) return 0;
   std::fflush(stdout);
@@ -38,10 +36,7 @@ size_t StdoutCapture::Offset() {
   return offset > 0 ? static_cast<size_t>(offset) : 0;
 }
 
-std::string StdoutCapture::Text() {
-  const size_t size = Offset();
-  Restore();
-  if (!_file) return {};
+std::string StdoutCapture::ReadBack(size_t size) const {
   std::string text(size, '\0');
   size_t got = 0;
   while (got < size) {

@@ -1,5 +1,5 @@
 // Basic types of the platform's component object modeler: result codes,
-// globally unique identifiers and the export attribute of the platform library.
+// globally unique identifiers, and the platform library's export mark.
 #ifndef QORPlatformTypes_h
 #define QORPlatformTypes_h
 
@@ -7,11 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(QOR_BUILDING_PLATFORM)
-#define QOR_PLATFORM_API __attribute__((visibility("default")))
-#else
-#define QOR_PLATFORM_API __attribute__((visibility("default")))
-#endif
+#include "QORPlatformExport.h"
 
 typedef int32_t HRESULT;
 typedef uint32_t ULONG;

@@ -5,8 +5,12 @@
 #include "QORIDftContextualMenuInfos.h"
 #include "QORMetaClass.h"
 
-#include <dlfcn.h>
 #include <cstdio>
+
+// Loads the module (a UTF-8 path) as the platform does, or says why not:
+// LoadModule.cpp, apart, as the system's headers and the platform's types
+// do not mix.
+bool LoadModule(const char* path);
 
 namespace {
 
@@ -26,11 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s MODULE\n", argv[0]);
     return 2;
   }
-  void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-  if (!module) {
-    std::fprintf(stderr, "%s\n", dlerror());
-    return 1;
-  }
+  if (!LoadModule(argv[1])) return 1;
   auto* view = new AnnotationView;
   void* answer = nullptr;
   const HRESULT found = view->QueryInterface(IID_QORIDftContextualMenuInfos, &answer);

@@ -1,0 +1,13 @@
+#include "StdoutCapture.h"
+
+namespace kevhost {
+
+StdoutCapture::~StdoutCapture() { Restore(); }
+
+std::string StdoutCapture::Text() {
+  const size_t size = Offset();
+  Restore();
+  return _file ? ReadBack(size) : std::string();
+}
+
+}  // namespace kevhost

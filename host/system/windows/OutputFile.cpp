@@ -1,0 +1,133 @@
+#include "OutputFile.h"
+
+#include "Failure.h"
+#include "WindowsText.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+// The rule of OutputFile.h, with MoveFileExW (replacing, written through)
+// for the rename.
+namespace kevhost {
+namespace {
+
+Failure CannotWrite(const std::string& path, const std::string& why) {
+  return Failure(kTrouble, "cannot write " + path + ": " + why);
+}
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : _handle(handle) {}
+  ~Handle() {
+    if (Valid()) CloseHandle(_handle);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool Valid() const { return _handle != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return _handle; }
+  // Closes now; false when the close failed.
+  bool Close() {
+    const bool closed = CloseHandle(_handle);
+    _handle = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE _handle;
+};
+
+// Writes all of `text`; answers 0 or the error code of the failure.
+DWORD WriteAll(HANDLE file, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size() - done, 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, text.data() + done, chunk, &written, nullptr)) return GetLastError();
+    done += written;
+  }
+  return 0;
+}
+
+void WriteInPlace(const std::string& path, const std::string& text) {
+  Handle file(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) throw CannotWrite(path, ErrorText(GetLastError()));
+  DWORD error = WriteAll(file.Get(), text);
+  if (!file.Close() && !error) error = GetLastError();
+  if (error) throw CannotWrite(path, ErrorText(error));
+}
+
+// A new file of a unique name in the target's folder, open for writing.
+HANDLE NewFileBeside(const std::wstring& target, std::wstring& name) {
+  static std::atomic<unsigned> counter{0};
+  const size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
+  const std::wstring base = slash == std::wstring::npos ? target : target.substr(slash + 1);
+  for (;;) {
+    name = folder + L"." + base + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(counter++) + L".tmp";
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+}
+
+void WriteAndReplace(const std::string& path, const std::wstring& target, const std::string& text) {
+  std::wstring temporary;
+  Handle file(NewFileBeside(target, temporary));
+  if (!file.Valid()) throw CannotWrite(path, ErrorText(GetLastError()));
+  DWORD error = WriteAll(file.Get(), text);
+  if (!error && !FlushFileBuffers(file.Get())) error = GetLastError();
+  if (!file.Close() && !error) error = GetLastError();
+  const DWORD replace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  if (!error && !MoveFileExW(temporary.c_str(), target.c_str(), replace)) error = GetLastError();
+  if (!error) return;
+  DeleteFileW(temporary.c_str());
+  throw CannotWrite(path, ErrorText(error));
+}
+
+// Where a target that exists leads, links followed.
+std::wstring FinalPath(HANDLE target) {
+  std::wstring final(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetFinalPathNameByHandleW(target, final.data(), static_cast<DWORD>(final.size()), 0);
+    if (length == 0) return L"";
+    if (length < final.size()) {
+      final.resize(length);
+      return final;
+    }
+    final.resize(length);
+  }
+}
+
+}  // namespace
+
+void WriteOutputFile(const std::string& path, const std::string& text) {
+  const std::wstring wide = Wide(path);
+  // Opened for nothing but a look, links followed; folders open too.
+  Handle target(CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!target.Valid()) {
+    const DWORD error = GetLastError();
+    const bool absent = error == ERROR_FILE_NOT_FOUND;
+    // A link to nothing is there, but what it leads to is not.
+    if (absent && GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES)
+      return WriteAndReplace(path, wide, text);
+    throw CannotWrite(path, absent ? "it is a link to nothing" : ErrorText(error));
+  }
+  const DWORD type = GetFileType(target.Get());
+  if (type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE) {
+    target.Close();
+    return WriteInPlace(path, text);
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (type != FILE_TYPE_DISK || !GetFileInformationByHandle(target.Get(), &info))
+    throw CannotWrite(path, "it is no file a picture can be written to");
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) throw CannotWrite(path, "it is a folder");
+  const std::wstring final = FinalPath(target.Get());
+  target.Close();
+  WriteAndReplace(path, final.empty() ? wide : final, text);
+}
+
+}  // namespace kevhost

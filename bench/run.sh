@@ -57,9 +57,9 @@ time       HostBench:BM_Host_Run/objects:100000         HostBench:BM_Host_Parse/
 peak_kb    HostBench:BM_Host_Run/objects:100000         HostBench:BM_Host_Parse/objects:100000       <=1.0  100,000 objects: peak memory, run / parse
 time       HostBench:BM_Host_Check/objects:100000       HostBench:BM_Host_Parse/objects:100000       <=1.5  100,000 objects: time, check / parse
 time       HostBench:BM_Host_RunJsonPiped/objects:100000 HostBench:BM_Host_Parse/objects:100000       <=3    100,000 objects: time, run --json into a pipe / parse
-time       HostBench:BM_Host_ParseSax/objects:100000    HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: time, SAX parse as kevhost reads / parse
-peak_kb    HostBench:BM_Host_ParseSax/objects:100000    HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: peak memory, SAX parse / parse
-time       HostBench:BM_Host_ParseNlohmann/objects:100000 HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: time, nlohmann document (as before) / parse
+time       HostBench:BM_Host_ParseSax/objects:100000    HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: time, RapidJSON SAX parse / parse
+peak_kb    HostBench:BM_Host_ParseSax/objects:100000    HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: peak memory, RapidJSON SAX parse / parse
+time       HostBench:BM_Host_ParseNlohmann/objects:100000 HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: time, nlohmann-json document / parse
 time       HostBench:BM_Host_Parse/objects:1000000      -                                            -      the parse alone, 1,000,000 objects
 peak_kb    HostBench:BM_Host_Parse/objects:1000000      -                                            -      the parse alone, 1,000,000 objects: peak memory
 time       HostBench:BM_Host_Run/objects:1000000        -                                            -      kevhost run, 1,000,000 objects
@@ -70,9 +70,9 @@ time       HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Parse/
 peak_kb    HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Parse/objects:1000000      <=1.0  1,000,000 objects: peak memory, run / parse
 time       HostBench:BM_Host_Check/objects:1000000      HostBench:BM_Host_Parse/objects:1000000      <=1.5  1,000,000 objects: time, check / parse
 time       HostBench:BM_Host_RunJsonPiped/objects:1000000 HostBench:BM_Host_Parse/objects:1000000      <=3    1,000,000 objects: time, run --json into a pipe / parse
-time       HostBench:BM_Host_ParseSax/objects:1000000   HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: time, SAX parse as kevhost reads / parse
-peak_kb    HostBench:BM_Host_ParseSax/objects:1000000   HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: peak memory, SAX parse / parse
-time       HostBench:BM_Host_ParseNlohmann/objects:1000000 HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: time, nlohmann document (as before) / parse
+time       HostBench:BM_Host_ParseSax/objects:1000000   HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: time, RapidJSON SAX parse / parse
+peak_kb    HostBench:BM_Host_ParseSax/objects:1000000   HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: peak memory, RapidJSON SAX parse / parse
+time       HostBench:BM_Host_ParseNlohmann/objects:1000000 HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: time, nlohmann-json document / parse
 per_object HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Run/objects:100000         <=1.15 run: per object beyond an empty scene, 1,000,000 / 100,000
 per_object HostBench:BM_Host_Check/objects:1000000      HostBench:BM_Host_Check/objects:100000       <=1.15 check: per object beyond an empty scene, 1,000,000 / 100,000
 per_object HostBench:BM_Host_Render/objects:1000000     HostBench:BM_Host_Render/objects:100000      <=1.15 render: per object beyond an empty scene, 1,000,000 / 100,000

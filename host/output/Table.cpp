@@ -57,9 +57,13 @@ void WriteRunTable(const RunResult& run, const std::string& scene, const TextSin
   text += Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
           Pad("result", resultWidth + 2) + "out\n";
   for (const RequestResult& r : run.requests) {
-    text += Pad(std::to_string(r.index), 4) + Pad(r.object, objectWidth + 2) +
-            Pad(r.interface + "." + r.operation, callWidth + 2) +
-            Pad(ResultText(r), resultWidth + 2) + OutText(r.answer.out) + "\n";
+    // Appended piece by piece: a large run has a row per request.
+    text += Pad(std::to_string(r.index), 4);
+    text += Pad(r.object, objectWidth + 2);
+    text += Pad(r.interface + "." + r.operation, callWidth + 2);
+    text += Pad(ResultText(r), resultWidth + 2);
+    text += OutText(r.answer.out);
+    text += '\n';
     text += ReportLines("    ", r.reports);
     text += Lines("    effect: ", EffectLines(r.effects));
     if (r.trace) text += Lines("    trace: ", TraceLines(*r.trace));

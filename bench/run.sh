@@ -47,19 +47,37 @@ per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Ref
 per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Module/views:1000 <=1.1 per view at 100,000 / at 1,000
 allocs_per_view ViewBoxBench:BM_ViewBox_Module/views:100000 -                        <=3    heap allocations per view, 100,000 views (the contract: 2)
 allocs_per_view ViewBoxBench:BM_ViewBox_Reference/views:100000 -                     -      the same, reference model
-# 3. kevhost run on generated scenes, one ComputeViewBox per object, beside parsing the file alone
-time  HostBench:BM_Host_Run/objects:1000          -                                  -      kevhost run, 1,000 objects
-time  HostBench:BM_Host_Run/objects:100000        -                                  -      kevhost run, 100,000 objects
-time  HostBench:BM_Host_Parse/objects:100000      -                                  -      the parse alone, 100,000 objects
-time  HostBench:BM_Host_Run/objects:1000          HostBench:BM_Host_Parse/objects:1000 <=2  1,000 objects: time, run / parse
-time  HostBench:BM_Host_Run/objects:10000         HostBench:BM_Host_Parse/objects:10000 <=2 10,000 objects: time, run / parse
-time  HostBench:BM_Host_Run/objects:100000        HostBench:BM_Host_Parse/objects:100000 <=2 100,000 objects: time, run / parse
-peak_kb HostBench:BM_Host_Run/objects:100000      -                                  -      kevhost run, 100,000 objects: peak memory
-peak_kb HostBench:BM_Host_Parse/objects:100000    -                                  -      the parse alone, 100,000 objects: peak memory
-peak_kb HostBench:BM_Host_Run/objects:1000        HostBench:BM_Host_Parse/objects:1000 <=2  1,000 objects: peak memory, run / parse
-peak_kb HostBench:BM_Host_Run/objects:10000       HostBench:BM_Host_Parse/objects:10000 <=2 10,000 objects: peak memory, run / parse
-peak_kb HostBench:BM_Host_Run/objects:100000      HostBench:BM_Host_Parse/objects:100000 <=2 100,000 objects: peak memory, run / parse
-per_object HostBench:BM_Host_Run/objects:100000   HostBench:BM_Host_Run/objects:1000 <=1.25 time per object beyond an empty scene, at 100,000 / at 1,000
+# 3. kevhost on generated scenes, one ComputeViewBox per object, beside the parse alone by simdjson DOM
+time       HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects
+peak_kb    HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects: peak memory
+time       HostBench:BM_Host_Run/objects:100000         -                                            -      kevhost run, 100,000 objects
+time       HostBench:BM_Host_Check/objects:100000       -                                            -      kevhost check, 100,000 objects
+time       HostBench:BM_Host_Render/objects:100000      -                                            -      kevhost render, 100,000 objects
+time       HostBench:BM_Host_Report/objects:100000      -                                            -      kevhost report, 100,000 objects
+time       HostBench:BM_Host_Run/objects:100000         HostBench:BM_Host_Parse/objects:100000       <=2.5  100,000 objects: time, run / parse
+peak_kb    HostBench:BM_Host_Run/objects:100000         HostBench:BM_Host_Parse/objects:100000       <=1.0  100,000 objects: peak memory, run / parse
+time       HostBench:BM_Host_Check/objects:100000       HostBench:BM_Host_Parse/objects:100000       <=1.5  100,000 objects: time, check / parse
+time       HostBench:BM_Host_RunJsonPiped/objects:100000 HostBench:BM_Host_Parse/objects:100000       <=3    100,000 objects: time, run --json into a pipe / parse
+time       HostBench:BM_Host_ParseSax/objects:100000    HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: time, RapidJSON SAX parse / parse
+peak_kb    HostBench:BM_Host_ParseSax/objects:100000    HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: peak memory, RapidJSON SAX parse / parse
+time       HostBench:BM_Host_ParseNlohmann/objects:100000 HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: time, nlohmann-json document / parse
+time       HostBench:BM_Host_Parse/objects:1000000      -                                            -      the parse alone, 1,000,000 objects
+peak_kb    HostBench:BM_Host_Parse/objects:1000000      -                                            -      the parse alone, 1,000,000 objects: peak memory
+time       HostBench:BM_Host_Run/objects:1000000        -                                            -      kevhost run, 1,000,000 objects
+time       HostBench:BM_Host_Check/objects:1000000      -                                            -      kevhost check, 1,000,000 objects
+time       HostBench:BM_Host_Render/objects:1000000     -                                            -      kevhost render, 1,000,000 objects
+time       HostBench:BM_Host_Report/objects:1000000     -                                            -      kevhost report, 1,000,000 objects
+time       HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Parse/objects:1000000      <=2.5  1,000,000 objects: time, run / parse
+peak_kb    HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Parse/objects:1000000      <=1.0  1,000,000 objects: peak memory, run / parse
+time       HostBench:BM_Host_Check/objects:1000000      HostBench:BM_Host_Parse/objects:1000000      <=1.5  1,000,000 objects: time, check / parse
+time       HostBench:BM_Host_RunJsonPiped/objects:1000000 HostBench:BM_Host_Parse/objects:1000000      <=3    1,000,000 objects: time, run --json into a pipe / parse
+time       HostBench:BM_Host_ParseSax/objects:1000000   HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: time, RapidJSON SAX parse / parse
+peak_kb    HostBench:BM_Host_ParseSax/objects:1000000   HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: peak memory, RapidJSON SAX parse / parse
+time       HostBench:BM_Host_ParseNlohmann/objects:1000000 HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: time, nlohmann-json document / parse
+per_object HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Run/objects:100000         <=1.15 run: per object beyond an empty scene, 1,000,000 / 100,000
+per_object HostBench:BM_Host_Check/objects:1000000      HostBench:BM_Host_Check/objects:100000       <=1.15 check: per object beyond an empty scene, 1,000,000 / 100,000
+per_object HostBench:BM_Host_Render/objects:1000000     HostBench:BM_Host_Render/objects:100000      <=1.15 render: per object beyond an empty scene, 1,000,000 / 100,000
+per_object HostBench:BM_Host_Report/objects:1000000     HostBench:BM_Host_Report/objects:100000      <=1.15 report: per object beyond an empty scene, 1,000,000 / 100,000
 # 4. ReportAssertion: heap allocations per report (the platform logs to a sink that keeps nothing)
 allocs ReportBench:BM_Report_Module/development:0 -                                  =0     error log
 allocs ReportBench:BM_Report_Module/development:1 -                                  =0     development stage

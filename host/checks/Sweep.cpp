@@ -172,7 +172,7 @@ ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const Plann
 void SweepShare(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
                 const std::vector<PlannedRun>& plan, size_t first, size_t end, Channel& channel) {
   SceneSteps steps(bound, options.developmentStage);
-  // The scene's document, let go once the world is built, is not copied
+  // The scene's values, let go as the world was built, are not copied
   // into every run.
   ReturnFreeMemory();
   for (size_t i = first; i < end; ++i) {

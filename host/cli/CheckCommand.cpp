@@ -22,7 +22,7 @@ class CheckCommand : public Command {
       throw Failure::Usage("standard input (-) can be read only once");
     LoadModule(context.modulePath);
     ExitStatus status = kOk;
-    for (const std::string& source : _scenes) status = Worse(status, CheckOne(source, context.out));
+    for (const std::string& source : _scenes) status = Worse(status, CheckOne(context, source));
     return status;
   }
 
@@ -33,10 +33,11 @@ class CheckCommand : public Command {
   };
 
   // A fault of the scene is the check's answer: said, or given as a record.
-  ExitStatus CheckOne(const std::string& source, StandardOutput& out) const {
+  ExitStatus CheckOne(Context& context, const std::string& source) const {
+    StandardOutput& out = context.out;
     Counts counts{};
     const std::optional<Failure> fault = Attempt([&] {
-      const BoundScene bound = LoadNamedScene(source);
+      BoundScene bound = LoadNamedScene(context, source);
       CheckScene(bound);
       const Scene& scene = bound.scene;
       counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};

@@ -63,6 +63,10 @@ class Parser {
             "--module", _context.modulePath,
             "the module to load (default: $QOR_KEV_MODULE, else the module built beside kevhost)")
         ->type_name("PATH");
+    _app.add_option("--max-scene-size", _context.maxSceneSize,
+                    "the largest scene text read, in bytes or with a unit (K, M, G); default 1G")
+        ->transform(CLI::AsSizeValue(false).description(""))
+        ->type_name("SIZE");
     // Options of the program may also follow the command's name.
     _app.fallthrough();
     _app.require_subcommand(0, 1);

@@ -24,7 +24,7 @@ class ReportCommand : public WritingCommand {
   ExitStatus Run(Context& context) override {
     if (_sweep) RequireSweep("report --sweep");
     LoadModule(context.modulePath);
-    BoundScene bound = LoadNamedScene(_scene);
+    BoundScene bound = LoadNamedScene(context, _scene);
     // The sweep's runs start from the process as it is now, so it goes
     // before the page's own run.
     std::optional<SweepResult> sweep;

@@ -44,9 +44,10 @@ class RunCommand : public Command {
     std::string lines;  // the JSON Lines of every scene, when they are compared
     for (const std::string& source : _scenes) {
       // A bad scene gets its message and no output; the scenes after it still run.
-      status = Worse(status, Settle([&] {
-                       return RunOne(source, _expected.empty() ? &context.out : nullptr, lines);
-                     }));
+      status =
+          Worse(status, Settle([&] {
+                  return RunOne(context, source, _expected.empty() ? &context.out : nullptr, lines);
+                }));
       if (context.out.Failed()) break;  // the rest would be lost too
     }
     if (_expected.empty()) return status;
@@ -55,14 +56,17 @@ class RunCommand : public Command {
 
  private:
   // Without `out`, the scene's JSON Lines are kept in `lines` instead.
-  ExitStatus RunOne(const std::string& source, StandardOutput* out, std::string& lines) const {
+  ExitStatus RunOne(const Context& context, const std::string& source, StandardOutput* out,
+                    std::string& lines) const {
     TraceHooks trace;
-    const SceneRun r = RunNamedScene(source, _developmentStage, _trace ? &trace : nullptr);
+    const SceneRun r = RunNamedScene(context, source, _developmentStage, _trace ? &trace : nullptr);
     const std::string& name = r.bound.scene.name;
     if (!out)
       lines += JsonLines(r.run, name);
+    else if (_json)
+      WriteJsonLines(r.run, name, [out](std::string_view text) { out->Write(text); });
     else
-      out->Write(_json ? JsonLines(r.run, name) : RunTable(r.run, name));
+      WriteRunTable(r.run, name, [out](std::string_view text) { out->Write(text); });
     return r.status;
   }
 

@@ -54,7 +54,7 @@ class SweepCommand : public Command {
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
-    BoundScene bound = LoadNamedScene(_scene);
+    BoundScene bound = LoadNamedScene(context, _scene);
     const std::string& name = bound.scene.name;
     if (!_request.empty()) _options.onlyRequest = RequestNumber(_request, bound.scene);
     StatusLine line;

@@ -36,11 +36,25 @@ Json SummaryJson(const Summary& s, const std::string& scene) {
 
 std::string JsonLines(const RunResult& run, const std::string& scene) {
   std::string text;
+  WriteJsonLines(run, scene, Into(text));
+  return text;
+}
+
+void WriteJsonLines(const RunResult& run, const std::string& scene, const TextSink& sink) {
+  std::string text;
   for (const Construction& c : run.construction)
     text += JsonText(ConstructionJson(c, scene)) + "\n";
-  for (const RequestResult& r : run.requests)
-    text += JsonText(RequestJson(r, Tagged("request", scene))) + "\n";
-  return text + JsonText(SummaryJson(Summarise(run), scene)) + "\n";
+  // Each request's record written as RequestJson makes it, without the document.
+  std::string head = JsonText(Tagged("request", scene));
+  head.pop_back();  // the closing brace: the request's members follow
+  for (const RequestResult& r : run.requests) {
+    text += head;
+    AppendRequestJson(text, r);
+    text += "}\n";
+    Pass(text, sink);
+  }
+  text += JsonText(SummaryJson(Summarise(run), scene)) + "\n";
+  Pass(text, sink, true);
 }
 
 }  // namespace kevhost

@@ -47,7 +47,7 @@ class SceneSteps {
 };
 
 // Throws SceneError when the scene's model data is bad; nothing runs then.
-// The scene's document is let go once the world is built.
+// The scene's values are let go as the world is built.
 RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks = nullptr);
 
 // Every number of the answers is finite, or a SceneError names the first
@@ -56,7 +56,7 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
 void CheckAnswersFinite(const Scene& scene, const RunResult& run);
 
 // Builds the scene's world and lets it go again, running nothing.
-void CheckScene(const BoundScene& bound);
+void CheckScene(BoundScene& bound);
 
 }  // namespace kevhost
 

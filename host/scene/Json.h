@@ -19,6 +19,10 @@ std::string JsonText(const AnyJson& value) {
   return value.dump(-1, ' ', false, AnyJson::error_handler_t::replace);
 }
 
+// A string appended as JsonText writes it: at once when it holds only
+// printable ASCII that needs no escape, else through JsonText.
+void AppendJsonString(std::string& text, const std::string& value);
+
 }  // namespace kevhost
 
 #endif

@@ -3,10 +3,8 @@
 #include <cstdio>
 
 namespace kevhost {
-namespace {
 
-// Length of the valid UTF-8 sequence starting at `i`, or 0.
-size_t SequenceLength(const std::string& s, size_t i) {
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char lead = byte(i);
   if (lead < 0x80) return 1;
@@ -24,8 +22,6 @@ size_t SequenceLength(const std::string& s, size_t i) {
   return length;
 }
 
-}  // namespace
-
 Failure SceneError(const std::string& scene, const std::string& place, const std::string& what) {
   return Failure(kBadInput, scene, Printable(place), Printable(what));
 }
@@ -42,7 +38,7 @@ std::string Quoted(const std::string& text) { return "\"" + Cut(text) + "\""; }
 std::string Printable(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
-    const size_t length = SequenceLength(text, i);
+    const size_t length = Utf8SequenceLength(text, i);
     if (length) {
       out.append(text, i, length);
       i += length;

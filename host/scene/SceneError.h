@@ -7,12 +7,17 @@
 #include "Failure.h"
 
 #include <string>
+#include <string_view>
 
 namespace kevhost {
 
 // A Failure (bad input) of the scene named `scene`, its place and message
 // made printable.
 Failure SceneError(const std::string& scene, const std::string& place, const std::string& what);
+
+// The length of the valid UTF-8 sequence that starts at byte `i`, or 0
+// where none does (overlong forms and surrogates are not UTF-8).
+size_t Utf8SequenceLength(std::string_view text, size_t i);
 
 // The text with every byte that is not part of valid UTF-8 written as \xHH,
 // so that a message quoting bad input is itself printable.

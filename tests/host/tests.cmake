@@ -80,6 +80,9 @@ add_test(NAME host_command_line
                  ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_usage_in_readme
          COMMAND ${QOR_HOST_TEST_DIR}/readme-usage.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR}/README.md)
+add_test(NAME host_input_bounds
+         COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh ${QOR_KEVHOST}
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 add_test(NAME host_output_errors
          COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_non_ascii_names
@@ -93,6 +96,8 @@ add_test(NAME host_table
                  sh -c "exec \"$1\" run - <\"$2\"" table ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/table/answers.json)
 add_test(NAME host_many_requests
          COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh ${QOR_KEVHOST} 2000)
+# 5,000 views fill some 240,000 values, a few of the reader's blocks.
+add_test(NAME host_large_scene COMMAND ${QOR_HOST_TEST_DIR}/large-scene.sh ${QOR_KEVHOST} 5000)
 add_test(NAME host_needs_no_module_header
          COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
 # No host file includes a header of a layer above its own, nor an operating

@@ -1,67 +1,45 @@
-// kevhost running a large scene, beside parsing the same file with the JSON
-// library alone.
+// kevhost on large scenes, beside the fastest parse of the same file.
 //
-// The scenes are generated: 1,000 to 100,000 annotation views, each with an
+// The scenes are generated once per run and deleted after it: 100,000 and
+// 1,000,000 annotation views (the larger about 350 MB), each with an
 // extent, a plane and a placement, and one ComputeViewBox request for each.
-// Every measurement is a fresh process, `kevhost run SCENE` or the parse
-// alone (kevbench_parse SCENE), whose wall time from start to exit and peak
-// resident memory kevbench_measure takes; their output goes to /dev/null.
-// Besides, each is run on a scene with nothing in it, so that the time per
-// object leaves out what starting a process costs whatever its scene.
+// Every measurement is a fresh process, whose wall time from start to exit
+// and peak resident memory kevbench_measure takes: kevhost's run, check,
+// render and report with their output to /dev/null, its run --json piped
+// into a reader that discards it, and the parse alone by simdjson's DOM
+// parser (the baseline), by RapidJSON's SAX reader as kevhost reads scenes,
+// and by the JSON library the host read scenes with before. Besides, each
+// is run on a scene with nothing in it, so that the time per object leaves
+// out what starting a process costs whatever its scene.
 #include "ChildProcess.h"
+#include "GeneratedScene.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <cstdio>
-#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kSizes[] = {1000, 10000, 100000};
+constexpr int kSizes[] = {100000, 1000000};
 
 std::string ScenePath(int objects) {
   return std::string(SCENE_DIR) + "/objects-" + std::to_string(objects) + ".json";
 }
 
-nlohmann::json View(int i) {
-  using nlohmann::json;
-  const json plane = {
-      {"origin", {i * 0.5, 0.25 * (i % 13), 0.0}}, {"u", {1, 0, 0}}, {"v", {0, 1, 0}}};
-  return {{"id", "view-" + std::to_string(i)},
-          {"type", "QORTPSView"},
-          {"data",
-           {{"QORITPSView",
-             {{"low", {-1.0 - i % 7, -0.5 - i % 5}},
-              {"high", {1.0 + i % 11, 0.5 + i % 3}},
-              {"plane", plane}}},
-            {"QORIView", {{"position", {i % 297, i % 210}}}}}}};
-}
-
-nlohmann::json Scene(int objects) {
-  nlohmann::json scene = {{"sheet", {{"size", {297, 210}}}},
-                          {"objects", nlohmann::json::array()},
-                          {"requests", nlohmann::json::array()}};
-  for (int i = 0; i < objects; ++i) {
-    scene["objects"].push_back(View(i));
-    scene["requests"].push_back({{"object", "view-" + std::to_string(i)},
-                                 {"interface", "QORIDbsContextSpecific"},
-                                 {"operation", "ComputeViewBox"},
-                                 {"args", {{"flags", 1}}}});
-  }
-  return scene;
-}
-
 bool WriteScenes() {
   mkdir(SCENE_DIR, 0755);
-  for (int objects : {0, 1000, 10000, 100000}) {
-    std::ofstream out(ScenePath(objects), std::ios::binary | std::ios::trunc);
-    out << Scene(objects).dump() << '\n';
-    if (!out.flush()) return false;
-  }
+  if (!kevbench::WriteGeneratedScene(ScenePath(0), 0)) return false;
+  for (int objects : kSizes)
+    if (!kevbench::WriteGeneratedScene(ScenePath(objects), objects)) return false;
   return true;
+}
+
+void DeleteScenes() {
+  std::remove(ScenePath(0).c_str());
+  for (int objects : kSizes) std::remove(ScenePath(objects).c_str());
 }
 
 struct ProcessCost {
@@ -69,29 +47,35 @@ struct ProcessCost {
   double peakKb = 0;
 };
 
+// How a program is run: its command line before the scene's path, and
+// whether its output goes into a pipe that is read, rather than to /dev/null.
+struct Program {
+  std::vector<std::string> arguments;
+  bool piped = false;
+};
+
 // Runs the program on the scene under kevbench_measure, and answers what it cost.
-ProcessCost Run(std::vector<std::string> program, int objects) {
-  program.insert(program.begin(), MEASURE_PATH);
-  program.push_back(ScenePath(objects));
+ProcessCost Run(const Program& program, int objects) {
+  std::vector<std::string> command = {MEASURE_PATH};
+  if (program.piped) command.push_back("--pipe");
+  command.insert(command.end(), program.arguments.begin(), program.arguments.end());
+  command.push_back(ScenePath(objects));
   std::string output;
   double seconds = 0, peakKb = 0;
-  if (!kevbench::RunChild(program, output) ||
+  if (!kevbench::RunChild(command, output) ||
       std::sscanf(output.c_str(), "%lf %lf", &seconds, &peakKb) != 2)
     return {};
   return {seconds, peakKb};
 }
 
-ProcessCost RunHost(int objects) { return Run({KEVHOST_PATH, "run"}, objects); }
-ProcessCost RunParse(int objects) { return Run({PARSE_PATH}, objects); }
-
 // Each iteration runs the scene and the empty one; the time is the scene's,
 // the time per object what it takes beyond the empty one.
-void Measure(benchmark::State& state, ProcessCost (*run)(int objects)) {
+void Measure(benchmark::State& state, const Program& program) {
   const int objects = static_cast<int>(state.range(0));
   double perObject = 0, peakKb = 0;
   for (auto _ : state) {
-    const ProcessCost empty = run(0);
-    const ProcessCost full = run(objects);
+    const ProcessCost empty = Run(program, 0);
+    const ProcessCost full = Run(program, objects);
     if (empty.seconds < 0 || full.seconds < 0) {
       state.SkipWithError("the process failed");
       return;
@@ -105,15 +89,33 @@ void Measure(benchmark::State& state, ProcessCost (*run)(int objects)) {
   state.counters["peak_kb"] = peakKb / n;
 }
 
-void BM_Host_Run(benchmark::State& state) { Measure(state, &RunHost); }
-void BM_Host_Parse(benchmark::State& state) { Measure(state, &RunParse); }
+void BM_Host_Run(benchmark::State& state) { Measure(state, {{KEVHOST_PATH, "run"}}); }
+void BM_Host_RunJsonPiped(benchmark::State& state) {
+  Measure(state, {{KEVHOST_PATH, "run", "--json"}, true});
+}
+void BM_Host_Check(benchmark::State& state) { Measure(state, {{KEVHOST_PATH, "check"}}); }
+void BM_Host_Render(benchmark::State& state) {
+  Measure(state, {{KEVHOST_PATH, "render", "-o", "-"}});
+}
+void BM_Host_Report(benchmark::State& state) {
+  Measure(state, {{KEVHOST_PATH, "report", "-o", "-"}});
+}
+void BM_Host_Parse(benchmark::State& state) { Measure(state, {{PARSE_PATH}}); }
+void BM_Host_ParseSax(benchmark::State& state) { Measure(state, {{PARSE_SAX_PATH}}); }
+void BM_Host_ParseNlohmann(benchmark::State& state) { Measure(state, {{PARSE_NLOHMANN_PATH}}); }
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgName("objects")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
   for (int objects : kSizes) b->Arg(objects);
 }
 BENCHMARK(BM_Host_Run)->Apply(Sizes);
+BENCHMARK(BM_Host_RunJsonPiped)->Apply(Sizes);
+BENCHMARK(BM_Host_Check)->Apply(Sizes);
+BENCHMARK(BM_Host_Render)->Apply(Sizes);
+BENCHMARK(BM_Host_Report)->Apply(Sizes);
 BENCHMARK(BM_Host_Parse)->Apply(Sizes);
+BENCHMARK(BM_Host_ParseSax)->Apply(Sizes);
+BENCHMARK(BM_Host_ParseNlohmann)->Apply(Sizes);
 
 }  // namespace
 
@@ -122,9 +124,11 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (!WriteScenes()) {
     std::fprintf(stderr, "HostBench: cannot write the scenes in %s\n", SCENE_DIR);
+    DeleteScenes();
     return 1;
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  DeleteScenes();
   return 0;
 }

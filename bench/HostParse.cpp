@@ -1,26 +1,51 @@
-// Reads a scene file and parses it with the JSON library, as kevhost reads
-// and parses it, and nothing more: what the host's run is compared with.
-#include <nlohmann/json.hpp>
+// kevbench_parse SCENE: reads a scene file into simdjson's padded string and
+// parses it with simdjson's DOM parser, the fastest JSON parse on this
+// machine, then touches every value of the document: the baseline the
+// host's run and check are measured against, in time and in peak memory.
+#include <simdjson.h>
 
-#include <fstream>
-#include <iostream>
-#include <string>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+// Visits every value below `element`; answers how many there were, so that
+// no part of the document can be left unread.
+uint64_t Touch(simdjson::dom::element element) {
+  uint64_t count = 1;
+  switch (element.type()) {
+    case simdjson::dom::element_type::ARRAY: {
+      const simdjson::dom::array array = element.get_array().value_unsafe();
+      for (simdjson::dom::element e : array) count += Touch(e);
+      break;
+    }
+    case simdjson::dom::element_type::OBJECT: {
+      const simdjson::dom::object object = element.get_object().value_unsafe();
+      for (simdjson::dom::key_value_pair member : object)
+        count += member.key.size() + Touch(member.value);
+      break;
+    }
+    default:
+      break;
+  }
+  return count;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: kevbench_parse SCENE\n";
+    std::fprintf(stderr, "usage: kevbench_parse SCENE\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::cerr << "kevbench_parse: cannot read " << argv[1] << '\n';
+  simdjson::padded_string text;
+  if (simdjson::padded_string::load(argv[1]).get(text)) {
+    std::fprintf(stderr, "kevbench_parse: cannot read %s\n", argv[1]);
     return 1;
   }
-  std::string text;
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0)
-    text.append(block, static_cast<size_t>(in.gcount()));
-  const nlohmann::json scene = nlohmann::json::parse(text, nullptr, false);
-  // The answer depends on the whole parse, so none of it can be left out.
-  return scene.is_discarded() ? 1 : 0;
+  simdjson::dom::parser parser;
+  simdjson::dom::element scene;
+  if (parser.parse(text).get(scene)) return 1;
+  std::printf("%llu\n", static_cast<unsigned long long>(Touch(scene)));
+  return 0;
 }

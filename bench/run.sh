@@ -6,8 +6,9 @@
 #
 #   bench/run.sh              REPETITIONS (default 12), MIN_TIME (seconds per
 #                             repetition, default 0.2), HOST_REPETITIONS (the
-#                             host's scenes, one process each, default 3) and
-#                             JOBS (default 3) may be set in the environment.
+#                             host's scenes and sweeps, one process each,
+#                             default 3) and JOBS (default 3) may be set in
+#                             the environment.
 # The full results stay in build/bench/results/ (one CSV per program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +22,7 @@ host_repetitions=${HOST_REPETITIONS:-3}
 #   STAT      time: the median time; else a counter of the program
 #   MEASURED  PROGRAM:BENCHMARK
 #   BESIDE    PROGRAM:BENCHMARK that it is divided by, or - for the figure itself
-#   GOAL      <=X or =X, or - for a figure shown as information
+#   GOAL      <=X, >=X or =X, or - for a figure shown as information
 #   LABEL     the rest of the line
 figures='
 # 1. A request: the interface through the dictionary, one small operation, the release
@@ -46,19 +47,37 @@ per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Ref
 per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Module/views:1000 <=1.1 per view at 100,000 / at 1,000
 allocs_per_view ViewBoxBench:BM_ViewBox_Module/views:100000 -                        <=3    heap allocations per view, 100,000 views (the contract: 2)
 allocs_per_view ViewBoxBench:BM_ViewBox_Reference/views:100000 -                     -      the same, reference model
-# 3. kevhost run on generated scenes, one ComputeViewBox per object, beside parsing the file alone
-time  HostBench:BM_Host_Run/objects:1000          -                                  -      kevhost run, 1,000 objects
-time  HostBench:BM_Host_Run/objects:100000        -                                  -      kevhost run, 100,000 objects
-time  HostBench:BM_Host_Parse/objects:100000      -                                  -      the parse alone, 100,000 objects
-time  HostBench:BM_Host_Run/objects:1000          HostBench:BM_Host_Parse/objects:1000 <=2  1,000 objects: time, run / parse
-time  HostBench:BM_Host_Run/objects:10000         HostBench:BM_Host_Parse/objects:10000 <=2 10,000 objects: time, run / parse
-time  HostBench:BM_Host_Run/objects:100000        HostBench:BM_Host_Parse/objects:100000 <=2 100,000 objects: time, run / parse
-peak_kb HostBench:BM_Host_Run/objects:100000      -                                  -      kevhost run, 100,000 objects: peak memory
-peak_kb HostBench:BM_Host_Parse/objects:100000    -                                  -      the parse alone, 100,000 objects: peak memory
-peak_kb HostBench:BM_Host_Run/objects:1000        HostBench:BM_Host_Parse/objects:1000 <=2  1,000 objects: peak memory, run / parse
-peak_kb HostBench:BM_Host_Run/objects:10000       HostBench:BM_Host_Parse/objects:10000 <=2 10,000 objects: peak memory, run / parse
-peak_kb HostBench:BM_Host_Run/objects:100000      HostBench:BM_Host_Parse/objects:100000 <=2 100,000 objects: peak memory, run / parse
-per_object HostBench:BM_Host_Run/objects:100000   HostBench:BM_Host_Run/objects:1000 <=1.25 time per object beyond an empty scene, at 100,000 / at 1,000
+# 3. kevhost on generated scenes, one ComputeViewBox per object, beside the parse alone by simdjson DOM
+time       HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects
+peak_kb    HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects: peak memory
+time       HostBench:BM_Host_Run/objects:100000         -                                            -      kevhost run, 100,000 objects
+time       HostBench:BM_Host_Check/objects:100000       -                                            -      kevhost check, 100,000 objects
+time       HostBench:BM_Host_Render/objects:100000      -                                            -      kevhost render, 100,000 objects
+time       HostBench:BM_Host_Report/objects:100000      -                                            -      kevhost report, 100,000 objects
+time       HostBench:BM_Host_Run/objects:100000         HostBench:BM_Host_Parse/objects:100000       <=2.5  100,000 objects: time, run / parse
+peak_kb    HostBench:BM_Host_Run/objects:100000         HostBench:BM_Host_Parse/objects:100000       <=1.0  100,000 objects: peak memory, run / parse
+time       HostBench:BM_Host_Check/objects:100000       HostBench:BM_Host_Parse/objects:100000       <=1.5  100,000 objects: time, check / parse
+time       HostBench:BM_Host_RunJsonPiped/objects:100000 HostBench:BM_Host_Parse/objects:100000       <=3    100,000 objects: time, run --json into a pipe / parse
+time       HostBench:BM_Host_ParseSax/objects:100000    HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: time, RapidJSON SAX parse / parse
+peak_kb    HostBench:BM_Host_ParseSax/objects:100000    HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: peak memory, RapidJSON SAX parse / parse
+time       HostBench:BM_Host_ParseNlohmann/objects:100000 HostBench:BM_Host_Parse/objects:100000       -      100,000 objects: time, nlohmann-json document / parse
+time       HostBench:BM_Host_Parse/objects:1000000      -                                            -      the parse alone, 1,000,000 objects
+peak_kb    HostBench:BM_Host_Parse/objects:1000000      -                                            -      the parse alone, 1,000,000 objects: peak memory
+time       HostBench:BM_Host_Run/objects:1000000        -                                            -      kevhost run, 1,000,000 objects
+time       HostBench:BM_Host_Check/objects:1000000      -                                            -      kevhost check, 1,000,000 objects
+time       HostBench:BM_Host_Render/objects:1000000     -                                            -      kevhost render, 1,000,000 objects
+time       HostBench:BM_Host_Report/objects:1000000     -                                            -      kevhost report, 1,000,000 objects
+time       HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Parse/objects:1000000      <=2.5  1,000,000 objects: time, run / parse
+peak_kb    HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Parse/objects:1000000      <=1.0  1,000,000 objects: peak memory, run / parse
+time       HostBench:BM_Host_Check/objects:1000000      HostBench:BM_Host_Parse/objects:1000000      <=1.5  1,000,000 objects: time, check / parse
+time       HostBench:BM_Host_RunJsonPiped/objects:1000000 HostBench:BM_Host_Parse/objects:1000000      <=3    1,000,000 objects: time, run --json into a pipe / parse
+time       HostBench:BM_Host_ParseSax/objects:1000000   HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: time, RapidJSON SAX parse / parse
+peak_kb    HostBench:BM_Host_ParseSax/objects:1000000   HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: peak memory, RapidJSON SAX parse / parse
+time       HostBench:BM_Host_ParseNlohmann/objects:1000000 HostBench:BM_Host_Parse/objects:1000000      -      1,000,000 objects: time, nlohmann-json document / parse
+per_object HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Run/objects:100000         <=1.15 run: per object beyond an empty scene, 1,000,000 / 100,000
+per_object HostBench:BM_Host_Check/objects:1000000      HostBench:BM_Host_Check/objects:100000       <=1.15 check: per object beyond an empty scene, 1,000,000 / 100,000
+per_object HostBench:BM_Host_Render/objects:1000000     HostBench:BM_Host_Render/objects:100000      <=1.15 render: per object beyond an empty scene, 1,000,000 / 100,000
+per_object HostBench:BM_Host_Report/objects:1000000     HostBench:BM_Host_Report/objects:100000      <=1.15 report: per object beyond an empty scene, 1,000,000 / 100,000
 # 4. ReportAssertion: heap allocations per report (the platform logs to a sink that keeps nothing)
 allocs ReportBench:BM_Report_Module/development:0 -                                  =0     error log
 allocs ReportBench:BM_Report_Module/development:1 -                                  =0     development stage
@@ -70,7 +89,21 @@ time  LoadBench:BM_Load_Module                    LoadBench:BM_Load_Empty       
 relocations LoadBench:BM_Load_Module              -                                  -      dynamic relocations of the module
 symbolic_relocations LoadBench:BM_Load_Module     -                                  -      of which name a symbol
 relocations LoadBench:BM_Load_Empty               -                                  -      dynamic relocations of the empty library
+# 6. kevhost sweep on generated scenes, one ComputeViewBox per object, a process each time
+time  SweepBench:BM_Sweep/requests:30/jobs:1      -                                  -      kevhost sweep -j 1, 30 requests
+time  SweepBench:BM_Sweep/requests:300/jobs:1     -                                  -      kevhost sweep -j 1, 300 requests
+time  SweepBench:BM_Sweep/requests:3000/jobs:1    -                                  -      kevhost sweep -j 1, 3,000 requests
+time  SweepBench:BM_Sweep/requests:3000/jobs:@JOBS@ -                                -      kevhost sweep -j @JOBS@, 3,000 requests
+per_run SweepBench:BM_Sweep/requests:30/jobs:1    -                                  -      time per run, -j 1, 30 requests
+per_run SweepBench:BM_Sweep/requests:3000/jobs:1  -                                  -      time per run, -j 1, 3,000 requests
+per_run SweepBench:BM_Sweep/requests:3000/jobs:1  SweepBench:BM_Sweep/requests:30/jobs:1 <=1.5 time per run, -j 1, at 3,000 requests / at 30
+time  SweepBench:BM_Sweep/requests:3000/jobs:1    SweepBench:BM_Sweep/requests:3000/jobs:@JOBS@ >=@SPEEDUP@ 3,000 requests: -j 1 / -j @JOBS@ (goal: 0.6 x @JOBS@)
 '
+# The sweep's parallel runs: N = the smaller of 8 and the cores, as SweepBench takes it.
+sweep_jobs=$(nproc)
+[ "$sweep_jobs" -gt 8 ] && sweep_jobs=8
+figures=${figures//@JOBS@/$sweep_jobs}
+figures=${figures//@SPEEDUP@/$(awk -v n="$sweep_jobs" 'BEGIN { print 0.6 * n }')}
 
 scripts/setup.sh
 cmake --preset bench >/dev/null
@@ -79,11 +112,11 @@ cmake --build --preset bench -j "${JOBS:-3}" >/dev/null
 bin=build/bench/bench
 results=build/bench/results
 mkdir -p "$results"
-programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench)
+programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench SweepBench)
 for program in "${programs[@]}"; do
   echo "running $program ..." >&2
   reps=$repetitions
-  [ "$program" = HostBench ] && reps=$host_repetitions
+  case $program in HostBench | SweepBench) reps=$host_repetitions ;; esac
   if ! "$bin/$program" --benchmark_repetitions="$reps" \
       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
       --benchmark_min_time="$min_time" \
@@ -123,7 +156,7 @@ while read -r key stat number; do value["$key $stat"]=$number; done < <(medians)
 # A figure in the unit of its statistic.
 show() {
   awk -v stat="$1" -v v="$2" 'BEGIN {
-    if (stat == "per_view" || stat == "per_object") { stat = "time"; v *= 1e9 }
+    if (stat == "per_view" || stat == "per_object" || stat == "per_run") { stat = "time"; v *= 1e9 }
     if (stat == "time") {
       if (v >= 1e6) printf "%.2f ms", v / 1e6
       else if (v >= 1e3) printf "%.2f us", v / 1e3
@@ -134,11 +167,11 @@ show() {
   }'
 }
 
-# "met" or "NOT MET": GOAL is <=X or =X.
+# "met" or "NOT MET": GOAL is <=X, >=X or =X.
 verdict() {
   awk -v v="$1" -v goal="$2" 'BEGIN {
-    limit = goal; sub(/^(<=|=)/, "", limit)
-    ok = goal ~ /^<=/ ? v <= limit + 0 : v == limit + 0
+    limit = goal; sub(/^(<=|>=|=)/, "", limit)
+    ok = goal ~ /^<=/ ? v <= limit + 0 : goal ~ /^>=/ ? v >= limit + 0 : v == limit + 0
     print ok ? "met" : "NOT MET"
   }'
 }

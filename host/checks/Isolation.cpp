@@ -18,9 +18,14 @@ Json RunJson(const ChildRun& run) {
   }
   Json requests = Json::array();
   for (const RequestResult& r : run.requests) requests.push_back(RequestJson(r));
+  Json digests = Json::array();
+  for (const QORStandIn::WorldDigest& d : run.digests)
+    digests.push_back({d.objects, d.model, d.session, d.logs, d.effects});
   return {{"requests", std::move(requests)},
           {"alive", AliveJson(run.alive)},
-          {"injected", run.injected}};
+          {"injected", run.injected},
+          {"digests", std::move(digests)},
+          {"differs", run.differs}};
 }
 
 ChildRun RunFromJson(const Json& json) {
@@ -34,31 +39,63 @@ ChildRun RunFromJson(const Json& json) {
   for (const Json& r : json.at("requests")) run.requests.push_back(RequestFromJson(r));
   run.alive = AliveFromJson(json.at("alive"));
   run.injected = json.at("injected");
+  for (const Json& d : json.at("digests")) run.digests.push_back({d[0], d[1], d[2], d[3], d[4]});
+  run.differs = json.at("differs").get<std::vector<int>>();
   return run;
 }
 
-}  // namespace
+// The child's end, and its run from the answer when the child handed one back.
+Isolated IsolatedOf(const ChildEnd& end, const Json& answer) {
+  Isolated result;
+  result.signal = end.signal;
+  result.exitStatus = end.exitStatus;
+  result.timedOut = end.timedOut;
+  result.errors = end.errors;
+  result.delivered = end.finished && answer.is_object();
+  if (result.delivered) result.run = RunFromJson(answer);
+  return result;
+}
 
-Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
-                     const std::string& source) {
-  const ChildEnd end = RunInChild(
+ChildEnd RunChild(const std::function<ChildRun()>& work, int timeoutSeconds,
+                  const std::string& source) {
+  return RunInChild(
       [&] {
         ChildRun run;
         if (std::optional<Failure> failure = Attempt([&] { run = work(); })) run.failure = failure;
         return JsonText(RunJson(run));
       },
       timeoutSeconds, source);
-  Isolated result;
-  result.signal = end.signal;
-  result.exitStatus = end.exitStatus;
-  result.timedOut = end.timedOut;
-  result.errors = end.errors;
-  if (end.finished) {
-    const Json json = Json::parse(end.answer, nullptr, false);
-    result.delivered = !json.is_discarded();
-    if (result.delivered) result.run = RunFromJson(json);
-  }
-  return result;
+}
+
+}  // namespace
+
+Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
+                     const std::string& source) {
+  const ChildEnd end = RunChild(work, timeoutSeconds, source);
+  return IsolatedOf(end, end.finished ? Json::parse(end.answer, nullptr, false) : Json());
+}
+
+std::string RunIsolatedText(const std::function<ChildRun()>& work, int timeoutSeconds,
+                            const std::string& source) {
+  const ChildEnd end = RunChild(work, timeoutSeconds, source);
+  const std::string rest = JsonText({{"finished", end.finished},
+                                     {"signal", end.signal},
+                                     {"exit", end.exitStatus},
+                                     {"timedOut", end.timedOut},
+                                     {"errors", end.errors}});
+  // The answer as the child wrote it, unread: the process it goes to reads it.
+  return "{\"answer\":" + (end.finished ? end.answer : std::string("null")) + "," + rest.substr(1);
+}
+
+Isolated IsolatedFromText(const std::string& text) {
+  const Json json = Json::parse(text);
+  ChildEnd end;
+  end.finished = json.at("finished");
+  end.signal = json.at("signal");
+  end.exitStatus = json.at("exit");
+  end.timedOut = json.at("timedOut");
+  end.errors = json.at("errors");
+  return IsolatedOf(end, json.at("answer"));
 }
 
 }  // namespace kevhost

@@ -23,6 +23,11 @@ struct ChildRun {
   std::vector<RequestResult> requests;
   std::vector<QORStandIn::AuditRow> alive;
   int injected = 0;  // faults the stand-in injected
+  // The world's digest after each request, when the child took them.
+  std::vector<QORStandIn::WorldDigest> digests;
+  // The requests whose output differs from the unfaulted run's, when the
+  // child compared them itself.
+  std::vector<int> differs;
 };
 
 struct Isolated {
@@ -37,6 +42,12 @@ struct Isolated {
 // Throws Failure (trouble) of `source` when no child can be started.
 Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
                      const std::string& source);
+
+// The same, as one process hands the run on to another that reads it
+// (IsolatedFromText), the child's answer unread on the way.
+std::string RunIsolatedText(const std::function<ChildRun()>& work, int timeoutSeconds,
+                            const std::string& source);
+Isolated IsolatedFromText(const std::string& text);
 
 }  // namespace kevhost
 

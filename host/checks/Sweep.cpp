@@ -1,9 +1,13 @@
 #include "Sweep.h"
 
+#include "ChildProcess.h"
 #include "Isolation.h"
+#include "Memory.h"
 #include "Runner.h"
 #include "Trace.h"
+#include "Workers.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace kevhost {
@@ -13,19 +17,29 @@ struct OutcomeRow {
   Outcome outcome;
   const char* name;
   bool needsLook, failsSweep;
+  const char* meaning;
 };
 
 const OutcomeRow kOutcomeRows[kOutcomes] = {
-    {Outcome::Crash, "crash", true, true},
-    {Outcome::Hang, "hang", true, true},
-    {Outcome::Leak, "leak", true, true},
-    {Outcome::NotReached, "not-reached", true, false},
-    {Outcome::Review, "review", true, false},
-    {Outcome::ReviewReported, "review-reported", true, false},
-    {Outcome::Later, "later", true, false},
-    {Outcome::Reported, "reported", false, false},
-    {Outcome::Unreported, "unreported", false, false},
-    {Outcome::Unchanged, "unchanged", false, false},
+    {Outcome::Crash, "crash", true, true,
+     "the run died (a signal, a sanitizer's stop) before it gave its results"},
+    {Outcome::Hang, "hang", true, true, "the run did not finish in time and was stopped"},
+    {Outcome::Leak, "leak", true, true,
+     "objects or geometry values were left alive once the world was let go"},
+    {Outcome::NotReached, "not-reached", true, false,
+     "the failed call was never made: the run took another way than the unfaulted one"},
+    {Outcome::Review, "review", true, false,
+     "the request answered success or a value although a call failed, its output differs, "
+     "and it reported nothing"},
+    {Outcome::ReviewReported, "review-reported", true, false,
+     "as review, but the request reported the failure and carried on"},
+    {Outcome::Later, "later", true, false,
+     "the request answered as unfaulted, but a later request's output differs"},
+    {Outcome::Reported, "reported", false, false, "the request answered a failure and reported it"},
+    {Outcome::Unreported, "unreported", false, false,
+     "the request answered a failure and reported nothing"},
+    {Outcome::Unchanged, "unchanged", false, false,
+     "every request's output is the unfaulted run's"},
 };
 
 const OutcomeRow& RowOf(Outcome outcome) { return kOutcomeRows[static_cast<int>(outcome)]; }
@@ -53,17 +67,6 @@ class FaultHooks : public RequestHooks {
   int _injected = 0;
 };
 
-// What a child hands back. The unfaulted run refuses answers that no output
-// can hold, as kevhost run does.
-ChildRun RunAsChild(BoundScene& bound, bool developmentStage, RequestHooks& hooks, bool unfaulted) {
-  const RunResult run = RunScene(bound, developmentStage, &hooks);
-  if (unfaulted) CheckAnswersFinite(bound.scene, run);
-  ChildRun child;
-  child.requests = run.requests;
-  child.alive = QORStandIn::AuditRows();
-  return child;
-}
-
 // Whether the child gave its results, with its world let go whole.
 bool GaveResults(const Isolated& child) { return child.delivered && !child.run.failure; }
 
@@ -75,15 +78,6 @@ std::optional<Outcome> Trouble(const Isolated& child) {
   return std::nullopt;
 }
 
-std::vector<int> Differing(const std::vector<RequestResult>& unfaulted,
-                           const std::vector<RequestResult>& faulted) {
-  std::vector<int> differs;
-  for (size_t i = 0; i < unfaulted.size(); ++i)
-    if (i >= faulted.size() || !SameOutcome(faulted[i], unfaulted[i]))
-      differs.push_back(static_cast<int>(i) + 1);
-  return differs;
-}
-
 Outcome Classify(const RequestResult& faulted, const std::vector<int>& differs, int request) {
   if (differs.empty()) return Outcome::Unchanged;
   if (differs.front() != request) return Outcome::Later;
@@ -93,14 +87,34 @@ Outcome Classify(const RequestResult& faulted, const std::vector<int>& differs, 
   return reported ? Outcome::Reported : Outcome::Unreported;
 }
 
-// The unfaulted run, traced: each request's output and calls.
-std::vector<RequestResult> Unfaulted(BoundScene& bound, const SweepOptions& options) {
-  const Isolated child = RunIsolated(
-      [&] {
-        TraceHooks hooks;
-        return RunAsChild(bound, options.developmentStage, hooks, true);
-      },
-      options.timeoutSeconds, bound.scene.name);
+// What the unfaulted run gave: each request's output and calls, and the
+// world's digest after it.
+struct Unfaulted {
+  std::vector<RequestResult> requests;
+  std::vector<QORStandIn::WorldDigest> digests;
+};
+
+// The unfaulted run, traced. It refuses answers that no output can hold, as
+// kevhost run does.
+ChildRun UnfaultedRun(BoundScene& bound, bool developmentStage) {
+  TraceHooks hooks;
+  ChildRun child;
+  RunResult run;
+  SceneSteps steps(bound, developmentStage);
+  while (!steps.AllDone()) {
+    run.requests.push_back(steps.Next(&hooks));
+    child.digests.push_back(QORStandIn::DigestWorld());
+  }
+  steps.Finish();
+  CheckAnswersFinite(bound.scene, run);
+  child.requests = std::move(run.requests);
+  child.alive = QORStandIn::AuditRows();
+  return child;
+}
+
+Unfaulted RunUnfaulted(BoundScene& bound, const SweepOptions& options) {
+  const Isolated child = RunIsolated([&] { return UnfaultedRun(bound, options.developmentStage); },
+                                     options.timeoutSeconds, bound.scene.name);
   if (child.delivered && child.run.failure) throw *child.run.failure;
   if (const std::optional<Outcome> outcome = Trouble(child)) {
     std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(*outcome));
@@ -110,35 +124,83 @@ std::vector<RequestResult> Unfaulted(BoundScene& bound, const SweepOptions& opti
     throw Failure(kTrouble, bound.scene.name, "",
                   why + (child.errors.empty() ? "" : "\n" + child.errors));
   }
-  return child.run.requests;
+  return {child.run.requests, child.run.digests};
 }
 
-FaultedRun RunFaulted(BoundScene& bound, const SweepOptions& options,
-                      const std::vector<RequestResult>& unfaulted, RequestSweep& request, int call,
-                      bool persistent) {
+// A run to make: which request, which call of it, which mode.
+struct PlannedRun {
+  RequestSweep* request;
+  int call;
+  bool persistent;
+};
+
+std::vector<PlannedRun> Plan(std::vector<RequestSweep>& requests, const SweepOptions& options) {
+  std::vector<PlannedRun> plan;
+  for (RequestSweep& request : requests)
+    for (bool persistent : {false, true}) {
+      if (!(persistent ? options.persistent : options.transient)) continue;
+      for (int call = 1; call <= static_cast<int>(request.calls.size()); ++call)
+        plan.push_back({&request, call, persistent});
+    }
+  return plan;
+}
+
+// The faulted run, in a process that has carried out the requests before
+// its own: its request with the fault, then, unless the world is the
+// unfaulted run's again, the later requests and the world's release.
+ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const PlannedRun& planned) {
+  const int index = planned.request->index;
+  const size_t at = static_cast<size_t>(index - 1);
+  FaultHooks hooks(index, planned.call, planned.persistent);
+  ChildRun child;
+  child.requests.push_back(steps.Next(&hooks));
+  child.injected = hooks.Injected();
+  if (!SameOutcome(child.requests.back(), unfaulted.requests[at])) child.differs.push_back(index);
+  if (QORStandIn::DigestWorld() == unfaulted.digests[at]) return child;
+  while (!steps.AllDone()) {
+    const RequestResult later = steps.Next();
+    if (!SameOutcome(later, unfaulted.requests[static_cast<size_t>(later.index - 1)]))
+      child.differs.push_back(later.index);
+  }
+  steps.Finish();
+  child.alive = QORStandIn::AuditRows();
+  return child;
+}
+
+// A worker: carries the scene, unfaulted, up to each of its runs, which it
+// starts from there, one at a time; hands each run's end back, with its place.
+void SweepShare(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
+                const std::vector<PlannedRun>& plan, size_t first, size_t end, Channel& channel) {
+  SceneSteps steps(bound, options.developmentStage);
+  // The scene's values, let go as the world was built, are not copied
+  // into every run.
+  ReturnFreeMemory();
+  for (size_t i = first; i < end; ++i) {
+    const PlannedRun& planned = plan[i];
+    while (steps.Done() + 1 < static_cast<size_t>(planned.request->index)) steps.Next();
+    const std::string child =
+        RunIsolatedText([&] { return FaultedRunOf(steps, unfaulted, planned); },
+                        options.timeoutSeconds, bound.scene.name);
+    if (!channel.Send(std::to_string(i) + " " + child)) break;
+  }
+  ReapChildren();
+}
+
+FaultedRun Judge(const PlannedRun& planned, const Isolated& child) {
+  RequestSweep& request = *planned.request;
   FaultedRun run;
   run.request = request.index;
-  run.call = call;
-  run.persistent = persistent;
-  run.failed = request.calls[static_cast<size_t>(call - 1)];
-  const Isolated child = RunIsolated(
-      [&] {
-        FaultHooks hooks(run.request, call, persistent);
-        ChildRun result = RunAsChild(bound, options.developmentStage, hooks, false);
-        result.injected = hooks.Injected();
-        return result;
-      },
-      options.timeoutSeconds, bound.scene.name);
+  run.call = planned.call;
+  run.persistent = planned.persistent;
+  run.failed = request.calls[static_cast<size_t>(planned.call - 1)];
   if (GaveResults(child)) {
-    const auto& requests = child.run.requests;
-    if (static_cast<size_t>(run.request) <= requests.size())
-      run.answered = requests[static_cast<size_t>(run.request - 1)];
+    run.answered = child.run.requests.front();
     run.alive = child.run.alive;
   }
   if (const std::optional<Outcome> trouble = Trouble(child)) {
     run.outcome = *trouble;
   } else {
-    run.differs = Differing(unfaulted, child.run.requests);
+    run.differs = child.run.differs;
     run.outcome = child.run.injected == 0 ? Outcome::NotReached
                                           : Classify(*run.answered, run.differs, run.request);
   }
@@ -150,9 +212,58 @@ FaultedRun RunFaulted(BoundScene& bound, const SweepOptions& options,
   return run;
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The workers' bodies: `jobs` shares of consecutive runs of the plan.
+std::vector<Workers::Body> Shares(BoundScene& bound, const SweepOptions& options,
+                                  const Unfaulted& unfaulted, const std::vector<PlannedRun>& plan) {
+  const int wanted = options.jobs > 0 ? options.jobs : ProcessorCount();
+  const size_t jobs = std::min(plan.size(), static_cast<size_t>(std::max(wanted, 1)));
+  std::vector<Workers::Body> bodies;
+  for (size_t j = 0; j < jobs; ++j) {
+    const size_t first = plan.size() * j / jobs, end = plan.size() * (j + 1) / jobs;
+    bodies.push_back([&, first, end](Channel& channel) {
+      SweepShare(bound, options, unfaulted, plan, first, end, channel);
+    });
+  }
+  return bodies;
+}
+
+// Runs the plan in workers and sorts the runs back into the plan's order.
+void RunPlan(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
+             const std::vector<PlannedRun>& plan, SweepResult& sweep,
+             std::chrono::steady_clock::time_point start) {
+  const std::vector<Workers::Body> bodies = Shares(bound, options, unfaulted, plan);
+  if (bodies.empty()) return;
+  Workers workers(bodies, bound.scene.name);
+  // Made once the workers are started, so that they need not copy it.
+  std::vector<std::optional<FaultedRun>> runs(plan.size());
+  SweepProgress progress{0, plan.size(), 0, 0};
+  while (std::optional<Workers::Message> message = workers.Next()) {
+    const size_t space = message->text.find(' ');
+    const size_t i = std::stoul(message->text.substr(0, space));
+    runs.at(i) = Judge(plan.at(i), IsolatedFromText(message->text.substr(space + 1)));
+    ++progress.done;
+    progress.failing += FailsSweep(runs[i]->outcome);
+    progress.seconds = SecondsSince(start);
+    if (options.progress) options.progress(progress);
+  }
+  sweep.interrupted = workers.Interrupted();
+  if (sweep.interrupted)
+    workers.Stop();
+  else if (!workers.Finish() || progress.done < plan.size())
+    throw Failure(kTrouble, bound.scene.name, "",
+                  "a process of the sweep stopped before its runs were done");
+  for (std::optional<FaultedRun>& run : runs)
+    if (run) sweep.runs.push_back(std::move(*run));
+}
+
 }  // namespace
 
 const char* OutcomeName(Outcome outcome) { return RowOf(outcome).name; }
+const char* OutcomeMeaning(Outcome outcome) { return RowOf(outcome).meaning; }
 bool NeedsLook(Outcome outcome) { return RowOf(outcome).needsLook; }
 bool FailsSweep(Outcome outcome) { return RowOf(outcome).failsSweep; }
 
@@ -163,26 +274,34 @@ bool SweepResult::Failed() const {
 }
 
 const RequestSweep& SweepResult::Request(int index) const {
-  for (const RequestSweep& r : requests)
-    if (r.index == index) return r;
-  return requests.front();  // every run is of a swept request
+  // The requests are in the order of their indexes, and every run is of one of them.
+  const auto found =
+      std::lower_bound(requests.begin(), requests.end(), index,
+                       [](const RequestSweep& r, int wanted) { return r.index < wanted; });
+  return found != requests.end() ? *found : requests.front();
 }
 
 SweepResult SweepScene(BoundScene& bound, const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<RequestResult> unfaulted = Unfaulted(bound, options);
+  // ^C from here on stops the sweep with what it has done, once the
+  // unfaulted run is over.
+  const InterruptScope interrupt;
+  Unfaulted unfaulted = RunUnfaulted(bound, options);
   SweepResult sweep;
-  for (const RequestResult& r : unfaulted)
+  for (RequestResult& r : unfaulted.requests) {
+    std::vector<std::string> calls = TracedCalls(r);
+    // The calls are all the runs need of the trace; every process of the
+    // sweep copies what is left.
+    r.trace.reset();
     if (!options.onlyRequest || options.onlyRequest == r.index)
       sweep.requests.push_back(
-          {r.index, r.object, r.interface, r.operation, TracedCalls(r), {}, 0});
-  for (RequestSweep& request : sweep.requests)
-    for (bool persistent : {false, true}) {
-      if (!(persistent ? options.persistent : options.transient)) continue;
-      for (int call = 1; call <= static_cast<int>(request.calls.size()); ++call)
-        sweep.runs.push_back(RunFaulted(bound, options, unfaulted, request, call, persistent));
-    }
-  sweep.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+          {r.index, r.object, r.interface, r.operation, std::move(calls), r, {}, 0});
+  }
+  const std::vector<PlannedRun> plan = Plan(sweep.requests, options);
+  sweep.planned = plan.size();
+  RunPlan(bound, options, unfaulted, plan, sweep, start);
+  ReapChildren();
+  sweep.seconds = SecondsSince(start);
   return sweep;
 }
 

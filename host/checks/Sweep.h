@@ -1,8 +1,8 @@
 // The fault sweep of a scene: runs it once unfaulted, counting each
 // request's platform calls, then once for every request and every call k
 // of it with call k failed (transient: that call alone; persistent: it and
-// every later call of the request), each run in a child process from the
-// same fresh start, and sorts each run by what came of it.
+// every later call of the request), each run in a child process, and sorts
+// each run by what came of it.
 #ifndef Sweep_h
 #define Sweep_h
 
@@ -10,6 +10,7 @@
 #include "QORStandInChecks.h"
 #include "Results.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,15 +33,26 @@ enum class Outcome {
 };
 constexpr int kOutcomes = static_cast<int>(Outcome::Unchanged) + 1;
 const char* OutcomeName(Outcome outcome);
+// What the outcome means, in a line for the reader of a sweep's table.
+const char* OutcomeMeaning(Outcome outcome);
 // Whether the run is listed for a look, and whether it fails the sweep.
 bool NeedsLook(Outcome outcome);
 bool FailsSweep(Outcome outcome);
+
+// How far a sweep has come, told after each run.
+struct SweepProgress {
+  size_t done = 0, total = 0;
+  size_t failing = 0;  // runs that fail the sweep so far
+  double seconds = 0;  // since the sweep started
+};
 
 struct SweepOptions {
   int onlyRequest = 0;  // 0: every request
   bool transient = true, persistent = true;
   bool developmentStage = false;
-  int timeoutSeconds = 60;  // per run
+  int timeoutSeconds = 60;                             // per run
+  int jobs = 0;                                        // runs at once; 0: one per processor
+  std::function<void(const SweepProgress&)> progress;  // told after each run, when set
 };
 
 struct FaultedRun {
@@ -62,22 +74,31 @@ struct RequestSweep {
   int index = 0;
   std::string object, interface, operation;
   std::vector<std::string> calls;  // of the unfaulted run, in order
+  RequestResult unfaulted;         // what the request gave in the unfaulted run
   int counts[kOutcomes] = {};
   int runs = 0;
 };
 
 struct SweepResult {
   std::vector<RequestSweep> requests;  // those swept
-  std::vector<FaultedRun> runs;
+  std::vector<FaultedRun> runs;        // in order; when interrupted, those done
+  size_t planned = 0;                  // the runs the sweep was to make
+  bool interrupted = false;            // SIGINT stopped it
   double seconds = 0;
   bool Failed() const;
   // The swept request of this index.
   const RequestSweep& Request(int index) const;
 };
 
-// Throws SceneError when the scene cannot be built, and Failure (trouble)
-// when the unfaulted run itself cannot be carried out. Only the children run
-// the scene: the caller's scene is as it was, ready for a run of its own.
+// Each request's runs start from a process that has carried out the
+// requests before it, unfaulted, and a run stops after its faulted request
+// when the world's digest is the unfaulted run's at that point: no fault
+// outlives its request, so the later requests cannot differ then, and the
+// world's release gives the unfaulted ledger. `jobs` processes sweep a share
+// of the runs each. Throws SceneError when the scene cannot be built, and
+// Failure (trouble) when the unfaulted run itself cannot be carried out or a
+// process of the sweep stopped. Only the children run the scene: the
+// caller's scene is as it was, ready for a run of its own.
 SweepResult SweepScene(BoundScene& bound, const SweepOptions& options);
 
 }  // namespace kevhost

@@ -6,9 +6,7 @@ namespace kevhost {
 namespace {
 
 // Objects and geometry values that the ledger holds now.
-int AliveCount() {
-  return static_cast<int>(QORStandIn::LiveObjects().size() + QORStandIn::LiveGeometry().size());
-}
+int AliveCount() { return static_cast<int>(QORStandIn::LiveCount()); }
 
 }  // namespace
 

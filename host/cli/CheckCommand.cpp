@@ -25,7 +25,7 @@ class CheckCommand : public Command {
     LoadModule(context.modulePath);
     ExitStatus status = kOk;
     for (size_t i = 0; i < _scenes.size(); ++i)
-      status = Worse(status, CheckOne(_scenes[i], static_cast<int>(i) + 1, context.out));
+      status = Worse(status, CheckOne(context, _scenes[i], static_cast<int>(i) + 1));
     return status;
   }
 
@@ -37,10 +37,11 @@ class CheckCommand : public Command {
 
   // A fault of the scene is the check's answer: said, or given as a record.
   // `position`: the scene's place on the command line, from 1.
-  ExitStatus CheckOne(const std::string& source, int position, StandardOutput& out) const {
+  ExitStatus CheckOne(Context& context, const std::string& source, int position) const {
+    StandardOutput& out = context.out;
     Counts counts{};
     const std::optional<Failure> fault = Attempt([&] {
-      const BoundScene bound = LoadNamedScene(source);
+      BoundScene bound = LoadNamedScene(context, source);
       CheckScene(bound);
       const Scene& scene = bound.scene;
       counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};

@@ -8,6 +8,7 @@
 #include "Failure.h"
 #include "StandardOutput.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,10 +19,15 @@ class App;
 
 namespace kevhost::cli {
 
+// How large a scene's text may be unless --max-scene-size says otherwise: a
+// scene of a million objects is about 350 MB.
+constexpr size_t kDefaultMaxSceneSize = size_t(1) << 30;
+
 // What every command is given: the program's own options and its output.
 struct Context {
   std::string modulePath;  // --module, else $QOR_KEV_MODULE, else the module built beside the host
   StandardOutput& out;
+  size_t maxSceneSize = kDefaultMaxSceneSize;  // --max-scene-size, in bytes
 };
 
 class Command {

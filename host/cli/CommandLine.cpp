@@ -35,6 +35,8 @@ constexpr const char* kVersion =
     "There is NO WARRANTY, to the extent permitted by law.\n";
 constexpr const char* kModuleHelp =
     "the module to load (default: $QOR_KEV_MODULE, else the module built beside kevhost)";
+constexpr const char* kMaxSceneSizeHelp =
+    "the largest scene text read, in bytes or with a unit (K, M, G); default 1G";
 // The statuses every command shares; a command's row adds what is its own.
 constexpr const char* kExitStatus =
     "Exit status:\n"
@@ -65,8 +67,10 @@ const CommandRow kCommands[] = {
     {"registrations", "list the module's load-time registrations, in order",
      "registrations [--json]", "", &MakeRegistrationsCommand},
     {"sweep", "fail each platform call of each request in turn and sort the runs by outcome",
-     "sweep [SCENE] [--json] [--request N] [--mode transient|persistent|both] [--dev-stage]",
-     "The sweep's status is 1 when a run crashed, hung or leaked.\n", &MakeSweepCommand},
+     "sweep [SCENE] [--json] [--request N] [--mode transient|persistent|both] [-j N] "
+     "[--dev-stage]",
+     "The sweep's status is 1 when a run crashed, hung or leaked, 130 when it was interrupted.\n",
+     &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it",
      "report [SCENE] -o FILE.html [--sweep] [--dev-stage]",
      "With --sweep, the status is 1 when a run crashed, hung or leaked.\n", &MakeReportCommand},
@@ -178,12 +182,16 @@ class Parser {
     _app.add_flag("--version", "print the version and exit");
     _context.modulePath = DefaultModulePath();
     _module = _app.add_option("--module", _context.modulePath, kModuleHelp)->type_name("PATH");
+    _app.add_option("--max-scene-size", _context.maxSceneSize, kMaxSceneSizeHelp)
+        ->transform(CLI::AsSizeValue(false).description(""))
+        ->type_name("SIZE");
     // Options of the program may also follow the command's name.
     _app.fallthrough();
     _app.require_subcommand(0, 1);
     _app.allow_extras();
     const std::string global = std::string("Options of kevhost, before or after the command:\n") +
-                               "  --module PATH               " + kModuleHelp + "\n";
+                               "  --module PATH               " + kModuleHelp + "\n" +
+                               "  --max-scene-size SIZE       " + kMaxSceneSizeHelp + "\n";
     for (const CommandRow& row : kCommands) {
       CLI::App* sub = _app.add_subcommand(row.name, row.summary);
       sub->group("Commands");

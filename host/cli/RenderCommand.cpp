@@ -15,7 +15,7 @@ class RenderCommand : public WritingCommand {
 
   ExitStatus Make(Context& context) override {
     LoadModule(context.modulePath);
-    const SceneRun r = RunNamedScene(_scene, _developmentStage);
+    const SceneRun r = RunNamedScene(context, _scene, _developmentStage);
     Write(context, RenderSvg(r.bound.scene, r.run));
     return r.status;
   }

@@ -24,7 +24,7 @@ class ReportCommand : public WritingCommand {
   ExitStatus Make(Context& context) override {
     if (_sweep) RequireSweep("report --sweep");
     LoadModule(context.modulePath);
-    BoundScene bound = LoadNamedScene(_scene);
+    BoundScene bound = LoadNamedScene(context, _scene);
     // The sweep's runs start from the process as it is now, so it goes
     // before the page's own run.
     std::optional<SweepResult> sweep;
@@ -32,6 +32,8 @@ class ReportCommand : public WritingCommand {
       SweepOptions options;
       options.developmentStage = _developmentStage;
       sweep = SweepScene(bound, options);
+      if (sweep->interrupted)
+        throw Failure(kInterrupted, "the sweep was interrupted: no page written");
     }
     const SceneRun r = RunLoadedScene(std::move(bound), _developmentStage);
     Write(context,

@@ -67,12 +67,15 @@ class RunCommand : public Command {
   ExitStatus RunOne(const std::string& source, int position, Context& context,
                     std::string* lines) const {
     TraceHooks trace;
-    const SceneRun r = RunNamedScene(source, _developmentStage, _trace ? &trace : nullptr);
+    const SceneRun r = RunNamedScene(context, source, _developmentStage, _trace ? &trace : nullptr);
     const std::string& name = r.bound.scene.name;
+    const TextSink out = [&context](std::string_view text) { context.out.Write(text); };
     if (lines)
       *lines += JsonLines(r.run, name, position);
+    else if (_json)
+      WriteJsonLines(r.run, name, position, out);
     else
-      context.out.Write(_json ? JsonLines(r.run, name, position) : RunTable(r.run, name));
+      WriteRunTable(r.run, name, out);
     return r.status;
   }
 

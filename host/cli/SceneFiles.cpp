@@ -7,11 +7,16 @@
 namespace kevhost::cli {
 namespace {
 
-std::string ReadText(const std::string& source) {
+std::string ReadText(const Context& context, const std::string& source) {
   if (source.empty()) return kDefaultScene;
   // An unreadable file is bad input, not a bad scene: said without a place.
   const Failure failure(kBadInput, SceneName(source), "", "cannot read the scene");
-  return source == "-" ? ReadStandardInput(failure) : ReadInputFile(source, failure);
+  const InputBound bound{
+      context.maxSceneSize,
+      Failure(kBadInput, SceneName(source), "",
+              "the scene is larger than " + std::to_string(context.maxSceneSize) +
+                  " bytes (--max-scene-size raises the limit)")};
+  return source == "-" ? ReadStandardInput(failure, bound) : ReadInputFile(source, failure, bound);
 }
 
 }  // namespace
@@ -20,12 +25,13 @@ std::string SceneName(const std::string& source) {
   return source.empty() ? "default scene" : source == "-" ? "<stdin>" : source;
 }
 
-BoundScene LoadNamedScene(const std::string& source) {
-  return Bind(LoadScene(ReadText(source), SceneName(source)));
+BoundScene LoadNamedScene(const Context& context, const std::string& source) {
+  return Bind(LoadScene(ReadText(context, source), SceneName(source)));
 }
 
-SceneRun RunNamedScene(const std::string& source, bool developmentStage, RequestHooks* hooks) {
-  return RunLoadedScene(LoadNamedScene(source), developmentStage, hooks);
+SceneRun RunNamedScene(const Context& context, const std::string& source, bool developmentStage,
+                       RequestHooks* hooks) {
+  return RunLoadedScene(LoadNamedScene(context, source), developmentStage, hooks);
 }
 
 SceneRun RunLoadedScene(BoundScene bound, bool developmentStage, RequestHooks* hooks) {

@@ -4,6 +4,7 @@
 #define SceneFiles_h
 
 #include "Binding.h"
+#include "Command.h"
 #include "Failure.h"
 #include "Results.h"
 #include "Runner.h"
@@ -18,7 +19,7 @@ std::string SceneName(const std::string& source);
 // The scene, read, loaded and bound; a Failure (bad input) without place
 // when its text cannot be read, a SceneError with the place of its first
 // fault when it is bad.
-BoundScene LoadNamedScene(const std::string& source);
+BoundScene LoadNamedScene(const Context& context, const std::string& source);
 
 // A scene run from the command line: the scene, what its requests got back,
 // and trouble when the module left objects alive (said on standard error).
@@ -29,7 +30,7 @@ struct SceneRun {
 };
 // Throws SceneError for a bad scene, and for answers no output can hold
 // (a number that is not finite).
-SceneRun RunNamedScene(const std::string& source, bool developmentStage,
+SceneRun RunNamedScene(const Context& context, const std::string& source, bool developmentStage,
                        RequestHooks* hooks = nullptr);
 // The same for a scene loaded already.
 SceneRun RunLoadedScene(BoundScene bound, bool developmentStage, RequestHooks* hooks = nullptr);

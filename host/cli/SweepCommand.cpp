@@ -6,25 +6,47 @@
 #include "Options.h"
 #include "SceneError.h"
 #include "SceneFiles.h"
+#include "StatusLine.h"
 #include "Sweep.h"
 #include "SweepTable.h"
 #include "Text.h"
 
+#include <cstdlib>
+
 namespace kevhost::cli {
 namespace {
+
+// The request --request names, from 1 to the scene's request count; a usage
+// failure that gives that range for anything else.
+int RequestNumber(const std::string& text, const Scene& scene) {
+  const size_t requests = scene.requests.size();
+  char* end = nullptr;
+  const long number = text.empty() ? 0 : std::strtol(text.c_str(), &end, 10);
+  if (end && *end == '\0' && number >= 1 && static_cast<size_t>(number) <= requests)
+    return static_cast<int>(number);
+  const std::string name = Printable(scene.name);
+  const std::string range = requests == 0
+                                ? name + " has no requests"
+                                : "give a request from 1 to " + std::to_string(requests) + " (" +
+                                      name + " has " + Count(requests, "request") + ")";
+  throw Failure::Usage("--request " + Printable(text) + ": " + range);
+}
 
 class SweepCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
     DeclareScenes(command, "scene", _scene,
                   "the scene to sweep, - for standard input (default: the built-in scene)", false);
-    command.add_flag("--json", _json, "print JSON Lines, one object per faulted run");
+    command.add_flag("--json", _json,
+                     "print JSON Lines, one object per faulted run, then a summary record");
     command.add_option("--request", _request, "sweep request N alone (from 1)")->type_name("N");
     command
         .add_option("--mode", _mode,
                     "fail the call alone (transient), or it and every later call of the request "
                     "(persistent), or both (the default)")
         ->type_name("MODE");
+    command.add_option("-j,--jobs", _jobs, "make N runs at once (default: one per processor)")
+        ->type_name("N");
     DeclareDevStage(command, _options.developmentStage);
   }
 
@@ -32,33 +54,38 @@ class SweepCommand : public Command {
     if (_mode != "transient" && _mode != "persistent" && _mode != "both")
       throw Failure::Usage("--mode is transient, persistent or both, not '" + Printable(_mode) +
                            "'");
-    if (!_request.empty() && !ReadRequestNumber())
-      throw Failure::Usage("--request is a request's number, not '" + Printable(_request) + "'");
+    if (!ReadJobs())
+      throw Failure::Usage("--jobs is a number of runs from 1 to 4096, not '" + Printable(_jobs) +
+                           "'");
     RequireSweep("sweep");
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
-    BoundScene bound = LoadNamedScene(_scene);
+    BoundScene bound = LoadNamedScene(context, _scene);
     const std::string& name = bound.scene.name;
-    const size_t requests = bound.scene.requests.size();
-    if (_options.onlyRequest > static_cast<int>(requests))
-      throw Failure::Usage("--request " + std::to_string(_options.onlyRequest) + ": " +
-                           Printable(name) + " has " + Count(requests, "request"));
+    if (!_request.empty()) _options.onlyRequest = RequestNumber(_request, bound.scene);
+    StatusLine line;
+    if (line.Shown())
+      _options.progress = [&line](const SweepProgress& p) { line.Show(SweepProgressText(p)); };
     const SweepResult sweep = SweepScene(bound, _options);
+    line.Clear();
     context.out.Write(_json ? SweepJsonLines(sweep, name) : SweepTable(sweep, name));
+    if (sweep.interrupted) return kInterrupted;
     return sweep.Failed() ? kTrouble : kOk;
   }
 
  private:
-  // --request N: a number from 1, within an int.
-  bool ReadRequestNumber() {
-    if (_request.size() > 9 || _request.find_first_not_of("0123456789") != std::string::npos)
-      return false;
-    _options.onlyRequest = std::stoi(_request);
-    return _options.onlyRequest > 0;
+  // -j N: a number of runs from 1 to 4096.
+  bool ReadJobs() {
+    if (_jobs.empty()) return true;
+    char* end = nullptr;
+    const long jobs = std::strtol(_jobs.c_str(), &end, 10);
+    if (!end || *end != '\0' || jobs < 1 || jobs > 4096) return false;
+    _options.jobs = static_cast<int>(jobs);
+    return true;
   }
 
-  std::string _scene, _mode = "both", _request;
+  std::string _scene, _mode = "both", _request, _jobs;
   SweepOptions _options;
   bool _json = false;
 };

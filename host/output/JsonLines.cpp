@@ -36,11 +36,26 @@ Json SummaryJson(const Summary& s, const std::string& scene, int position) {
 
 std::string JsonLines(const RunResult& run, const std::string& scene, int position) {
   std::string text;
+  WriteJsonLines(run, scene, position, Into(text));
+  return text;
+}
+
+void WriteJsonLines(const RunResult& run, const std::string& scene, int position,
+                    const TextSink& sink) {
+  std::string text;
   for (const Construction& c : run.construction)
     text += JsonText(ConstructionJson(c, scene, position)) + "\n";
-  for (const RequestResult& r : run.requests)
-    text += JsonText(RequestJson(r, Tagged("request", scene, position))) + "\n";
-  return text + JsonText(SummaryJson(Summarise(run), scene, position)) + "\n";
+  // Each request's record written as RequestJson makes it, without the document.
+  std::string head = JsonText(Tagged("request", scene, position));
+  head.pop_back();  // the closing brace: the request's members follow
+  for (const RequestResult& r : run.requests) {
+    text += head;
+    AppendRequestJson(text, r);
+    text += "}\n";
+    Pass(text, sink);
+  }
+  text += JsonText(SummaryJson(Summarise(run), scene, position)) + "\n";
+  Pass(text, sink, true);
 }
 
 }  // namespace kevhost

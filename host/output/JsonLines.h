@@ -7,12 +7,16 @@
 #define JsonLines_h
 
 #include "Results.h"
+#include "Text.h"
 
 #include <string>
 
 namespace kevhost {
 
 std::string JsonLines(const RunResult& run, const std::string& scene, int position);
+// The same handed to `sink` a block at a time.
+void WriteJsonLines(const RunResult& run, const std::string& scene, int position,
+                    const TextSink& sink);
 
 }  // namespace kevhost
 

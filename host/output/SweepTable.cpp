@@ -8,9 +8,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
 
 namespace kevhost {
 namespace {
+
+size_t CountOf(const SweepResult& sweep, Outcome outcome) {
+  return static_cast<size_t>(
+      std::count_if(sweep.runs.begin(), sweep.runs.end(),
+                    [&](const FaultedRun& run) { return run.outcome == outcome; }));
+}
 
 std::string NameOf(const RequestSweep& r) {
   return RequestName(r.object, r.interface, r.operation);
@@ -50,15 +58,31 @@ std::string CountsTable(const SweepResult& sweep) {
   return text + CountsRow("", "all", nameWidth, "", sweep.runs.size(), totals);
 }
 
-// A run that needs a look, with what it answered and what it left behind.
-std::string LookText(const FaultedRun& run, const RequestSweep& request) {
-  std::string text = "request " + std::to_string(run.request) + " (" + NameOf(request) +
-                     "), call " + std::to_string(run.call) + " of " +
-                     std::to_string(request.calls.size()) + " failed (" + run.failed + "), " +
-                     ModeName(run) + ": " + OutcomeName(run.outcome) + "\n";
+// Each outcome that occurs, with what it means.
+std::string Legend(const SweepResult& sweep) {
+  std::string text;
+  for (int i = 0; i < kOutcomes; ++i) {
+    const Outcome outcome = static_cast<Outcome>(i);
+    if (CountOf(sweep, outcome))
+      text += "  " + Pad(OutcomeName(outcome), 15) + "  " + OutcomeMeaning(outcome) + "\n";
+  }
+  return text.empty() ? "" : "what the outcomes mean:\n" + text;
+}
+
+std::string AnswerText(const RequestResult& r) {
+  return ResultText(r) + "  out=" + JsonText(r.answer.out);
+}
+
+// What a run that needs a look answered, beside the unfaulted answer, and
+// what it left behind: all of its entry but the first line.
+std::string LookDetails(const FaultedRun& run, const RequestSweep& request) {
+  std::string text;
   if (const std::optional<RequestResult>& a = run.answered) {
     if (a->answer.code || !a->answer.out.is_null())
-      text += "    answer: " + ResultText(*a) + "  out=" + JsonText(a->answer.out) + "\n";
+      text += "    answer:    " + AnswerText(*a) + "\n";
+  }
+  text += "    unfaulted: " + AnswerText(request.unfaulted) + "\n";
+  if (const std::optional<RequestResult>& a = run.answered) {
     for (const std::string& line : a->reports.assertions)
       text += "    report: " + Printable(line) + "\n";
     if (a->effects.Count()) text += "    effects: " + JsonText(EffectsJson(a->effects)) + "\n";
@@ -84,14 +108,46 @@ std::string LookText(const FaultedRun& run, const RequestSweep& request) {
   return text;
 }
 
+std::string LookHead(const FaultedRun& run, const RequestSweep& request, const char* mode) {
+  return "request " + std::to_string(run.request) + " (" + NameOf(request) + "), call " +
+         std::to_string(run.call) + " of " + std::to_string(request.calls.size()) + " failed (" +
+         run.failed + "), " + mode + ": " + OutcomeName(run.outcome) + "\n";
+}
+
+// The runs that need a look, the most serious first (outcomes are declared
+// in that order); a call's transient and persistent runs are one entry when
+// they came to the same outcome and output.
+std::string Looks(const SweepResult& sweep) {
+  std::map<std::pair<int, int>, const FaultedRun*> persistent;
+  for (const FaultedRun& run : sweep.runs)
+    if (run.persistent) persistent[{run.request, run.call}] = &run;
+  std::set<const FaultedRun*> told;
+  std::string text;
+  for (int i = 0; i < kOutcomes; ++i)
+    for (const FaultedRun& run : sweep.runs) {
+      if (!NeedsLook(run.outcome) || run.outcome != static_cast<Outcome>(i) || told.count(&run))
+        continue;
+      const RequestSweep& request = sweep.Request(run.request);
+      const std::string details = LookDetails(run, request);
+      const char* mode = ModeName(run);
+      const auto twin = persistent.find({run.request, run.call});
+      if (!run.persistent && twin != persistent.end() && twin->second->outcome == run.outcome &&
+          LookDetails(*twin->second, request) == details) {
+        mode = "both modes";
+        told.insert(twin->second);
+      }
+      text += LookHead(run, request, mode) + details;
+    }
+  return text;
+}
+
 // The last line: how many runs fail the sweep, by outcome, or that none does.
 std::string Verdict(const SweepResult& sweep) {
   std::string failing;
   for (int i = 0; i < kOutcomes; ++i) {
     const Outcome outcome = static_cast<Outcome>(i);
     if (!FailsSweep(outcome)) continue;
-    const auto count = std::count_if(sweep.runs.begin(), sweep.runs.end(),
-                                     [&](const FaultedRun& run) { return run.outcome == outcome; });
+    const size_t count = CountOf(sweep, outcome);
     if (count)
       failing += std::string(failing.empty() ? "" : ", ") + std::to_string(count) + " " +
                  OutcomeName(outcome);
@@ -123,6 +179,26 @@ Json FaultJson(const FaultedRun& run, const RequestSweep& request, const std::st
   return record;
 }
 
+// The last record: the runs per outcome and the verdict.
+Json SummaryJson(const SweepResult& sweep, const std::string& sceneName) {
+  Json outcomes = Json::object();
+  for (int i = 0; i < kOutcomes; ++i) {
+    const Outcome outcome = static_cast<Outcome>(i);
+    outcomes[OutcomeName(outcome)] = CountOf(sweep, outcome);
+  }
+  return {{"record", "summary"},
+          {"scene", sceneName},
+          {"requests", sweep.requests.size()},
+          {"calls", SweptCalls(sweep)},
+          {"runs", sweep.runs.size()},
+          {"planned", sweep.planned},
+          {"outcomes", std::move(outcomes)},
+          {"verdict", sweep.Failed()      ? "failed"
+                      : sweep.interrupted ? "interrupted"
+                                          : "passed"},
+          {"interrupted", sweep.interrupted}};
+}
+
 }  // namespace
 
 const char* ModeName(const FaultedRun& run) { return run.persistent ? "persistent" : "transient"; }
@@ -139,23 +215,37 @@ std::string SweepCounts(const SweepResult& sweep) {
 }
 
 std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
-  std::string text = Figures(sweep, sceneName) + CountsTable(sweep);
-  // The most serious first: outcomes are declared in that order.
-  std::string looks;
-  for (int i = 0; i < kOutcomes; ++i)
-    for (const FaultedRun& run : sweep.runs)
-      if (NeedsLook(run.outcome) && run.outcome == static_cast<Outcome>(i))
-        looks += LookText(run, sweep.Request(run.request));
-  text += looks.empty() ? "no run needs a look\n"
-                        : "runs that need a look, the most serious first:\n" + looks;
-  return text + Verdict(sweep);
+  const std::string looks = Looks(sweep);
+  std::string text = Figures(sweep, sceneName) + CountsTable(sweep) + Legend(sweep) +
+                     (looks.empty() ? "no run needs a look\n"
+                                    : "runs that need a look, the most serious first:\n" + looks) +
+                     Verdict(sweep);
+  if (sweep.interrupted)
+    text += "sweep interrupted: " + std::to_string(sweep.runs.size()) + " of " +
+            std::to_string(sweep.planned) + " runs done\n";
+  return text;
 }
 
 std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName) {
   std::string text;
   for (const FaultedRun& run : sweep.runs)
     text += JsonText(FaultJson(run, sweep.Request(run.request), sceneName)) + "\n";
-  return text;
+  return text + JsonText(SummaryJson(sweep, sceneName)) + "\n";
+}
+
+std::string SweepProgressText(const SweepProgress& progress) {
+  std::string text = "sweep: " + std::to_string(progress.done) + " of " +
+                     std::to_string(progress.total) + " runs, " + std::to_string(progress.failing) +
+                     " failing";
+  if (progress.done == 0 || progress.done >= progress.total) return text;
+  const double left = progress.seconds / static_cast<double>(progress.done) *
+                      static_cast<double>(progress.total - progress.done);
+  const long seconds = static_cast<long>(left + 0.5);
+  if (seconds < 1) return text + ", under a second left";
+  return text + ", about " +
+         (seconds < 90 ? std::to_string(seconds) + " s"
+                       : std::to_string((seconds + 30) / 60) + " min") +
+         " left";
 }
 
 }  // namespace kevhost

@@ -37,6 +37,12 @@ std::string ReportLines(const std::string& indent, const ModuleOutput& reports) 
 }  // namespace
 
 std::string RunTable(const RunResult& run, const std::string& scene) {
+  std::string text;
+  WriteRunTable(run, scene, Into(text));
+  return text;
+}
+
+void WriteRunTable(const RunResult& run, const std::string& scene, const TextSink& sink) {
   size_t objectWidth = 6, callWidth = 9, resultWidth = 6;
   bool anyValueAnswer = false;
   for (const RequestResult& r : run.requests) {
@@ -52,15 +58,21 @@ std::string RunTable(const RunResult& run, const std::string& scene) {
   text += Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
           Pad("result", resultWidth + 2) + "out\n";
   for (const RequestResult& r : run.requests) {
-    text += Pad(std::to_string(r.index), 4) + Pad(Printable(r.object), objectWidth + 2) +
-            Pad(r.interface + "." + r.operation, callWidth + 2) +
-            Pad(ResultText(r), resultWidth + 2) + Printable(OutText(r.answer.out)) + "\n";
+    // Appended piece by piece: a large run has a row per request.
+    text += Pad(std::to_string(r.index), 4);
+    text += Pad(Printable(r.object), objectWidth + 2);
+    text += Pad(r.interface + "." + r.operation, callWidth + 2);
+    text += Pad(ResultText(r), resultWidth + 2);
+    text += Printable(OutText(r.answer.out));
+    text += '\n';
     text += ReportLines("    ", r.reports);
     text += Lines("    effect: ", EffectLines(r.effects));
     if (r.trace) text += Lines("    trace: ", TraceLines(*r.trace));
+    Pass(text, sink);
   }
   if (anyValueAnswer) text += "(result -: the operation answers a value, not a result code)\n";
-  return text + SummaryLine(Summarise(run));
+  text += SummaryLine(Summarise(run));
+  Pass(text, sink, true);
 }
 
 }  // namespace kevhost

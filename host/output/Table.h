@@ -5,12 +5,15 @@
 #define Table_h
 
 #include "Results.h"
+#include "Text.h"
 
 #include <string>
 
 namespace kevhost {
 
 std::string RunTable(const RunResult& run, const std::string& scene);
+// The same handed to `sink` a block at a time.
+void WriteRunTable(const RunResult& run, const std::string& scene, const TextSink& sink);
 
 }  // namespace kevhost
 

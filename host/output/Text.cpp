@@ -8,6 +8,17 @@ std::string Pad(std::string text, size_t width, Align align) {
   return align == Align::Left ? text + padding : padding + text;
 }
 
+void Pass(std::string& text, const TextSink& sink, bool all) {
+  constexpr size_t kBlock = size_t(1) << 20;
+  if (text.empty() || (!all && text.size() < kBlock)) return;
+  sink(text);
+  text.clear();
+}
+
+TextSink Into(std::string& text) {
+  return [&text](std::string_view part) { text += part; };
+}
+
 std::string XmlText(const std::string& text) {
   std::string out;
   for (char c : text) {

@@ -3,7 +3,9 @@
 #ifndef Text_h
 #define Text_h
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kevhost {
@@ -14,6 +16,15 @@ std::string Pad(std::string text, size_t width, Align align = Align::Left);
 
 // Text as XML character data or attribute value; its lines stay lines.
 std::string XmlText(const std::string& text);
+
+// Where a printer hands its text on as it goes, so that the output of a
+// large run is never held whole.
+using TextSink = std::function<void(std::string_view)>;
+// Hands `text` to `sink` and empties it once it holds a large block, or
+// whatever it holds with `all`.
+void Pass(std::string& text, const TextSink& sink, bool all = false);
+// A sink that appends to `text`.
+TextSink Into(std::string& text);
 
 // The lines joined with newlines between them.
 std::string Joined(const std::vector<std::string>& lines);

@@ -6,18 +6,20 @@
 #include "SceneError.h"
 #include "Tooltips.h"
 
-#include <set>
+#include <optional>
+#include <string_view>
 
 namespace kevhost {
 namespace {
 
 class Binder {
  public:
-  explicit Binder(BoundScene& bound) : _bound(bound), _scene(bound.scene) {
-    for (const ObjectSpec& o : _scene.objects) _objects.insert(o.id);
-  }
+  explicit Binder(BoundScene& bound) : _bound(bound), _scene(bound.scene) {}
 
   void Bind() {
+    _bound.lacks.reserve(_scene.objects.size());
+    _bound.kinds.reserve(_scene.tooltips.size());
+    _bound.rows.reserve(_scene.requests.size());
     for (const ObjectSpec& o : _scene.objects) _bound.lacks.push_back(Object(o));
     for (const TooltipSpec& t : _scene.tooltips) _bound.kinds.push_back(Tooltip(t));
     for (const RequestSpec& r : _scene.requests) _bound.rows.push_back(Request(r));
@@ -46,13 +48,13 @@ class Binder {
 
   const RequestRow* Request(const RequestSpec& r) const {
     if (!HasRequestInterface(r.interface))
-      Fail(r.path + ".interface", "unknown interface " + Quoted(r.interface));
+      Fail(r.path + ".interface", "unknown interface " + Quoted(std::string(r.interface)));
     const RequestRow* row = FindRequestRow(r.interface, r.operation);
     if (!row)
-      Fail(r.path + ".operation",
-           "unknown operation " + Quoted(r.operation) + " of " + r.interface);
-    CheckRequestArgs(*row, Node(r.args, r.path + ".args", _scene.name),
-                     [this](const std::string& id) { return _objects.count(id) > 0; });
+      Fail(r.path + ".operation", "unknown operation " + Quoted(std::string(r.operation)) + " of " +
+                                      std::string(r.interface));
+    if (const std::optional<Node> args = _scene.Args(r))
+      CheckRequestArgs(*row, *args, [this](std::string_view id) { return _scene.IsObject(id); });
     return row;
   }
 
@@ -62,7 +64,6 @@ class Binder {
 
   BoundScene& _bound;
   const Scene& _scene;
-  std::set<std::string> _objects;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ModelData.h"
 
 #include "SceneError.h"
+#include "World.h"
 
 #include "QOR3DViewContextModel.h"
 #include "QORAdaptedViewNameModel.h"
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace kevhost {
 namespace {
@@ -40,16 +43,15 @@ const char* const kLateTypes[] = {"QORTPSView",    "QORTPSExtractionView", "QORT
 // and what it answers for one is worth showing.
 class References {
  public:
-  References(const ObjectIndex& objects, const std::string& scene)
-      : _objects(objects), _scene(scene) {}
+  References(const World& world, const std::string& scene) : _world(world), _scene(scene) {}
 
   // The named object, or null for a JSON null.
   QORBaseUnknown_var Object(const Node& n) const {
     if (n.IsNull()) return nullptr;
-    const std::string id = n.Name();
-    const auto it = _objects.find(id);
-    if (it == _objects.end()) n.Fail("no object " + Quoted(id) + " in the scene");
-    return it->second;
+    const std::string_view id = n.Name();
+    QORBaseUnknown* object = _world.FindObject(id);
+    if (!object) n.Fail("no object " + Quoted(std::string(id)) + " in the scene");
+    return object;
   }
   std::vector<QORBaseUnknown_var> Objects(const Node& n) const {
     std::vector<QORBaseUnknown_var> objects;
@@ -59,14 +61,15 @@ class References {
   // `from` calls on the object `n` names, nested inside its own call.
   QORBaseUnknown_var Related(const std::string& from, const Node& n) {
     QORBaseUnknown_var object = Object(n);
+    // The path now: the values are let go as the objects are filled.
     if (object) _edges.push_back({from, n.String(), n.Path()});
     return object;
   }
 
-  void CheckAcyclic() const {
-    std::map<std::string, int> state;  // 1 on the walk, 2 done
+  void CheckAcyclic() {
+    for (const Edge& e : _edges) _from[e.from].push_back(&e);
     std::vector<std::string> walk;
-    for (const Edge& e : _edges) Visit(e.from, state, walk);
+    for (const Edge& e : _edges) Visit(e.from, walk);
   }
 
  private:
@@ -74,40 +77,42 @@ class References {
     std::string from, to, path;
   };
 
-  void Visit(const std::string& id, std::map<std::string, int>& state,
-             std::vector<std::string>& walk) const {
-    if (state[id] == 2) return;
-    state[id] = 1;
+  void Visit(const std::string& id, std::vector<std::string>& walk) {
+    int& state = _state[id];  // 1 on the walk, 2 done
+    if (state == 2) return;
+    state = 1;
     walk.push_back(id);
-    for (const Edge& e : _edges) {
-      if (e.from != id) continue;
-      if (state[e.to] == 1) {
+    for (const Edge* e : _from[id]) {
+      if (_state[e->to] == 1) {
         std::string cycle;
-        for (auto it = std::find(walk.begin(), walk.end(), e.to); it != walk.end(); ++it)
+        for (auto it = std::find(walk.begin(), walk.end(), e->to); it != walk.end(); ++it)
           cycle += *it + " -> ";
-        throw SceneError(_scene, e.path, "cycle of related objects: " + cycle + e.to);
+        throw SceneError(_scene, e->path, "cycle of related objects: " + cycle + e->to);
       }
-      Visit(e.to, state, walk);
+      Visit(e->to, walk);
     }
     walk.pop_back();
-    state[id] = 2;
+    _state[id] = 2;
   }
 
-  const ObjectIndex& _objects;
+  const World& _world;
   const std::string& _scene;
   std::vector<Edge> _edges;
+  // The edges by the object they leave, and each object's state on the walk.
+  std::unordered_map<std::string_view, std::vector<const Edge*>> _from;
+  std::unordered_map<std::string, int> _state;
 };
 
 QORMathPoint2D Point2D(const Node& n) {
-  const std::vector<double> c = n.Numbers(2);
+  const std::array<double, 2> c = n.Numbers<2>();
   return {c[0], c[1]};
 }
 QORMathPoint Point(const Node& n) {
-  const std::vector<double> c = n.Numbers(3);
+  const std::array<double, 3> c = n.Numbers<3>();
   return {c[0], c[1], c[2]};
 }
 QORMathVector Vector(const Node& n) {
-  const std::vector<double> c = n.Numbers(3);
+  const std::array<double, 3> c = n.Numbers<3>();
   return {c[0], c[1], c[2]};
 }
 
@@ -120,8 +125,9 @@ QORMathPlane ScenePlane(const Node& n) {
 
 QOR2DBoundingBox SceneBox(const Node& n) {
   if (n.IsNull()) return {};
-  const std::vector<Node> v = n.Elements(4);
-  return {v[0].Float(), v[1].Float(), v[2].Float(), v[3].Float()};
+  const std::array<double, 4> v = n.Floats<4>();
+  return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+          static_cast<float>(v[3])};
 }
 
 namespace {
@@ -199,7 +205,7 @@ void FillViewText(const Node& n, QORViewTextModel& m, References&, const std::st
 void FillDraftingView(const Node& n, QORDrwViewModel& m, References&, const std::string&) {
   n.AllowOnly({"position", "scale", "angle", "projection"});
   if (n.Has("position")) {
-    const std::vector<double> p = n["position"].Numbers(2);
+    const std::array<double, 2> p = n["position"].Numbers<2>();
     m.x = p[0];
     m.y = p[1];
   }
@@ -237,10 +243,9 @@ void FillAlias(const Node& n, QORAliasModel& m, References&, const std::string&)
 // {"string": "x"}, or {} for a property that holds no value.
 CORBAAny AnyValue(const Node& n) {
   n.AllowOnly({"short", "int", "double", "string", "setResult"});
-  std::vector<std::pair<std::string, Node>> members = n.Members();
-  members.erase(std::remove_if(members.begin(), members.end(),
-                               [](const auto& m) { return m.first == "setResult"; }),
-                members.end());
+  std::vector<std::pair<std::string_view, Node>> members;
+  for (const auto& member : n.Members())
+    if (member.first != "setResult") members.push_back(member);
   if (members.empty()) return CORBAAny();
   if (members.size() != 1) n.Fail("expected one of \"short\", \"int\", \"double\" or \"string\"");
   const auto& [type, value] = members.front();
@@ -256,8 +261,8 @@ CORBAAny AnyValue(const Node& n) {
 
 void FillProperties(const Node& n, QORPropertyModel& m, References&, const std::string&) {
   for (const auto& [name, value] : n.Members()) {
-    m.values[name] = AnyValue(value);
-    if (value.Has("setResult")) m.setResults[name] = value["setResult"].Code();
+    m.values[std::string(name)] = AnyValue(value);
+    if (value.Has("setResult")) m.setResults[std::string(name)] = value["setResult"].Code();
   }
 }
 
@@ -332,7 +337,8 @@ void FillPLMComponent(const Node& n, QORPLMComponentModel& m, References& r, con
   n.AllowOnly({"hasIdentificator", "attributes", "parents"});
   if (n.Has("hasIdentificator")) m.hasIdentificator = n["hasIdentificator"].Bool();
   if (n.Has("attributes"))
-    for (const auto& [name, value] : n["attributes"].Members()) m.attributes[name] = value.String();
+    for (const auto& [name, value] : n["attributes"].Members())
+      m.attributes[std::string(name)] = value.String();
   if (n.Has("parents")) m.parents = r.Objects(n["parents"]);
 }
 
@@ -375,21 +381,22 @@ const std::vector<SlotRow>& SlotRows() {
   return rows;
 }
 
-const SlotRow* FindSlotRow(const std::string& slot) {
+const SlotRow* FindSlotRow(std::string_view slot) {
   for (const SlotRow& row : SlotRows())
     if (slot == row.slot) return &row;
   return nullptr;
 }
 
 // Each slot of an object's data: known, of a kind its late type holds, filled.
-void FillObject(const ObjectSpec& spec, QORModelObject& object, References& references,
-                const std::string& scene) {
-  for (const auto& [slot, data] : Node(*spec.data, spec.path + ".data", scene).Members()) {
+void FillObject(const Scene& scene, const ObjectSpec& spec, QORModelObject& object,
+                References& references) {
+  for (const auto& [slot, data] : scene.Data(spec).Members()) {
     const SlotRow* row = FindSlotRow(slot);
-    if (!row) data.Fail("unknown model data " + Quoted(slot));
+    if (!row) data.Fail("unknown model data " + Quoted(std::string(slot)));
     if (std::find_if(row->lateTypes.begin(), row->lateTypes.end(),
                      [&](const char* t) { return spec.lateType == t; }) == row->lateTypes.end())
-      data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(slot) + " data");
+      data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(std::string(slot)) +
+                " data");
     row->fill(data, object, references);
   }
 }
@@ -402,11 +409,16 @@ bool IsLateType(const std::string& name) {
   return false;
 }
 
-void FillModelData(const Scene& scene, const ObjectIndex& objects) {
-  References references(objects, scene.name);
-  for (const ObjectSpec& spec : scene.objects)
-    if (spec.data)
-      FillObject(spec, static_cast<QORModelObject&>(*objects.at(spec.id)), references, scene.name);
+void FillModelData(Scene& scene, const World& world) {
+  References references(world, scene.name);
+  for (uint32_t i = 0; i < scene.objects.size(); ++i) {
+    const ObjectSpec& spec = scene.objects[i];
+    if (spec.data == SceneTape::kNone) continue;
+    FillObject(scene, spec, static_cast<QORModelObject&>(*world.Item(i)), references);
+    // The objects' data come in order: what lies before this one's end is done with.
+    scene.values->ReleaseBefore(scene.values->End(spec.data));
+  }
+  scene.ReleaseValues();
   references.CheckAcyclic();
 }
 

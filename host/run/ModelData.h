@@ -11,13 +11,10 @@
 #include "SceneNode.h"
 
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace kevhost {
 
-// The world's objects and tooltip items by id.
-using ObjectIndex = std::unordered_map<std::string_view, QORBaseUnknown*>;
+class World;
 
 // Whether the stand-in makes components of this late type.
 bool IsLateType(const std::string& name);
@@ -29,8 +26,10 @@ QOR2DBoundingBox SceneBox(const Node& n);
 
 // Fills the model data of the scene's objects, made already, from the scene;
 // throws SceneError at the first value that is wrong, or at a cycle of
-// related objects that the module would follow without end.
-void FillModelData(const Scene& scene, const ObjectIndex& objects);
+// related objects that the module would follow without end. The scene's
+// values are let go as the objects are filled, so that the scene's values
+// and the objects' data are never held whole at once.
+void FillModelData(Scene& scene, const World& world);
 // Lets go of the objects that the object's model data holds: model data may
 // name objects that name it back.
 void UnlinkModelData(QORModelObject& object);

@@ -3,6 +3,8 @@
 #include "QORStandIn.h"
 #include "StdoutCapture.h"
 
+#include <string_view>
+
 namespace kevhost {
 namespace {
 
@@ -21,6 +23,24 @@ std::vector<std::string> Assertions() {
   return lines;
 }
 
+// The lines of `text`, without their newlines; a last line without one counts.
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+// What the platform logged since its logs were last emptied, which empties them.
+std::vector<std::string> TakeAssertions() {
+  std::vector<std::string> lines = Assertions();
+  QORStandIn::ClearLogs();
+  return lines;
+}
+
 }  // namespace
 
 bool operator==(const ModuleOutput& a, const ModuleOutput& b) {
@@ -32,11 +52,31 @@ ModuleOutput CaptureModuleOutput(const std::function<void()>& act) {
   {
     StdoutCapture capture;
     act();
-    output.printed = capture.Lines();
+    output.printed = Lines(capture.Text());
   }
-  output.assertions = Assertions();
-  QORStandIn::ClearLogs();
+  output.assertions = TakeAssertions();
   return output;
+}
+
+ModuleOutputs::ModuleOutputs() : _capture(std::make_unique<StdoutCapture>()) {}
+
+ModuleOutputs::~ModuleOutputs() = default;
+
+void ModuleOutputs::Capture(const std::function<void()>& act, ModuleOutput& into) {
+  // What the host does between acts prints nothing: each act begins where the last ended.
+  const size_t begin = _offset;
+  act();
+  const size_t end = _offset = _capture->Offset();
+  if (end > begin) _parts.push_back({&into, begin, end});
+  into.assertions = TakeAssertions();
+}
+
+void ModuleOutputs::Finish() {
+  const std::string text = _capture->Text();
+  for (const Part& part : _parts)
+    if (part.end <= text.size())
+      part.into->printed = Lines(std::string_view(text).substr(part.begin, part.end - part.begin));
+  _parts.clear();
 }
 
 }  // namespace kevhost

@@ -59,19 +59,70 @@ Json EffectsJson(const Effects& effects) {
   return json;
 }
 
+namespace {
+
+// The one list of a request record's members, in order: `put(key, value)`
+// for each, the value an int, a string, a Json, a list of lines, the
+// effects or the trace, for the caller to store or to write.
+template <class Put>
+void RequestMembers(const RequestResult& r, Put&& put) {
+  put("request", r.index);
+  put("object", r.object);
+  put("interface", r.interface);
+  put("operation", r.operation);
+  put("result", r.answer.code ? Json(CodeName(*r.answer.code)) : Json(nullptr));
+  put("hresult", r.answer.code ? Json(*r.answer.code) : Json(nullptr));
+  put("out", r.answer.out);
+  put("assertions", r.reports.assertions);
+  put("effects", r.effects);
+  put("printed", r.reports.printed);
+  if (r.trace) put("trace", *r.trace);
+}
+
+// A member's value as the record holds it.
+Json MemberJson(const Effects& effects) { return EffectsJson(effects); }
+Json MemberJson(const Trace& trace) { return TraceJson(trace); }
+template <class Value>
+Json MemberJson(const Value& value) {
+  return Json(value);
+}
+
+// A member's value as JSON text: what is plain written at once, the rest
+// through its document.
+void AppendMember(std::string& text, int value) { text += std::to_string(value); }
+void AppendMember(std::string& text, const std::string& value) { AppendJsonString(text, value); }
+void AppendMember(std::string& text, const Json& value) { text += JsonText(value); }
+void AppendMember(std::string& text, const std::vector<std::string>& lines) {
+  if (lines.empty())
+    text += "[]";
+  else
+    text += JsonText(Json(lines));
+}
+void AppendMember(std::string& text, const Effects& effects) {
+  if (effects.Count() == 0)
+    text += "{}";
+  else
+    text += JsonText(EffectsJson(effects));
+}
+template <class Value>
+void AppendMember(std::string& text, const Value& value) {
+  text += JsonText(MemberJson(value));
+}
+
+}  // namespace
+
 Json RequestJson(const RequestResult& r, Json record) {
-  record["request"] = r.index;
-  record["object"] = r.object;
-  record["interface"] = r.interface;
-  record["operation"] = r.operation;
-  record["result"] = r.answer.code ? Json(CodeName(*r.answer.code)) : Json(nullptr);
-  record["hresult"] = r.answer.code ? Json(*r.answer.code) : Json(nullptr);
-  record["out"] = r.answer.out;
-  record["assertions"] = r.reports.assertions;
-  record["effects"] = EffectsJson(r.effects);
-  record["printed"] = r.reports.printed;
-  if (r.trace) record["trace"] = TraceJson(*r.trace);
+  RequestMembers(r, [&](const char* key, const auto& value) { record[key] = MemberJson(value); });
   return record;
+}
+
+void AppendRequestJson(std::string& text, const RequestResult& r) {
+  RequestMembers(r, [&](const char* key, const auto& value) {
+    text += ",\"";
+    text += key;
+    text += "\":";
+    AppendMember(text, value);
+  });
 }
 
 RequestResult RequestFromJson(const Json& record) {

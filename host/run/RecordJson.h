@@ -6,6 +6,7 @@
 #include "QORStandInChecks.h"
 #include "Results.h"
 
+#include <string>
 #include <vector>
 
 namespace kevhost {
@@ -14,6 +15,10 @@ namespace kevhost {
 // "interface", "operation", "result", "hresult", "out", "assertions",
 // "effects", "printed", and "trace" when traced.
 Json RequestJson(const RequestResult& r, Json record = Json::object());
+// The same members appended as JSON text to `text`, each one as
+// `,"KEY":VALUE`, as RequestJson's record would be written: for the JSON
+// Lines of a large run, without a document per record.
+void AppendRequestJson(std::string& text, const RequestResult& r);
 RequestResult RequestFromJson(const Json& record);
 
 // {"written": [...], "actions": [...], "selection": [...]}, each there when not empty.

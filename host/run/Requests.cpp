@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 namespace kevhost {
@@ -29,49 +30,50 @@ unsigned char ByteOf(const Node& n);
 // A request's checked arguments; an absent one reads as its default.
 class Args {
  public:
-  Args(const Node& node, const World& world) : _node(node), _world(world) {}
+  Args(std::optional<Node> node, const World& world) : _node(std::move(node)), _world(world) {}
 
   int32_t Int(const char* name, int32_t fallback) const {
-    return Has(name) ? _node[name].Int() : fallback;
+    return Has(name) ? At(name).Int() : fallback;
   }
   bool Bool(const char* name, bool fallback) const {
-    return Has(name) ? _node[name].Bool() : fallback;
+    return Has(name) ? At(name).Bool() : fallback;
   }
-  unsigned char Byte(const char* name) const { return Has(name) ? ByteOf(_node[name]) : 0; }
+  unsigned char Byte(const char* name) const { return Has(name) ? ByteOf(At(name)) : 0; }
   double Number(const char* name, double fallback) const {
-    return Has(name) ? _node[name].Number() : fallback;
+    return Has(name) ? At(name).Number() : fallback;
   }
-  std::string String(const char* name) const { return Has(name) ? _node[name].String() : ""; }
+  std::string String(const char* name) const { return Has(name) ? At(name).String() : ""; }
   // null or absent: the empty box.
   QOR2DBoundingBox Box(const char* name) const {
-    return Has(name) ? SceneBox(_node[name]) : QOR2DBoundingBox();
+    return Has(name) ? SceneBox(At(name)) : QOR2DBoundingBox();
   }
   QORMathPlane Plane(const char* name) const {
-    return Has(name) ? ScenePlane(_node[name]) : QORMathPlane();
+    return Has(name) ? ScenePlane(At(name)) : QORMathPlane();
   }
   QORBaseUnknown* Object(const char* name) const {
-    return Has(name) && !_node[name].IsNull() ? _world.Find(_node[name].String()) : nullptr;
+    return Has(name) && !At(name).IsNull() ? _world.Find(At(name).Text()) : nullptr;
   }
   bool Given(const char* name) const { return Has(name); }
   std::vector<QORBaseUnknown*> Objects(const char* name) const {
     std::vector<QORBaseUnknown*> objects;
     if (Has(name))
-      for (const Node& n : _node[name].Elements())
-        objects.push_back(n.IsNull() ? nullptr : _world.Find(n.String()));
+      for (const Node& n : At(name).Elements())
+        objects.push_back(n.IsNull() ? nullptr : _world.Find(n.Text()));
     return objects;
   }
   const World& world() const { return _world; }
 
  private:
-  bool Has(const char* name) const { return _node.Has(name); }
-  const Node& _node;
+  bool Has(const char* name) const { return _node && _node->Has(name); }
+  Node At(const char* name) const { return (*_node)[name]; }
+  std::optional<Node> _node;
   const World& _world;
 };
 
 namespace {
 
 unsigned char ByteOf(const Node& n) {
-  if (n.Value().is_boolean()) return n.Bool() ? 1 : 0;
+  if (n.IsBool()) return n.Bool() ? 1 : 0;
   const int32_t value = n.Int();
   if (value < 0 || value > 255)
     n.Fail("expected 0 to 255 (an unsigned char), found " + std::to_string(value));
@@ -395,15 +397,30 @@ const std::vector<RequestRow>& Rows() {
 
 }  // namespace
 
-bool HasRequestInterface(const std::string& interface) {
-  for (const RequestRow& row : Rows())
-    if (row.interface == interface) return true;
-  return false;
+namespace {
+
+// The rows by interface, each interface's in table order: every request of a
+// scene looks its row up.
+const std::unordered_map<std::string_view, std::vector<const RequestRow*>>& RowsByInterface() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, std::vector<const RequestRow*>> rows;
+    for (const RequestRow& row : Rows()) rows[row.interface].push_back(&row);
+    return rows;
+  }();
+  return index;
 }
 
-const RequestRow* FindRequestRow(const std::string& interface, const std::string& operation) {
-  for (const RequestRow& row : Rows())
-    if (row.interface == interface && row.operation == operation) return &row;
+}  // namespace
+
+bool HasRequestInterface(std::string_view interface) {
+  return RowsByInterface().count(interface) > 0;
+}
+
+const RequestRow* FindRequestRow(std::string_view interface, std::string_view operation) {
+  const auto rows = RowsByInterface().find(interface);
+  if (rows != RowsByInterface().end())
+    for (const RequestRow* row : rows->second)
+      if (row->operation == operation) return row;
   return nullptr;
 }
 
@@ -412,16 +429,15 @@ void CheckRequestArgs(const RequestRow& row, const Node& args, const IsObject& i
     const ArgSpec* spec = nullptr;
     for (const ArgSpec& a : row.args)
       if (name == a.name) spec = &a;
-    if (!spec) value.Fail("unknown argument " + Quoted(name) + " of " + row.operation);
+    if (!spec) value.Fail("unknown argument " + Quoted(std::string(name)) + " of " + row.operation);
     spec->check(value, isObject);
   }
 }
 
-Answer CarryOut(const RequestSpec& request, const RequestRow& row, const World& world,
-                const std::string& scene) {
+Answer CarryOut(const Scene& scene, const RequestSpec& request, const RequestRow& row,
+                const World& world) {
   Answer answer;
-  const Node args(request.args, request.path + ".args", scene);
-  row.call(world.Find(request.object), Args(args, world), answer);
+  row.call(world.Item(request.number), Args(scene.Args(request), world), answer);
   return answer;
 }
 

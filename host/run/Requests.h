@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kevhost {
@@ -22,7 +23,7 @@ class World;
 class Args;
 
 // Whether the scene has an object of this id.
-using IsObject = std::function<bool(const std::string&)>;
+using IsObject = std::function<bool(std::string_view)>;
 
 // An argument of an operation: its name, and how its value is checked, as
 // the row reads it (refused when of the wrong type or count, or naming no
@@ -39,14 +40,14 @@ struct RequestRow {
   std::function<void(QORBaseUnknown* object, const Args& args, Answer& answer)> call;
 };
 
-bool HasRequestInterface(const std::string& interface);
-const RequestRow* FindRequestRow(const std::string& interface, const std::string& operation);
+bool HasRequestInterface(std::string_view interface);
+const RequestRow* FindRequestRow(std::string_view interface, std::string_view operation);
 // Refuses an argument the row does not take, or of the wrong type or count,
 // or naming an object that `isObject` does not know.
 void CheckRequestArgs(const RequestRow& row, const Node& args, const IsObject& isObject);
-// Carries out a checked request of the scene named `scene` in its world, with its row.
-Answer CarryOut(const RequestSpec& request, const RequestRow& row, const World& world,
-                const std::string& scene);
+// Carries out a checked request of the scene in its world, with its row.
+Answer CarryOut(const Scene& scene, const RequestSpec& request, const RequestRow& row,
+                const World& world);
 
 }  // namespace kevhost
 

@@ -71,25 +71,61 @@ std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
   return view ? world.IdOf(view.get()) : "";
 }
 
-RequestResult Carry(const RequestSpec& request, const RequestRow& row, int index,
-                    const World& world, const std::string& scene, RequestHooks* hooks) {
-  RequestResult r;
+// Fills `r`, whose printed lines `outputs` gives it once the run is over.
+void Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row, int index,
+           const World& world, RequestHooks* hooks, ModuleOutputs& outputs, RequestResult& r) {
   r.index = index;
-  r.object = request.object;
+  r.object = std::string(request.object);
   r.interface = row.interface;
   r.operation = row.operation;
   const EffectsWatch watch(world);
-  r.reports = CaptureModuleOutput([&] {
-    if (hooks) hooks->Before(index);
-    r.answer = CarryOut(request, row, world, scene);
-    if (hooks) hooks->After(r);
-  });
-  r.draftingView = DraftingViewOf(world.Find(request.object), world);
+  outputs.Capture(
+      [&] {
+        if (hooks) hooks->Before(index);
+        r.answer = CarryOut(scene, request, row, world);
+        if (hooks) hooks->After(r);
+      },
+      r.reports);
+  r.draftingView = DraftingViewOf(world.Item(request.number), world);
   r.effects = watch.Changes();
-  return r;
 }
 
 }  // namespace
+
+struct SceneSteps::State {
+  State(BoundScene& b, bool developmentStage)
+      : bound(b), world(std::in_place, b, developmentStage) {}
+  BoundScene& bound;
+  std::optional<World> world;
+};
+
+SceneSteps::SceneSteps(BoundScene& bound, bool developmentStage)
+    : _state(std::make_unique<State>(bound, developmentStage)) {}
+
+SceneSteps::~SceneSteps() = default;
+
+const std::vector<Construction>& SceneSteps::Constructions() const {
+  return _state->world->Constructions();
+}
+
+bool SceneSteps::AllDone() const { return _done >= _state->bound.scene.requests.size(); }
+
+RequestResult SceneSteps::Next(RequestHooks* hooks) {
+  const BoundScene& bound = _state->bound;
+  const size_t i = _done++;
+  RequestResult r;
+  // A capture of its own per request: the sweep forks its runs between requests.
+  ModuleOutputs outputs;
+  Carry(bound.scene, bound.scene.requests.at(i), *bound.rows.at(i), static_cast<int>(i) + 1,
+        *_state->world, hooks, outputs, r);
+  outputs.Finish();
+  return r;
+}
+
+std::string SceneSteps::Finish() {
+  _state->world.reset();
+  return LeftAlive();
+}
 
 RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks) {
   RunResult result;
@@ -97,16 +133,29 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
   {
     const World world(bound, developmentStage);
     result.construction = world.Constructions();
-    scene.ReleaseDocument();
+    // Sized once: each result stays where the outputs hand its printed lines.
+    result.requests.resize(scene.requests.size());
+    ModuleOutputs outputs;
     for (size_t i = 0; i < scene.requests.size(); ++i)
-      result.requests.push_back(Carry(scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1,
-                                      world, scene.name, hooks));
+      Carry(scene, scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1, world, hooks,
+            outputs, result.requests[i]);
+    outputs.Finish();
   }
   result.leftAlive = LeftAlive();
   return result;
 }
 
 namespace {
+
+// Whether every number in `value` is finite: asked of every answer, so it
+// builds no place on the way.
+bool AllFinite(const Json& value) {
+  if (value.is_number_float()) return std::isfinite(value.get<double>());
+  if (value.is_structured())
+    for (const Json& member : value)
+      if (!AllFinite(member)) return false;
+  return true;
+}
 
 // The place of the first non-finite number in `value` ("out.box[0]"), if any.
 std::optional<std::string> NonFinitePlace(const Json& value, const std::string& place) {
@@ -124,14 +173,16 @@ std::optional<std::string> NonFinitePlace(const Json& value, const std::string& 
 }  // namespace
 
 void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
-  for (size_t i = 0; i < run.requests.size(); ++i)
-    if (const std::optional<std::string> place = NonFinitePlace(run.requests[i].answer.out, "out"))
-      throw SceneError(scene.name, scene.requests[i].path,
-                       "the answer's " + *place +
-                           " is not finite: the scene's numbers go beyond what the "
-                           "platform computes with");
+  for (size_t i = 0; i < run.requests.size(); ++i) {
+    const Json& out = run.requests[i].answer.out;
+    if (AllFinite(out)) continue;
+    throw SceneError(scene.name, scene.requests[i].path,
+                     "the answer's " + NonFinitePlace(out, "out").value_or("out") +
+                         " is not finite: the scene's numbers go beyond what the "
+                         "platform computes with");
+  }
 }
 
-void CheckScene(const BoundScene& bound) { World world(bound, false); }
+void CheckScene(BoundScene& bound) { World world(bound, false); }
 
 }  // namespace kevhost

@@ -6,6 +6,8 @@
 #include "Binding.h"
 #include "Results.h"
 
+#include <memory>
+
 namespace kevhost {
 
 // Told just before and just after each request's operation, around the
@@ -17,8 +19,35 @@ class RequestHooks {
   virtual void After(RequestResult& result) = 0;
 };
 
+// A scene's run one request at a time, so that a process can stop between
+// two requests, or be forked there. Building the world throws SceneError
+// when the scene's model data is bad; the scene's document is let go once
+// the world is built.
+class SceneSteps {
+ public:
+  SceneSteps(BoundScene& bound, bool developmentStage);
+  ~SceneSteps();
+  SceneSteps(const SceneSteps&) = delete;
+  SceneSteps& operator=(const SceneSteps&) = delete;
+
+  const std::vector<Construction>& Constructions() const;
+  // The requests carried out so far.
+  size_t Done() const { return _done; }
+  bool AllDone() const;
+  // Carries out the next request.
+  RequestResult Next(RequestHooks* hooks = nullptr);
+  // Lets the world go, and answers the ledger's table of what was still
+  // alive then: empty when everything was given back.
+  std::string Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+  size_t _done = 0;
+};
+
 // Throws SceneError when the scene's model data is bad; nothing runs then.
-// The scene's document is let go once the world is built.
+// The scene's values are let go as the world is built.
 RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks = nullptr);
 
 // Every number of the answers is finite, or a SceneError names the first
@@ -27,7 +56,7 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
 void CheckAnswersFinite(const Scene& scene, const RunResult& run);
 
 // Builds the scene's world and lets it go again, running nothing.
-void CheckScene(const BoundScene& bound);
+void CheckScene(BoundScene& bound);
 
 }  // namespace kevhost
 

@@ -37,7 +37,7 @@ class UnlessBuilt {
 
 }  // namespace
 
-World::World(const BoundScene& bound, bool developmentStage) {
+World::World(BoundScene& bound, bool developmentStage) : _scene(bound.scene) {
   QORStandIn::ResetWorld();
   UnlessBuilt guard([this] { Teardown(); });
   // The environment comes first: the tooltip items report from their constructors.
@@ -50,35 +50,35 @@ World::World(const BoundScene& bound, bool developmentStage) {
 
 World::~World() { Teardown(); }
 
-void World::BuildObjects(const BoundScene& bound) {
-  const Scene& scene = bound.scene;
+void World::BuildObjects(BoundScene& bound) {
+  Scene& scene = bound.scene;
+  _items.reserve(scene.objects.size() + scene.tooltips.size());
   for (size_t i = 0; i < scene.objects.size(); ++i) {
     const ObjectSpec& spec = scene.objects[i];
     QORModelObject* object = QORModelObject::Create(spec.lateType.c_str(), spec.id.c_str());
     if (!object) throw SceneError(scene.name, spec.path, "the platform cannot allocate the object");
-    Keep(spec.id, object);
+    Keep(object);
     for (const IID* iid : bound.lacks[i]) object->Withhold(*iid);
   }
-  FillModelData(scene, _byId);
+  FillModelData(scene, *this);
 }
 
 // The world holds the one reference of a new object or item from now on.
-void World::Keep(const std::string& id, QORBaseUnknown* made) {
-  _items.emplace_back(id, made);
+void World::Keep(QORBaseUnknown* made) {
+  _items.emplace_back(made);
   made->Release();
-  _byId[_items.back().first] = made;
 }
 
 void World::BuildTooltips(const BoundScene& bound) {
   const Scene& scene = bound.scene;
   for (size_t i = 0; i < scene.tooltips.size(); ++i) {
     const TooltipSpec& spec = scene.tooltips[i];
-    QORBaseUnknown* link = spec.link.empty() ? nullptr : _byId.at(spec.link);
+    QORBaseUnknown* link = spec.link.empty() ? nullptr : FindObject(spec.link);
     QORBaseUnknown* item = nullptr;
     ModuleOutput reports = CaptureModuleOutput(
         [&] { item = MakeTooltipItem(spec, *bound.kinds[i], link, scene.name); });
     if (!reports.Empty()) _construction.push_back({spec.id, spec.kind, std::move(reports)});
-    Keep(spec.id, item);
+    Keep(item);
   }
 }
 
@@ -100,23 +100,22 @@ void World::ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage) 
 
 // What names objects: the editor's work and selection, the headers known.
 void World::ApplyEditor(const EnvironmentSpec& env, const std::string& scene) {
-  if (!env.activeObject.empty()) QORStandIn::SetActivePath(_byId.at(env.activeObject));
+  if (!env.activeObject.empty()) QORStandIn::SetActivePath(FindObject(env.activeObject));
   for (const std::string& id : env.selection) {
-    QORPathElement* path = new QORPathElement(_byId.at(id));
+    QORPathElement* path = new QORPathElement(FindObject(id));
     if (!path)
       throw SceneError(scene, "environment.selection", "the platform cannot allocate a path");
     QORStandIn::CurrentSelection().AddElement(path, 0);
     path->Release();
   }
   for (const auto& [header, id] : env.headers)
-    QORStandIn::KnowAsHeader(header.c_str(), _byId.at(id));
+    QORStandIn::KnowAsHeader(header.c_str(), FindObject(id));
 }
 
 void World::Teardown() {
-  for (auto& [id, item] : _items)
+  for (const QORBaseUnknown_var& item : _items)
     if (QORModelObject* object = QORModelOf(item.get())) UnlinkModelData(*object);
   while (!_items.empty()) _items.pop_back();  // the tooltip items first, then the objects
-  _byId.clear();
   QORStandIn::ResetWorld();
   RestoreVariables();
 }
@@ -140,16 +139,22 @@ void World::RestoreVariables() {
   _savedVariables.clear();
 }
 
-QORBaseUnknown* World::Find(const std::string& id) const {
-  const auto it = _byId.find(id);
-  return it == _byId.end() ? nullptr : it->second;
+QORBaseUnknown* World::Find(std::string_view id) const {
+  const uint32_t number = _scene.ids.Find(id);
+  return number < _items.size() ? _items[number].get() : nullptr;
+}
+
+QORBaseUnknown* World::FindObject(std::string_view id) const {
+  const uint32_t number = _scene.ids.Find(id);
+  return number < _scene.objects.size() && number < _items.size() ? _items[number].get() : nullptr;
 }
 
 std::string World::IdOf(QORBaseUnknown* object) const {
   if (!object) return "";
   if (QORModelObject* model = QORModelOf(object)) return model->Id();
-  for (const auto& [id, item] : _items)
-    if (item.get() == object || item.get() == object->GetImpl(0)) return id;
+  for (size_t i = _scene.objects.size(); i < _items.size(); ++i)
+    if (_items[i].get() == object || _items[i].get() == object->GetImpl(0))
+      return _scene.tooltips[i - _scene.objects.size()].id;
   return "?";
 }
 

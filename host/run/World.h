@@ -10,9 +10,9 @@
 #include "QORVar.h"
 #include "Results.h"
 
-#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,14 +20,19 @@ namespace kevhost {
 
 class World {
  public:
-  // Throws SceneError, with nothing left behind in the stand-in.
-  World(const BoundScene& bound, bool developmentStage);
+  // Throws SceneError, with nothing left behind in the stand-in. The scene's
+  // values are let go as the objects' data are filled from them.
+  World(BoundScene& bound, bool developmentStage);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
   // The object or tooltip item of this id, or null.
-  QORBaseUnknown* Find(const std::string& id) const;
+  QORBaseUnknown* Find(std::string_view id) const;
+  // The object or tooltip item the scene's ids number so.
+  QORBaseUnknown* Item(uint32_t number) const { return _items.at(number).get(); }
+  // The object (not a tooltip item) of this id, or null.
+  QORBaseUnknown* FindObject(std::string_view id) const;
   // The scene id of an object the module handed out, or "?" for one the scene did not make.
   std::string IdOf(QORBaseUnknown* object) const;
   // What the tooltip items' constructors reported, for each item that reported anything.
@@ -35,17 +40,17 @@ class World {
 
  private:
   void Teardown();
-  void BuildObjects(const BoundScene& bound);
+  void BuildObjects(BoundScene& bound);
   void BuildTooltips(const BoundScene& bound);
-  void Keep(const std::string& id, QORBaseUnknown* made);
+  void Keep(QORBaseUnknown* made);
   void ApplyEnvironment(const EnvironmentSpec& env, bool developmentStage);
   void ApplyEditor(const EnvironmentSpec& env, const std::string& scene);
   void SetVariables(const std::map<std::string, std::string>& variables);
   void RestoreVariables();
 
-  // In scene order; a deque, so that the ids stay where _byId sees them.
-  std::deque<std::pair<std::string, QORBaseUnknown_var>> _items;
-  ObjectIndex _byId;
+  const Scene& _scene;
+  // Numbered as the scene numbers their ids: the objects, then the tooltip items.
+  std::vector<QORBaseUnknown_var> _items;
   // The host's own environment, given back when the world goes.
   std::vector<std::pair<std::string, std::string>> _savedVariables;
   std::vector<std::string> _touchedVariables;

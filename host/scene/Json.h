@@ -31,6 +31,10 @@ inline std::string ParserWords(std::string what) {
   return what;
 }
 
+// A string appended as JsonText writes it: at once when it holds only
+// printable ASCII that needs no escape, else through JsonText.
+void AppendJsonString(std::string& text, const std::string& value);
+
 }  // namespace kevhost
 
 #endif

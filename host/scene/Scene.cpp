@@ -2,10 +2,11 @@
 
 #include "Environment.h"
 #include "SceneError.h"
-#include "SceneNode.h"
-#include "SceneText.h"
+#include "SceneReader.h"
 
+#include <charconv>
 #include <set>
+#include <string_view>
 
 namespace kevhost {
 namespace {
@@ -18,16 +19,11 @@ class Loader {
     root.AllowOnly({"environment", "sheet", "objects", "tooltips", "requests"});
     if (root.Has("environment")) Environment(root["environment"]);
     if (root.Has("sheet")) Sheet(root["sheet"]);
-    if (root.Has("objects")) {
-      const std::vector<Node> objects = root["objects"].Elements();
-      _scene.objects.reserve(objects.size());
-      for (const Node& n : objects) _scene.objects.push_back(Object(n));
-    }
-    if (root.Has("tooltips"))
-      for (const Node& n : root["tooltips"].Elements()) _scene.tooltips.push_back(Tooltip(n));
+    _scene.ids.Reserve(Count(root, "objects") + Count(root, "tooltips"));
+    Each(root, "objects", _scene.objects, &Loader::Object);
+    Each(root, "tooltips", _scene.tooltips, &Loader::Tooltip);
     CheckReferences();
-    if (root.Has("requests"))
-      for (const Node& n : root["requests"].Elements()) _scene.requests.push_back(Request(n));
+    Each(root, "requests", _scene.requests, &Loader::Request);
   }
 
  private:
@@ -39,20 +35,20 @@ class Loader {
       for (const auto& [name, value] : n["variables"].Members()) {
         if (name.empty() || name.find_first_of(std::string("=\0", 2)) != std::string::npos)
           value.Fail("an environment variable's name is not empty and holds no \"=\" nor NUL");
-        env.variables[name] = value.String();
-        if (env.variables[name].find('\0') != std::string::npos)
+        const std::string& text = env.variables[std::string(name)] = value.String();
+        if (text.find('\0') != std::string::npos)
           value.Fail("an environment variable's value holds no NUL");
-        if (env.variables[name].empty() && !EmptyEnvironmentValuesKept())
+        if (text.empty() && !EmptyEnvironmentValuesKept())
           value.Fail("this system keeps no environment variable of empty value: give it one");
       }
     if (n.Has("workshop")) env.workshop = n["workshop"].String();
     if (n.Has("workbench")) env.workbench = n["workbench"].String();
     if (n.Has("settings"))
       for (const auto& [repository, attributes] : n["settings"].Members()) {
-        auto& stored = env.settings[repository];  // a repository may hold no attribute
+        auto& stored = env.settings[std::string(repository)];  // a repository may hold no attribute
         for (const auto& [name, value] : attributes.Members()) {
-          std::vector<int>& values = stored[name];
-          if (!value.Value().is_array())
+          std::vector<int>& values = stored[std::string(name)];
+          if (!value.IsArray())
             values.push_back(value.Int());
           else
             for (const Node& v : value.Elements()) values.push_back(v.Int());
@@ -60,17 +56,17 @@ class Loader {
       }
     if (n.Has("editor")) env.editor = n["editor"].Bool();
     if (n.Has("activeObject")) {
-      env.activeObject = n["activeObject"].Name();
+      env.activeObject = std::string(n["activeObject"].Name());
       _objectRefs.emplace_back(n["activeObject"]);
     }
     if (n.Has("selection"))
       for (const Node& id : n["selection"].Elements()) {
-        env.selection.push_back(id.Name());
+        env.selection.emplace_back(id.Name());
         _objectRefs.emplace_back(id);
       }
     if (n.Has("headers"))
       for (const auto& [header, id] : n["headers"].Members()) {
-        env.headers[header] = id.Name();
+        env.headers[std::string(header)] = std::string(id.Name());
         _objectRefs.emplace_back(id);
       }
     if (n.Has("openService")) env.openService = n["openService"].Bool();
@@ -81,7 +77,7 @@ class Loader {
     n.AllowOnly({"size"});
     if (n.Has("size")) {
       // Sheet coordinates are those of the boxes, in single precision.
-      const std::vector<double> size = n["size"].Floats(2);
+      const std::array<double, 2> size = n["size"].Floats<2>();
       if (size[0] <= 0 || size[1] <= 0)
         n["size"].Fail("a sheet's width and height must be positive");
       _scene.sheetSize[0] = size[0];
@@ -89,84 +85,119 @@ class Loader {
     }
   }
 
-  ObjectSpec Object(const Node& n) {
+  static std::string ElementPath(const char* array, size_t index) {
+    char number[24];
+    const char* end = std::to_chars(number, number + sizeof number, index).ptr;
+    std::string path(array);
+    path += '[';
+    path.append(number, static_cast<size_t>(end - number));
+    path += ']';
+    return path;
+  }
+
+  static size_t Count(const Node& root, const char* key) {
+    return root.Has(key) && root[key].IsArray() ? root[key].Elements().size() : 0;
+  }
+
+  // Each element of the root's array `key`, read by `read` into `specs`.
+  template <class Spec>
+  void Each(const Node& root, const char* key, std::vector<Spec>& specs,
+            Spec (Loader::*read)(const Node&, std::string path)) {
+    if (!root.Has(key)) return;
+    const ElementRange elements = root[key].Elements();
+    specs.reserve(elements.size());
+    for (const Node& n : elements)
+      specs.push_back((this->*read)(n, ElementPath(key, specs.size())));
+  }
+
+  ObjectSpec Object(const Node& n, std::string path) {
     n.AllowOnly({"id", "type", "lacks", "frame", "data"});
     ObjectSpec o;
-    o.path = n.Path();
+    o.path = std::move(path);
     o.id = NewId(n["id"]);
-    o.lateType = n["type"].Name();
+    o.lateType = std::string(n["type"].Name());
     if (n.Has("lacks"))
-      for (const Node& i : n["lacks"].Elements()) o.lacks.push_back(i.Name());
+      for (const Node& i : n["lacks"].Elements()) o.lacks.emplace_back(i.Name());
     if (n.Has("frame")) {
-      const std::vector<double> f = n["frame"].Floats(4);
+      const std::array<double, 4> f = n["frame"].Floats<4>();
       if (f[0] > f[1] || f[2] > f[3])
         n["frame"].Fail("a frame is [xmin, xmax, ymin, ymax] with each minimum below its maximum");
-      o.frame = std::array<double, 4>{f[0], f[1], f[2], f[3]};
+      o.frame = f;
     }
-    if (n.Has("data")) o.data = &n["data"].Value();
-    _objects.insert(o.id);
+    if (n.Has("data")) o.data = n["data"].Index();
     return o;
   }
 
-  TooltipSpec Tooltip(const Node& n) {
+  TooltipSpec Tooltip(const Node& n, std::string path) {
     n.AllowOnly({"id", "kind", "title", "comment", "linkText", "link"});
     TooltipSpec t;
-    t.path = n.Path();
+    t.path = std::move(path);
     t.id = NewId(n["id"]);
-    t.kind = n["kind"].Name();
+    t.kind = std::string(n["kind"].Name());
     for (auto [key, text] :
          {std::pair{"title", &t.title}, {"comment", &t.comment}, {"linkText", &t.linkText}})
       if (n.Has(key)) *text = n[key].String();
     if (n.Has("link") && !n["link"].IsNull()) {
-      t.link = n["link"].Name();
+      t.link = std::string(n["link"].Name());
       _objectRefs.emplace_back(n["link"]);
     }
     return t;
   }
 
-  RequestSpec Request(const Node& n) {
+  RequestSpec Request(const Node& n, std::string path) {
     n.AllowOnly({"object", "interface", "operation", "args"});
-    const std::string object = n["object"].Name();
-    if (!_ids.count(object))
-      n["object"].Fail("no object or tooltip item " + Quoted(object) + " in the scene");
-    std::string interface = n["interface"].Name();
-    std::string operation = n["operation"].Name();
-    Json args = n.Has("args") ? n["args"].Value() : Json::object();
-    return {object, std::move(interface), std::move(operation), std::move(args), n.Path()};
+    const std::string_view object = n["object"].Name();
+    const uint32_t number = _lastNamed = _scene.ids.Find(object, _lastNamed + 1);
+    if (number == SceneIds::kNone)
+      n["object"].Fail("no object or tooltip item " + Quoted(std::string(object)) +
+                       " in the scene");
+    const uint32_t args =
+        n.Has("args") ? _scene.args->CopyFrom(*_scene.values, n["args"].Index()) : SceneTape::kNone;
+    return {object, n["interface"].Name(), n["operation"].Name(), number, args, std::move(path)};
   }
 
   std::string NewId(const Node& n) {
-    std::string id = n.Name();
-    if (!_ids.insert(id).second) n.Fail("id " + Quoted(id) + " given twice");
-    return id;
+    const std::string_view id = n.Name();
+    if (!_scene.ids.Add(id)) n.Fail("id " + Quoted(std::string(id)) + " given twice");
+    return std::string(id);
   }
 
   // The environment and links may name what comes later in the file.
   void CheckReferences() const {
     for (const Node& n : _objectRefs)
-      if (!_objects.count(n.String())) n.Fail("no object " + Quoted(n.String()) + " in the scene");
+      if (!_scene.IsObject(n.Text())) n.Fail("no object " + Quoted(n.String()) + " in the scene");
   }
 
   Scene& _scene;
-  std::set<std::string> _ids, _objects;
   std::vector<Node> _objectRefs;
+  uint32_t _lastNamed = SceneIds::kNone;  // the number of the last request's object
 };
 
 }  // namespace
 
-void Scene::ReleaseDocument() {
-  for (ObjectSpec& o : objects) o.data = nullptr;
-  document.reset();
+bool Scene::IsObject(std::string_view id) const { return ids.Find(id) < objects.size(); }
+
+Node Scene::Data(const ObjectSpec& object) const {
+  return Node(*values, object.data, name, object.path);
+}
+
+std::optional<Node> Scene::Args(const RequestSpec& request) const {
+  if (request.args == SceneTape::kNone) return std::nullopt;
+  return Node(*args, request.args, name, request.path);
+}
+
+void Scene::ReleaseValues() {
+  for (ObjectSpec& o : objects) o.data = SceneTape::kNone;
+  values.reset();
 }
 
 Scene LoadScene(std::string text, std::string name) {
   Scene scene;
   scene.name = std::move(name);
-  scene.document = std::make_unique<Json>(ParseSceneText(text, scene.name));
+  scene.values = ReadSceneValues(text, *scene.strings, scene.name);
   std::string().swap(text);
-  const Node root(*scene.document, "", scene.name);
-  if (!root.Value().is_object())
-    throw SceneError(scene.name, TextPlace(1, 1), "a scene is a JSON object");
+  const Node root(*scene.values, 0, scene.name);
+  if (!root.IsObject()) throw SceneError(scene.name, TextPlace(1, 1), "a scene is a JSON object");
   Loader(scene).Load(root);
   return scene;
 }

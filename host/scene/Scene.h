@@ -8,7 +8,8 @@
 #ifndef Scene_h
 #define Scene_h
 
-#include "Json.h"
+#include "SceneIds.h"
+#include "SceneNode.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kevhost {
@@ -24,7 +26,8 @@ struct ObjectSpec {
   std::string id;
   std::string lateType;
   std::vector<std::string> lacks;  // interfaces the object is denied
-  const Json* data = nullptr;      // model data, slot by slot, in the scene's document
+  // Model data, slot by slot, in the scene's values; kNone when not given.
+  uint32_t data = SceneTape::kNone;
   // Where a drafting view's frame lies on the sheet, for the picture:
   // xmin, xmax, ymin, ymax; none when not given.
   std::optional<std::array<double, 4>> frame;
@@ -40,8 +43,11 @@ struct TooltipSpec {
 };
 
 struct RequestSpec {
-  std::string object, interface, operation;
-  Json args;  // a copy: the requests outlive the document
+  // Views into the scene's strings, which live as long as the scene.
+  std::string_view object, interface, operation;
+  uint32_t number;  // the object's or tooltip item's, as the scene's ids number them
+  // In the scene's arguments (which outlive its values); kNone when not given.
+  uint32_t args = SceneTape::kNone;
   std::string path;
 };
 
@@ -61,20 +67,31 @@ struct EnvironmentSpec {
 
 struct Scene {
   std::string name;  // as messages and output name it
-  // The values the objects' data nodes point into, until the world is built from them.
-  std::unique_ptr<Json> document;
-  void ReleaseDocument();
+  // The strings of the scene, which its ids and names are views into.
+  std::unique_ptr<SceneStrings> strings = std::make_unique<SceneStrings>();
+  // The values the objects' data point into, until the world is built from them.
+  std::unique_ptr<SceneTape> values;
+  // A copy of each request's arguments, for the run.
+  std::unique_ptr<SceneTape> args = std::make_unique<SceneTape>(*strings);
+  // The object's data; the request's arguments (none when not
+  // given), each at its path, in the scene named by `name`.
+  Node Data(const ObjectSpec& object) const;
+  std::optional<Node> Args(const RequestSpec& request) const;
+  void ReleaseValues();
 
   EnvironmentSpec environment;
   double sheetSize[2] = {420, 297};
   std::vector<ObjectSpec> objects;
   std::vector<TooltipSpec> tooltips;
   std::vector<RequestSpec> requests;
+  // The objects' ids, numbered as they come, then the tooltip items'.
+  SceneIds ids;
+  bool IsObject(std::string_view id) const;
 };
 
 // The scene in `text`, or a SceneError naming the place of the first fault.
-// The text is let go as soon as it is parsed, before the loader makes
-// anything of the document.
+// The text is let go as soon as it is read, before the loader makes
+// anything of the values.
 Scene LoadScene(std::string text, std::string name);
 
 // The scene that `kevhost run` runs when it is given none.

@@ -5,10 +5,8 @@
 #include <cstdio>
 
 namespace kevhost {
-namespace {
 
-// Length of the valid UTF-8 sequence starting at `i`, or 0.
-size_t SequenceLength(const std::string& s, size_t i) {
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char lead = byte(i);
   if (lead < 0x80) return 1;
@@ -25,6 +23,8 @@ size_t SequenceLength(const std::string& s, size_t i) {
     return 0;
   return length;
 }
+
+namespace {
 
 // The code point of the valid UTF-8 sequence of `length` bytes at `i`.
 uint32_t CodePoint(const std::string& s, size_t i, size_t length) {
@@ -84,9 +84,12 @@ std::string Cut(const std::string& text) {
 std::string Quoted(const std::string& text) { return "\"" + Cut(text) + "\""; }
 
 std::string Printable(const std::string& text) {
+  // Most text is printable ASCII, shown as it is.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+    return text;
   std::string out;
   for (size_t i = 0; i < text.size();) {
-    const size_t length = SequenceLength(text, i);
+    const size_t length = Utf8SequenceLength(text, i);
     if (!length) {
       out += Escape("\\x%02X", static_cast<unsigned char>(text[i++]));
       continue;

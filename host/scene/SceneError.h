@@ -15,6 +15,10 @@ namespace kevhost {
 // made printable.
 Failure SceneError(const std::string& scene, const std::string& place, const std::string& what);
 
+// The length of the valid UTF-8 sequence that starts at byte `i`, or 0
+// where none does (overlong forms and surrogates are not UTF-8).
+size_t Utf8SequenceLength(std::string_view text, size_t i);
+
 // The text as a message or a table may show it, on one line and as it is:
 // every byte that is not part of valid UTF-8 written as \xHH, line breaks and
 // tabs as \n, \r and \t, other control codes as \xHH, and characters that

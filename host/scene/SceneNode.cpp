@@ -5,11 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace kevhost {
 namespace {
-
-const Json kMissing;  // what an absent member reads as
 
 struct NamedCode {
   const char* name;
@@ -36,75 +35,100 @@ std::string CodeName(int32_t code) {
 }
 
 void Node::Fail(const std::string& message) const {
-  throw SceneError(*_scene, _path.empty() ? "top level" : _path, message);
+  const std::string path = Path();
+  throw SceneError(*_scene, path.empty() ? "top level" : path, message);
 }
 
 void Node::Require(bool ok, const char* what) const {
   if (!ok)
     Fail(std::string("expected ") + what + ", found " +
-         (_value == &kMissing ? "nothing" : _value->type_name()));
+         (Present() ? TypeName(Value().type) : "nothing"));
 }
 
-bool Node::Has(const char* key) const { return _value->is_object() && _value->contains(key); }
-
-Node Node::operator[](const char* key) const {
-  Require(_value->is_object(), "an object");
-  const auto it = _value->find(key);
-  return Node(it == _value->end() ? kMissing : *it,
-              _path.empty() ? Cut(key) : _path + "." + Cut(key), *_scene);
+// The way from the root down to the value: at each container, the member
+// or element that holds it. Only a fault asks, so the walk may take its time.
+std::string Node::PathOf(uint32_t index) const {
+  std::string path(_base);
+  const auto key = [&path](std::string_view k) {
+    path = path.empty() ? Cut(std::string(k)) : path + "." + Cut(std::string(k));
+  };
+  if (!_base.empty() && _tape->At(_root).key) key(KeyOf(_root));
+  for (uint32_t at = _root; at != index;) {
+    uint32_t child = at + 1, number = 0;
+    for (; _tape->End(child) <= index; ++number) child = _tape->End(child);
+    if (_tape->At(at).type == ValueType::Object)
+      key(KeyOf(child));
+    else
+      path += "[" + std::to_string(number) + "]";
+    at = child;
+  }
+  return path;
 }
 
-void Node::AllowOnly(std::initializer_list<const char*> keys) const {
-  Require(_value->is_object(), "an object");
-  for (const auto& [key, value] : _value->items()) {
+std::string Node::Path() const {
+  if (Present()) return PathOf(_index);
+  const std::string parent = PathOf(_parent);
+  const std::string key = Cut(std::string(_missingKey));
+  return parent.empty() ? key : parent + "." + key;
+}
+
+Node Node::operator[](std::string_view key) const {
+  Require(IsObject(), "an object");
+  return Node(*this, Find(key), key);
+}
+
+void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
+  for (const auto& [key, value] : Members()) {
     bool known = false;
-    for (const char* k : keys) known = known || key == k;
-    if (!known) (*this)[key.c_str()].Fail("unknown key " + Quoted(key));
+    for (std::string_view k : keys) known = known || key == k;
+    if (!known) value.Fail("unknown key " + Quoted(std::string(key)));
   }
 }
 
-std::vector<std::pair<std::string, Node>> Node::Members() const {
-  Require(_value->is_object(), "an object");
-  std::vector<std::pair<std::string, Node>> members;
-  for (const auto& [key, value] : _value->items()) members.emplace_back(key, (*this)[key.c_str()]);
-  return members;
+MemberRange Node::Members() const {
+  Require(IsObject(), "an object");
+  return MemberRange(*this);
 }
 
-std::vector<Node> Node::Elements() const {
-  Require(_value->is_array(), "an array");
-  std::vector<Node> elements;
-  for (size_t i = 0; i < _value->size(); ++i)
-    elements.emplace_back((*_value)[i], _path + "[" + std::to_string(i) + "]", *_scene);
-  return elements;
+ElementRange Node::Elements() const {
+  Require(IsArray(), "an array");
+  return ElementRange(*this);
 }
 
-std::vector<Node> Node::Elements(size_t count) const {
-  std::vector<Node> elements = Elements();
+ElementRange Node::Elements(size_t count) const {
+  ElementRange elements = Elements();
   if (elements.size() != count)
     Fail("expected " + std::to_string(count) + " values, found " + std::to_string(elements.size()));
   return elements;
 }
 
-std::string Node::String() const {
-  Require(_value->is_string(), "a string");
-  return _value->get<std::string>();
+std::string_view Node::Text() const {
+  Require(Is(ValueType::String), "a string");
+  return _tape->Strings().Text(Value().payload);
 }
 
-std::string Node::Name() const {
-  std::string name = String();
+std::string Node::String() const { return std::string(Text()); }
+
+std::string_view Node::Name() const {
+  const std::string_view name = Text();
   if (name.empty()) Fail("expected a name, found an empty string");
   return name;
 }
 
 bool Node::Bool() const {
-  Require(_value->is_boolean(), "true or false");
-  return _value->get<bool>();
+  Require(IsBool(), "true or false");
+  return Value().flag;
 }
 
 double Node::Number() const {
-  Require(_value->is_number(), "a number");
-  const double value = _value->get<double>();
-  // The parser takes 1e999 as infinity; no scene value may be non-finite.
+  Require(Is(ValueType::Integer) || Is(ValueType::Unsigned) || Is(ValueType::Float), "a number");
+  const SceneValue& v = Value();
+  double value = 0;
+  if (v.type == ValueType::Float)
+    std::memcpy(&value, &v.payload, sizeof value);
+  else
+    value = v.type == ValueType::Integer ? static_cast<double>(static_cast<int64_t>(v.payload))
+                                         : static_cast<double>(v.payload);
   if (!std::isfinite(value)) Fail("expected a finite number");
   return value;
 }
@@ -116,38 +140,28 @@ float Node::Float() const {
 }
 
 int32_t Node::Int() const {
-  Require(_value->is_number_integer(), "an integer");
-  if (_value->is_number_unsigned()
-          ? _value->get<uint64_t>() > INT32_MAX
-          : _value->get<int64_t>() < INT32_MIN || _value->get<int64_t>() > INT32_MAX)
+  Require(Is(ValueType::Integer) || Is(ValueType::Unsigned), "an integer");
+  const SceneValue& v = Value();
+  const auto value = static_cast<int64_t>(v.payload);
+  if (v.type == ValueType::Unsigned ? v.payload > INT32_MAX
+                                    : value < INT32_MIN || value > INT32_MAX)
     Fail("integer out of 32-bit range");
-  return static_cast<int32_t>(_value->get<int64_t>());
+  return static_cast<int32_t>(value);
 }
 
 int32_t Node::Code() const {
-  if (_value->is_string()) {
-    const std::string name = String();
+  if (Is(ValueType::String)) {
+    const std::string_view name = Text();
     for (const NamedCode& c : kCodes)
       if (name == c.name) return c.code;
-    Fail("unknown result code " + Quoted(name));
+    Fail("unknown result code " + Quoted(std::string(name)));
   }
-  Require(_value->is_number_integer(), "a result code (a name or an integer)");
+  Require(Is(ValueType::Integer) || Is(ValueType::Unsigned),
+          "a result code (a name or an integer)");
   // Codes are written as signed or as unsigned 32-bit values (0x8000FFFF as 2147549183).
-  if (_value->is_number_unsigned() && _value->get<uint64_t>() <= UINT32_MAX)
-    return static_cast<int32_t>(static_cast<uint32_t>(_value->get<uint64_t>()));
+  if (Is(ValueType::Unsigned) && Value().payload <= UINT32_MAX)
+    return static_cast<int32_t>(static_cast<uint32_t>(Value().payload));
   return Int();
-}
-
-std::vector<double> Node::Numbers(size_t count) const {
-  std::vector<double> numbers;
-  for (const Node& n : Elements(count)) numbers.push_back(n.Number());
-  return numbers;
-}
-
-std::vector<double> Node::Floats(size_t count) const {
-  std::vector<double> numbers;
-  for (const Node& n : Elements(count)) numbers.push_back(n.Float());
-  return numbers;
 }
 
 }  // namespace kevhost

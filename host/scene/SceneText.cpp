@@ -2,7 +2,6 @@
 
 #include "SceneError.h"
 
-#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,23 +32,17 @@ std::string WithTokenCut(const std::string& message) {
   return message.substr(0, from) + Cut(message.substr(from, end - from)) + message.substr(end);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 // What the parser would accept but a scene must not hold: nesting deeper than
 // kMaxSceneDepth (checked before the parser recurses into it), a key given
 // twice in one object (the parser keeps the last one without a word), and a
 // NUL byte, which no JSON text holds and after which the parser would see
 // the end of the text. Text that is not JSON otherwise passes here and is
 // left to the parser to place.
-//
-// On the way it counts the members of every object and the elements of
-// every array, in the order they open, so that the document can be built
-// with each container at its final size.
 class StructureScan {
  public:
   StructureScan(std::string_view text, const std::string& scene) : _text(text), _scene(scene) {}
 
-  std::vector<uint32_t> Run() {
+  void Run() {
     for (size_t i = 0; i < _text.size(); ++i) {
       const char c = _text[i];
       if (c == '\0') throw SceneError(_scene, LineColumn(_text, i), "malformed JSON: a NUL byte");
@@ -58,23 +51,17 @@ class StructureScan {
       } else if (c == '{' || c == '[') {
         Open(i, c == '{');
       } else if ((c == '}' || c == ']') && !_frames.empty()) {
-        Close();
+        _frames.pop_back();
       } else if (c == ',' && !_frames.empty()) {
-        Comma();
-      } else if (!IsBlank(c) && c != ':') {
-        ValueStarts();
+        _frames.back().expectKey = _frames.back().isObject;
       }
     }
-    return std::move(_sizes);
   }
 
  private:
   struct Frame {
     bool isObject;
     bool expectKey;
-    bool inValue = false;  // an array's element has begun since the last comma
-    size_t index;          // of its size in _sizes
-    uint32_t count = 0;    // keys of an object, elements of an array before the last comma
     std::set<std::string> keys;
   };
 
@@ -82,26 +69,7 @@ class StructureScan {
     if (static_cast<int>(_frames.size()) >= kMaxSceneDepth)
       throw SceneError(_scene, LineColumn(_text, at),
                        "nesting deeper than " + std::to_string(kMaxSceneDepth) + " levels");
-    ValueStarts();
-    _frames.push_back({isObject, isObject, false, _sizes.size(), 0, {}});
-    _sizes.push_back(0);
-  }
-  void Close() {
-    const Frame& f = _frames.back();
-    _sizes[f.index] = f.count + (!f.isObject && f.inValue ? 1 : 0);
-    _frames.pop_back();
-  }
-  void Comma() {
-    Frame& f = _frames.back();
-    if (f.isObject) {
-      f.expectKey = true;
-    } else if (f.inValue) {
-      ++f.count;
-      f.inValue = false;
-    }
-  }
-  void ValueStarts() {
-    if (!_frames.empty() && !_frames.back().isObject) _frames.back().inValue = true;
+    _frames.push_back({isObject, isObject, {}});
   }
 
   // Skips the string opening at `start`; answers the offset of its closing quote.
@@ -115,10 +83,7 @@ class StructureScan {
     if (i >= _text.size()) return _text.size();
     if (!_frames.empty() && _frames.back().isObject && _frames.back().expectKey) {
       _frames.back().expectKey = false;
-      ++_frames.back().count;
       Key(start, i);
-    } else {
-      ValueStarts();
     }
     return i;
   }
@@ -138,92 +103,35 @@ class StructureScan {
   std::string_view _text;
   const std::string& _scene;
   std::vector<Frame> _frames;
-  std::vector<uint32_t> _sizes;
 };
 
-// Builds the document from the parser's events, as the library's own builder
-// does, but gives each object and array its final size from the start: a
-// container grown one element at a time leaves behind, in the parser's
-// wake, as much freed memory as the document itself holds.
-class DocumentBuilder {
- public:
-  DocumentBuilder(Json& root, const std::vector<uint32_t>& sizes) : _root(root), _sizes(sizes) {}
-
-  bool null() { return Put(nullptr); }
-  bool boolean(bool value) { return Put(value); }
-  bool number_integer(Json::number_integer_t value) { return Put(value); }
-  bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
-  bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
-  bool string(std::string& value) { return Put(std::move(value)); }
-  bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
-
-  bool start_object(size_t) {
-    Json& object = Place(Json::object());
-    object.get_ref<Json::object_t&>().reserve(NextSize());
-    _open.push_back(&object);
-    return true;
-  }
-  // The scan has refused a key given twice, so the member is new.
-  bool key(std::string& name) {
-    auto& members = _open.back()->get_ref<Json::object_t&>();
-    members.Json::object_t::Container::emplace_back(std::move(name), nullptr);
-    _member = &members.back().second;
-    return true;
-  }
-  bool end_object() {
-    _open.pop_back();
-    return true;
-  }
-  bool start_array(size_t) {
-    Json& array = Place(Json::array());
-    array.get_ref<Json::array_t&>().reserve(NextSize());
-    _open.push_back(&array);
-    return true;
-  }
-  bool end_array() {
-    _open.pop_back();
-    return true;
-  }
-
+// Takes the parser's events and keeps nothing: only its faults matter here.
+struct Faults {
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(Json::number_integer_t) { return true; }
+  bool number_unsigned(Json::number_unsigned_t) { return true; }
+  bool number_float(Json::number_float_t, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(Json::binary_t&) { return true; }
+  bool start_object(size_t) { return true; }
+  bool key(std::string&) { return true; }
+  bool end_object() { return true; }
+  bool start_array(size_t) { return true; }
+  bool end_array() { return true; }
   template <class Exception>
   bool parse_error(size_t, const std::string&, const Exception& e) {
     throw e;
   }
-
- private:
-  bool Put(Json value) {
-    Place(std::move(value));
-    return true;
-  }
-  Json& Place(Json value) {
-    if (_open.empty()) return _root = std::move(value);
-    Json& container = *_open.back();
-    if (container.is_array()) {
-      container.get_ref<Json::array_t&>().push_back(std::move(value));
-      return container.back();
-    }
-    return *_member = std::move(value);
-  }
-  // The size the scan counted for the next container; a text the parser
-  // reads otherwise than the scan is malformed, and refused before long.
-  uint32_t NextSize() { return _next < _sizes.size() ? _sizes[_next++] : 0; }
-
-  Json& _root;
-  const std::vector<uint32_t>& _sizes;
-  size_t _next = 0;
-  std::vector<Json*> _open;
-  Json* _member = nullptr;
 };
 
 }  // namespace
 
-Json ParseSceneText(std::string_view text, const std::string& scene) {
-  const std::vector<uint32_t> sizes = StructureScan(text, scene).Run();
-  Json document;
-  DocumentBuilder builder(document, sizes);
+void PlaceTextFault(std::string_view text, const std::string& scene) {
+  StructureScan(text, scene).Run();
+  Faults faults;
   try {
-    Json::sax_parse(text.begin(), text.end(), &builder);
-    return document;
+    Json::sax_parse(text.begin(), text.end(), &faults);
   } catch (const Json::parse_error& e) {
     // The place is given in characters here, as an editor counts them.
     throw SceneError(scene, LineColumn(text, e.byte ? e.byte - 1 : 0),

@@ -1,5 +1,8 @@
-// Turns the text of a scene into a JSON document, refusing what the JSON
-// parser would take silently: keys given twice, nesting without bound.
+// The exact parser of a scene's text: slower than the reader (SceneReader.h),
+// which it is asked after only when the reader refused the text, to say
+// where the fault is and what it is, in the words scenes have always been
+// refused with. Besides what is not JSON it refuses what the JSON library
+// would take silently: keys given twice, nesting without bound, a NUL byte.
 #ifndef SceneText_h
 #define SceneText_h
 
@@ -13,8 +16,9 @@ namespace kevhost {
 // Deepest nesting of arrays and objects a scene may use.
 constexpr int kMaxSceneDepth = 32;
 
-// The document, or a SceneError of the scene named `scene` placed at a line and column.
-Json ParseSceneText(std::string_view text, const std::string& scene);
+// Throws the SceneError of the scene named `scene` at the text's first
+// fault, placed at its line and column; returns when the text has none.
+void PlaceTextFault(std::string_view text, const std::string& scene);
 
 }  // namespace kevhost
 

@@ -13,8 +13,8 @@ namespace kevhost {
 
 // Exit statuses: every request carried out; the host could not do its part
 // (no module, output lost, objects left alive); bad input (a scene, the
-// command line).
-enum ExitStatus { kOk = 0, kTrouble = 1, kBadInput = 2 };
+// command line); stopped by SIGINT (^C), the status a shell gives for it.
+enum ExitStatus { kOk = 0, kTrouble = 1, kBadInput = 2, kInterrupted = 130 };
 
 // The status of several runs: trouble of the host's own before bad input.
 ExitStatus Worse(ExitStatus a, ExitStatus b);

@@ -4,22 +4,10 @@ namespace kevhost {
 
 StdoutCapture::~StdoutCapture() { Restore(); }
 
-std::vector<std::string> StdoutCapture::Lines() {
+std::string StdoutCapture::Text() {
+  const size_t size = Offset();
   Restore();
-  std::vector<std::string> lines;
-  if (!_file) return lines;
-  std::rewind(_file);
-  std::string line;
-  for (int c; (c = std::fgetc(_file)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-    } else {
-      lines.push_back(line);
-      line.clear();
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  return _file ? ReadBack(size) : std::string();
 }
 
 }  // namespace kevhost

@@ -1,14 +1,15 @@
 // The process's standard output sent to a capture file for as long as a
 // capture lives, so that what the module prints is kept apart from the
 // host's own output. The file is made once per process (a child of a sweep
-// makes its own) and emptied before each capture: making one per request
-// cost more than the request.
+// makes its own) and emptied when a capture starts: making one per capture
+// cost more than a request. A capture may span many acts, each act's part
+// found by the offsets before and after it.
 #ifndef StdoutCapture_h
 #define StdoutCapture_h
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace kevhost {
 
@@ -19,12 +20,17 @@ class StdoutCapture {
   StdoutCapture(const StdoutCapture&) = delete;
   StdoutCapture& operator=(const StdoutCapture&) = delete;
 
-  // Ends the capture and answers the lines written meanwhile, without their
-  // newlines; none when no capture file could be had.
-  std::vector<std::string> Lines();
+  // How many bytes were written since the capture started, what standard
+  // output holds in its buffer included.
+  size_t Offset();
+  // Ends the capture and answers all that was written meanwhile; nothing
+  // when no capture file could be had.
+  std::string Text();
 
  private:
   void Restore();
+  // The first `size` bytes of the capture file, read through its descriptor.
+  std::string ReadBack(size_t size) const;
   std::FILE* _file = nullptr;
   int _saved = -1;  // the descriptor standard output had, while captured
 };

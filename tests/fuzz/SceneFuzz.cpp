@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the scene loader and, when they make a scene, runs
-// it through the module and every output. A bad scene must be refused with a
-// SceneError (a Failure for bad input); anything else (a crash, a sanitizer
-// report, an object left alive, an output line that is not JSON, another
-// failure) is a finding.
+// it through the module and every output. The scene reader and the exact
+// parser that places its faults must judge each text alike. A bad scene must
+// be refused with a SceneError (a Failure for bad input); anything else (a
+// crash, a sanitizer report, an object left alive, an output line that is
+// not JSON, another failure) is a finding.
 #include "Binding.h"
 #include "Failure.h"
 #include "JsonLines.h"
@@ -10,6 +11,8 @@
 #include "ModuleLocation.h"
 #include "Runner.h"
 #include "Scene.h"
+#include "SceneReader.h"
+#include "SceneText.h"
 #include "Svg.h"
 #include "Table.h"
 
@@ -30,6 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)loaded;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // The one-pass reader and the exact parser accept and refuse the same texts.
+  kevhost::SceneStrings strings;
+  const bool read = kevhost::TryReadSceneValues(text, strings) != nullptr;
+  const bool exact = !kevhost::Attempt([&] { kevhost::PlaceTextFault(text, "fuzz"); });
+  if (read != exact) {
+    std::fprintf(stderr, "the scene reader %s a text that the exact parser %s\n",
+                 read ? "accepts" : "refuses", exact ? "accepts" : "refuses");
+    std::abort();
+  }
   const std::optional<kevhost::Failure> refused = kevhost::Attempt([&] {
     kevhost::BoundScene bound = kevhost::Bind(kevhost::LoadScene(std::string(text), "fuzz"));
     // Both stages, chosen by the input so that a finding replays the same way.

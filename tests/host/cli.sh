@@ -5,7 +5,8 @@
 # the command's help; the module chosen by --module or $QOR_KEV_MODULE;
 # several scenes in one run, each record with its place on the command line;
 # check --json and registrations --json; counts in the singular and plural;
-# the picture on standard output; --expect's statuses.
+# the picture on standard output; --expect's statuses; and (but on
+# Windows) the sweep's --request range and summary record.
 # Usage: cli.sh KEVHOST MODULE VERSION SCENES
 set -uo pipefail
 kevhost=$1 module=$2 version=$3 scenes=$4
@@ -69,9 +70,21 @@ expect 0 '^\{"record":"request","scene":"views.json"' - run --json views.json --
 expect 2 - "^kevhost: error: the option --module needs a value \(PATH\) $try $" --module
 expect 2 - "^kevhost: error: run: standard input \(-\) can be read only once $(try_command run) $" run - -
 expect 2 - "^kevhost: error: sweep: --mode is transient, persistent or both, not 'x' $(try_command sweep) $" sweep --mode x
-expect 2 - "^kevhost: error: sweep: --request is a request's number, not 'abc' $(try_command sweep) $" sweep --request abc
+expect 2 - "^kevhost: error: sweep: --jobs is a number of runs from 1 to 4096, not '0' $(try_command sweep) $" sweep -j 0
 expect 2 - "^kevhost: error: help: unknown command 'bogus' $(try_command help) $" help bogus
 expect 2 - "^kevhost: error: help: unknown command 'rnu'; did you mean 'run'\? $(try_command help) $" help rnu
+# sweep --request: a request of the scene, the range said for anything else;
+# a sweep's JSON Lines end with the summary, also when there are no runs. The
+# Windows build (KEVHOST_SYSTEM=windows) has no sweep.
+if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  for request in 0 -1 abc 1.5 31; do
+    expect 2 - "^kevhost: error: sweep: --request $request: give a request from 1 to 30 \\(default scene has 30 requests\\) $(try_command sweep) $" \
+      sweep --request="$request"
+  done
+  echo '{"objects": [], "requests": []}' >"$work/empty.json"
+  expect 0 '^\{"record":"summary","scene":"[^"]*empty.json","requests":0,"calls":0,"runs":0,"planned":0,.*"verdict":"passed","interrupted":false\} $' - \
+    sweep "$work/empty.json" --json
+fi
 # The module: --module before or after the command, over $QOR_KEV_MODULE.
 expect 1 - "^/no/such/module.so: error: cannot load the module: " --module /no/such/module.so registrations
 expect 1 - "^/no/such/module.so: error: cannot load the module: " registrations --module /no/such/module.so

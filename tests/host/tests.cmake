@@ -86,6 +86,9 @@ add_test(NAME host_docs_examples
          COMMAND ${QOR_HOST_TEST_DIR}/docs-examples.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR})
 add_test(NAME host_usage_in_readme
          COMMAND ${QOR_HOST_TEST_DIR}/readme-usage.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR}/README.md)
+add_test(NAME host_input_bounds
+         COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh ${QOR_KEVHOST}
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 add_test(NAME host_output_errors
          COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_non_ascii_names
@@ -99,6 +102,8 @@ add_test(NAME host_table
                  sh -c "exec \"$1\" run - <\"$2\"" table ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/table/answers.json)
 add_test(NAME host_many_requests
          COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh ${QOR_KEVHOST} 2000)
+# 5,000 views fill some 240,000 values, a few of the reader's blocks.
+add_test(NAME host_large_scene COMMAND ${QOR_HOST_TEST_DIR}/large-scene.sh ${QOR_KEVHOST} 5000)
 add_test(NAME host_needs_no_module_header
          COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
 # No host file includes a header of a layer above its own, nor an operating
@@ -111,17 +116,25 @@ add_test(NAME host_expect_shows_differences
                  ${QOR_HOST_TEST_DIR}/scenes/views.json ${QOR_HOST_TEST_DIR}/expect/views-altered.expected
                  ${QOR_HOST_TEST_DIR}/expect/views-altered.diff)
 
-# The module with a leak and a crash on two failure paths of one class
-# (tests/host/faulty/): the sweep must find both.
+# The module with a leak and a crash on two failure paths of one class, and
+# a failure that only a later request shows (tests/host/faulty/): the sweep
+# must find all three, one run at a time and with several at once.
 file(GLOB QOR_FAULTY_MODULE_SOURCES CONFIGURE_DEPENDS ${QOR_MODULE_SOURCE_DIR}/*.cpp)
-list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES ${QOR_MODULE_SOURCE_DIR}/QORETPSViewDbsMasterViewObject.cpp)
-add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES}
-            ${QOR_HOST_TEST_DIR}/faulty/QORETPSViewDbsMasterViewObject.cpp)
+set(QOR_FAULTY_SOURCES QORETPSViewDbsMasterViewObject.cpp QORKEVContextSpecific.cpp)
+foreach(source ${QOR_FAULTY_SOURCES})
+  list(REMOVE_ITEM QOR_FAULTY_MODULE_SOURCES ${QOR_MODULE_SOURCE_DIR}/${source})
+  list(APPEND QOR_FAULTY_MODULE_SOURCES ${QOR_HOST_TEST_DIR}/faulty/${source})
+endforeach()
+add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES})
 target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
 if(QOR_HOST_SWEEPS)
   add_test(NAME host_sweep_finds_leak_and_crash
            COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh ${QOR_KEVHOST}
-                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json)
+                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json
+                   ${QOR_HOST_TEST_DIR}/faulty/later.json)
+  # ^C stops a sweep with what it has done, and leaves no process behind.
+  add_test(NAME host_sweep_interrupted
+           COMMAND ${QOR_HOST_TEST_DIR}/sweep-interrupted.sh ${QOR_KEVHOST})
   # The report page with its sweep in a real browser: picture, tables, and a
   # box linked with its row.
   add_test(NAME host_report_in_browser

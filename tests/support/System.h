@@ -1,9 +1,11 @@
 // What the tests ask of the operating system, each in one place: the
-// process environment and loading a library. posix/ and windows/ hold the
+// process environment, loading a library and forking a process. posix/ and windows/ hold the
 // two sides; the build compiles the one of its system.
 #ifndef KEVTestSystem_h
 #define KEVTestSystem_h
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace kevtest {
@@ -22,6 +24,13 @@ void* LoadLibraryForever(const std::string& path, std::string& error);
 
 // The address of an exported name of a loaded library, null when absent.
 void* LibrarySymbol(void* library, const char* name);
+
+// Whether this system forks a process from another as it is (Windows does not).
+bool ForksProcesses();
+// Runs `work` in a child process forked from this one as it is, and answers
+// what the work handed back; none when the child did not end well or this
+// system forks no process.
+std::optional<std::string> InForkedChild(const std::function<std::string()>& work);
 
 }  // namespace kevtest
 

@@ -11,4 +11,6 @@ ChildEnd RunInChild(const std::function<std::string()>&, int, const std::string&
   throw Failure(kTrouble, source, "", "the Windows build starts no child process");
 }
 
+void ReapChildren() {}
+
 }  // namespace kevhost

@@ -30,8 +30,10 @@ std::FILE* NewCaptureFile() {
 
 std::FILE* CaptureFile() {
   static std::FILE* file = NewCaptureFile();
-  if (file && _chsize(_fileno(file), 0) != 0) file = nullptr;
-  if (file) std::rewind(file);
+  // Emptied through its descriptor alone, which standard output shares
+  // while captured: the stream's own buffer is never used.
+  if (file && (_chsize(_fileno(file), 0) != 0 || _lseeki64(_fileno(file), 0, SEEK_SET) != 0))
+    file = nullptr;
   return file;
 }
 
@@ -42,6 +44,29 @@ StdoutCapture::StdoutCapture() {
   _file = CaptureFile();
   _saved = _file ? _dup(_fileno(stdout)) : -1;
   if (_saved >= 0) _dup2(_fileno(_file), _fileno(stdout));
+}
+
+size_t StdoutCapture::Offset() {
+  if (_saved < 0) return 0;
+  std::fflush(stdout);
+  const __int64 offset = _lseeki64(_fileno(stdout), 0, SEEK_CUR);
+  return offset > 0 ? static_cast<size_t>(offset) : 0;
+}
+
+// Read once standard output is given back, so the descriptor's offset is
+// the capture's own to move.
+std::string StdoutCapture::ReadBack(size_t size) const {
+  std::string text(size, '\0');
+  const int fd = _fileno(_file);
+  size_t got = 0;
+  if (_lseeki64(fd, 0, SEEK_SET) == 0)
+    while (got < size) {
+      const int n = _read(fd, &text[got], static_cast<unsigned>(size - got));
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+  text.resize(got);
+  return text;
 }
 
 void StdoutCapture::Restore() {

@@ -9,6 +9,7 @@
 
 #include "QORPlatformTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct LiveObject {
 QOR_PLATFORM_API std::vector<LiveObject> LiveObjects();
 // Geometry values (planes, points) allocated from the platform heap and not yet freed.
 QOR_PLATFORM_API std::vector<std::string> LiveGeometry();
+// How many objects and geometry values are alive: the sizes of both lists,
+// without making them.
+QOR_PLATFORM_API size_t LiveCount();
 // Per class, in name order: objects alive and the references they hold.
 // Geometry values count under their kind followed by " (platform heap)".
 struct AuditRow {
@@ -41,6 +45,40 @@ QOR_PLATFORM_API bool AuditClean();
 // AddRef or Release on them stops the program instead of corrupting memory.
 QOR_PLATFORM_API void SetQuarantine(bool on);
 QOR_PLATFORM_API void FlushQuarantine();
+
+// ---- The world's digest ---------------------------------------------------
+// What the world holds that a later platform call can see, or that letting
+// the world go can leave behind, folded into numbers, one per part. Two
+// processes forked from the same start whose digests are equal answer every
+// later call alike and leave the same behind. No part holds an address, so
+// the digest is the same in every such process; what the checks record of
+// their own (calls counted, arguments, faults injected) is not in it, nor
+// what the logs ever captured (MessagesSeen). Costs a walk over the live
+// objects and the logs (about 0.3 ms for 3,000 components with their
+// extensions): less than forking the process that holds them.
+struct WorldDigest {
+  // The live objects, each its class and reference count (a set: which of
+  // two objects of a class holds a reference is the model's part), and the
+  // live geometry values, each its kind.
+  uint64_t objects = 0;
+  // The model's components: late type, id, reference count, denied
+  // interfaces, the kinds of data they hold and what the platform's
+  // operations changed in them.
+  uint64_t model = 0;
+  // The session: editor, selection and active path, frame context, command
+  // headers, settings, the PLM session, ties.
+  uint64_t session = 0;
+  // What the logs hold that was not cleared yet, and the development stage.
+  uint64_t logs = 0;
+  // The effects log.
+  uint64_t effects = 0;
+  bool operator==(const WorldDigest& other) const {
+    return objects == other.objects && model == other.model && session == other.session &&
+           logs == other.logs && effects == other.effects;
+  }
+  bool operator!=(const WorldDigest& other) const { return !(*this == other); }
+};
+QOR_PLATFORM_API WorldDigest DigestWorld();
 
 // ---- Fault injection ----------------------------------------------------
 // Every platform operation that the module calls first asks whether it is to

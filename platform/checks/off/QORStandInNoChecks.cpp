@@ -9,11 +9,14 @@ bool ChecksBuilt() { return false; }
 
 std::vector<LiveObject> LiveObjects() { return {}; }
 std::vector<std::string> LiveGeometry() { return {}; }
+size_t LiveCount() { return 0; }
 std::vector<AuditRow> AuditRows() { return {}; }
 std::string AuditTable() { return {}; }
 bool AuditClean() { return true; }
 void SetQuarantine(bool) {}
 void FlushQuarantine() {}
+
+WorldDigest DigestWorld() { return {}; }
 
 void FaultRecord() {}
 void FaultArm(int, FaultMode) {}

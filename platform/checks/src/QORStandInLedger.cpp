@@ -2,6 +2,7 @@
 // value from the platform heap is entered while it lives. Objects are kept
 // in a table beside them, keyed by address, so that no object carries the
 // ledger's bookkeeping; geometry values carry a header in front of them.
+#include "QORStandInLedger.h"
 #include "QORBaseUnknown.h"
 #include "QORStandInCheckHooks.h"
 #include "QORStandInChecks.h"
@@ -111,25 +112,49 @@ void GeometryFree(void* p, const char* kind) {
   Free(header);
 }
 
+std::vector<LedgerEntry> LiveInOrder() {
+  std::vector<const Entry*> entries;
+  entries.reserve(Live().size());
+  for (const auto& [key, entry] : Live()) entries.push_back(&entry);
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry* a, const Entry* b) { return a->born < b->born; });
+  std::vector<LedgerEntry> live;
+  live.reserve(entries.size());
+  for (const Entry* e : entries) live.push_back({NameOf(*e), e->object, e->refs ? *e->refs : 0});
+  return live;
+}
+
+void VisitLive(const std::function<void(const LedgerEntry&)>& visit) {
+  for (const auto& [key, e] : Live()) visit({NameOf(e), e.object, e.refs ? *e.refs : 0});
+}
+
+std::vector<const char*> LiveGeometryKinds() {
+  std::vector<const char*> live;
+  for (const GeometryHeader* h = g_geometry.next; h != &g_geometry; h = h->next)
+    live.push_back(h->kind);
+  return live;
+}
+
 }  // namespace QORStandInChecks
 
 namespace QORStandIn {
 
 std::vector<LiveObject> LiveObjects() {
-  std::vector<const Entry*> entries;
-  for (const auto& [key, entry] : Live()) entries.push_back(&entry);
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry* a, const Entry* b) { return a->born < b->born; });
   std::vector<LiveObject> live;
-  for (const Entry* e : entries) live.push_back({NameOf(*e), e->refs ? *e->refs : 0});
+  for (const QORStandInChecks::LedgerEntry& e : QORStandInChecks::LiveInOrder())
+    live.push_back({e.className, e.refs});
   return live;
 }
 
 std::vector<std::string> LiveGeometry() {
-  std::vector<std::string> live;
-  for (const GeometryHeader* h = g_geometry.next; h != &g_geometry; h = h->next)
-    live.push_back(h->kind);
-  return live;
+  const std::vector<const char*> kinds = QORStandInChecks::LiveGeometryKinds();
+  return {kinds.begin(), kinds.end()};
+}
+
+size_t LiveCount() {
+  size_t count = Live().size();
+  for (const GeometryHeader* h = g_geometry.next; h != &g_geometry; h = h->next) ++count;
+  return count;
 }
 
 bool AuditClean() { return Live().empty() && g_geometry.next == &g_geometry; }

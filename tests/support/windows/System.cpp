@@ -35,4 +35,10 @@ void* LibrarySymbol(void* library, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
+bool ForksProcesses() { return false; }
+
+std::optional<std::string> InForkedChild(const std::function<std::string()>&) {
+  return std::nullopt;
+}
+
 }  // namespace kevtest

@@ -13,5 +13,6 @@ struct QOR_PLATFORM_API QORAdaptedViewNameModel : QORModelData {
   HRESULT getResult = S_OK;  // what the adapter's get answers
   HRESULT setResult = S_OK;  // what its set answers; it stores the name only with S_OK
   QORUnicodeString name, second, third;
+  void Describe(QORStandInStateWriter& state) const override;  // the three names
 };
 #endif

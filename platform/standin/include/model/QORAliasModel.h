@@ -9,5 +9,6 @@ struct QOR_PLATFORM_API QORAliasModel : QORModelData {
   static constexpr const char* kSlot = "QORIAlias";
   QORUnicodeString alias;
   HRESULT setResult = S_OK;  // what SetAliasName answers; it stores the name only with S_OK
+  void Describe(QORStandInStateWriter& state) const override;  // the alias
 };
 #endif

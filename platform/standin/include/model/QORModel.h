@@ -19,8 +19,13 @@
 #include <string_view>
 #include <vector>
 
+class QORStandInStateWriter;
+
 struct QOR_PLATFORM_API QORModelData {
   virtual ~QORModelData();
+  // Hands the checks' digest of the world what the platform's operations
+  // change in this data; data that only its maker sets describes nothing.
+  virtual void Describe(QORStandInStateWriter& state) const;
 };
 
 class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
@@ -39,6 +44,11 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   void Withhold(const IID& iid);
   void Grant(const IID& iid);
   bool IsWithheld(const IID& iid) const;
+
+  // Hands the checks' digest of the world the object's id, late type and
+  // denied interfaces, and which kinds of data it holds with what the
+  // platform's operations changed in them.
+  void Describe(QORStandInStateWriter& state) const;
 
   // The data slot of kind T, made on first use.
   template <class T>
@@ -66,6 +76,7 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   // rather than by their name's text: the name interned once for the whole
   // process, the same in every library, and kept by each kind where it is used.
   static const void* InternSlotName(const char* name);
+  static const std::string& SlotName(const void* key);
   template <class T>
   static const void* SlotKey() {
     static const void* const key = InternSlotName(T::kSlot);

@@ -14,5 +14,6 @@ struct QOR_PLATFORM_API QORPropertyModel : QORModelData {
   // What SetPropertyValue answers for a name (S_OK for a name not here); it
   // stores the value only with S_OK.
   std::map<std::string, HRESULT> setResults;
+  void Describe(QORStandInStateWriter& state) const override;  // the values
 };
 #endif

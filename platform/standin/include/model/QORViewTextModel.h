@@ -14,5 +14,6 @@ struct QOR_PLATFORM_API QORViewTextModel : QORModelData {
   bool shown = true;
   bool hasExtent = false;
   QORMathPoint2D low, high;
+  void Describe(QORStandInStateWriter& state) const override;  // whether it is shown
 };
 #endif

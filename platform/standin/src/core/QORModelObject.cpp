@@ -4,6 +4,7 @@
 #include "QORStandInDictionary.h"
 #include "QORStandInGate.h"
 #include "QORStandInInternal.h"
+#include "QORStandInState.h"
 
 #include <algorithm>
 #include <string>
@@ -41,6 +42,7 @@ const QORModelObject::LateTypeEntry* QORModelObject::LateTypeNamed(const char* l
 }
 
 QORModelData::~QORModelData() = default;
+void QORModelData::Describe(QORStandInStateWriter&) const {}
 
 QORModelObject* QORModelObject::Create(const char* lateType, const char* id) {
   return new QORModelObject(LateTypeNamed(lateType ? lateType : ""), id);
@@ -75,6 +77,23 @@ void QORModelObject::Grant(const IID& iid) {
 
 bool QORModelObject::IsWithheld(const IID& iid) const {
   return std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end();
+}
+
+void QORModelObject::Describe(QORStandInStateWriter& state) const {
+  state.AddName(LateType());
+  state.Add(_id);
+  state.Add(_withheld.size());
+  for (const IID& iid : _withheld) state.AddName(QORStandIn::InterfaceNameOf(iid));
+  state.Add(_data.size());
+  for (const Slot& slot : _data) {
+    state.AddName(SlotName(slot.key).c_str());
+    slot.data->Describe(state);
+  }
+}
+
+const std::string& QORModelObject::SlotName(const void* key) {
+  // A slot's key is its interned name.
+  return *static_cast<const std::string*>(key);
 }
 
 const void* QORModelObject::InternSlotName(const char* name) {

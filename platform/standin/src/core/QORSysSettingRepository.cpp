@@ -4,6 +4,7 @@
 #include "QORStandIn.h"
 #include "QORStandInGate.h"
 #include "QORStandInSession.h"
+#include "QORStandInState.h"
 
 #include <algorithm>
 #include <map>
@@ -29,6 +30,20 @@ Repositories& World() {
   }();
   return *world;
 }
+
+void DescribeSettings(QORStandInStateWriter& state) {
+  state.Add(World().size());
+  for (const auto& [name, repository] : World()) {
+    state.Add(name);
+    state.Add(repository->attrs.size());
+    for (const auto& [attribute, values] : repository->attrs) {
+      state.Add(attribute);
+      state.Add(values.size());
+      for (int value : values) state.Add(value);
+    }
+  }
+}
+const QORStandInStateDescriber kDescribeSettings{"settings", &DescribeSettings};
 
 Repository& Define(const char* name) {
   std::unique_ptr<Repository>& slot = World()[name];

@@ -4,6 +4,7 @@
 #include "QORStandIn.h"
 #include "QORStandInGate.h"
 #include "QORStandInInternal.h"
+#include "QORStandInState.h"
 
 #include <map>
 #include <utility>
@@ -35,7 +36,32 @@ struct TieWorld {
       if (key.first == item && key.second->GetClassId() == iid) return tie;
     return nullptr;
   }
+
+  // The pairs it serves and the classes it knows are kept by address: each
+  // is written to a writer of its own, and the sets as the sums of their values.
+  static void Describe(QORStandInStateWriter& state) {
+    const TieWorld& world = Get();
+    uint64_t serving = 0, classes = 0;
+    for (const auto& [key, tie] : world.serving) {
+      QORStandInStateWriter pair;
+      pair.AddObject(key.first);
+      pair.Add(key.second->GetName());
+      pair.AddObject(tie);
+      serving += pair.Value();
+    }
+    for (const auto& [meta, record] : world.classes) {
+      QORStandInStateWriter name;
+      name.Add(meta->GetName());
+      classes += name.Value();
+    }
+    state.Add(world.serving.size());
+    state.AddValue(serving);
+    state.Add(world.classes.size());
+    state.AddValue(classes);
+    state.Add(world.deleteFlagAt);
+  }
 };
+const QORStandInStateDescriber kDescribeTies{"ties", &TieWorld::Describe};
 
 }  // namespace
 

@@ -5,12 +5,15 @@
 #include "QORStandIn.h"
 #include "QORStandInDrafting.h"
 #include "QORStandInGate.h"
+#include "QORStandInState.h"
 #include "QORViewBackgroundModel.h"
 #include "QORViewTextModel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+void QORViewTextModel::Describe(QORStandInStateWriter& state) const { state.Add(shown); }
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "QORStandInExtension.h"
 #include "QORStandInGate.h"
 #include "QORStandInInterfaces.h"
+#include "QORStandInState.h"
+
+void QOR3DViewContextModel::Describe(QORStandInStateWriter& state) const { state.Add(value); }
 
 namespace {
 

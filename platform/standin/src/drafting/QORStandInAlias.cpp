@@ -5,6 +5,11 @@
 #include "QORStandInExtension.h"
 #include "QORStandInGate.h"
 #include "QORStandInInterfaces.h"
+#include "QORStandInState.h"
+
+void QORAliasModel::Describe(QORStandInStateWriter& state) const {
+  state.Add(alias.ConvertToUTF8());
+}
 
 namespace {
 

@@ -5,6 +5,15 @@
 #include "QORStandInExtension.h"
 #include "QORStandInGate.h"
 #include "QORStandInInterfaces.h"
+#include "QORStandInState.h"
+
+void QORPropertyModel::Describe(QORStandInStateWriter& state) const {
+  state.Add(values.size());
+  for (const auto& [name, value] : values) {
+    state.Add(name);
+    state.Add(QORStandIn::DescribeAny(value));
+  }
+}
 
 namespace {
 

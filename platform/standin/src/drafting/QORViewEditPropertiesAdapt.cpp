@@ -5,6 +5,11 @@
 #include "QORStandIn.h"
 #include "QORStandInEffectsRecord.h"
 #include "QORStandInGate.h"
+#include "QORStandInState.h"
+
+void QORAdaptedViewNameModel::Describe(QORStandInStateWriter& state) const {
+  for (const QORUnicodeString* text : {&name, &second, &third}) state.Add(text->ConvertToUTF8());
+}
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "QORStandInGate.h"
 #include "QORStandInInterfaces.h"
 #include "QORStandInObject.h"
+#include "QORStandInState.h"
 
 #include <string>
 
@@ -30,7 +31,12 @@ struct PLMWorld {
     }();
     return *world;
   }
+  static void Describe(QORStandInStateWriter& state) {
+    state.Add(Get().openServicesPresent);
+    state.Add(Get().openResult);
+  }
 };
+const QORStandInStateDescriber kDescribePLM{"PLM session", &PLMWorld::Describe};
 
 // Identifies a component by its id; holds the component so that queries and
 // the open service can reach it.

@@ -9,6 +9,7 @@
 #include "QORStandInGate.h"
 #include "QORStandInInternal.h"
 #include "QORStandInSession.h"
+#include "QORStandInState.h"
 
 #include <map>
 
@@ -23,6 +24,16 @@ HeaderMap& KnownHeaders() {
   }();
   return *headers;
 }
+
+// The headers the session knows, and what each stands for.
+void DescribeHeaders(QORStandInStateWriter& state) {
+  state.Add(KnownHeaders().size());
+  for (const auto& [id, header] : KnownHeaders()) {
+    state.Add(id);
+    state.AddObject(header.get());
+  }
+}
+const QORStandInStateDescriber kDescribeHeaders{"command headers", &DescribeHeaders};
 
 std::string NameOf(QORBaseUnknown* object) {
   if (!object) return "(null)";

@@ -4,6 +4,7 @@
 
 #include "QORStandIn.h"
 #include "QORStandInGate.h"
+#include "QORStandInState.h"
 
 struct QORFrmContextWorld {
   QORFrmContext context;
@@ -24,7 +25,17 @@ struct QORFrmContextWorld {
     w.context._workshop = workshop;
     w.context._workbench = workbench;
   }
+  static void Describe(QORStandInStateWriter& state) {
+    const QORFrmContextWorld& w = Get();
+    state.Add(w.present);
+    state.Add(w.context._workshop.str());
+    state.Add(w.context._workbench.str());
+  }
 };
+
+namespace {
+const QORStandInStateDescriber kDescribeContext{"frame context", &QORFrmContextWorld::Describe};
+}  // namespace
 
 QORFrmContext* QORFrmContext::GetContext() {
   if (QORStandInGate::Fails("QORFrmContext::GetContext")) return nullptr;

@@ -6,6 +6,7 @@
 #include "QORStandIn.h"
 #include "QORStandInGate.h"
 #include "QORStandInInternal.h"
+#include "QORStandInState.h"
 
 struct QORFrmEditorWorld {
   QORFrmEditor editor;
@@ -33,7 +34,24 @@ struct QORFrmEditorWorld {
   }
   static QORFrmEditorWorld& w() { return Get(); }
   static QORCSO& Selection() { return Get().editor._cso; }
+
+  static void Describe(QORStandInStateWriter& state) {
+    const QORFrmEditorWorld& w = Get();
+    state.Add(w.present);
+    DescribePath(state, w.editor._activePath);
+    const QORCSO& selection = w.editor._cso;
+    state.Add(selection.GetSize());
+    for (int i = 1; i <= selection.GetSize(); ++i) DescribePath(state, selection.GetElement(i));
+  }
+  static void DescribePath(QORStandInStateWriter& state, const QORPathElement* path) {
+    state.Add(path ? path->GetSize() : -1);
+    for (int i = 0; path && i < path->GetSize(); ++i) state.AddObject(path->GetItem(i));
+  }
 };
+
+namespace {
+const QORStandInStateDescriber kDescribeEditor{"editor", &QORFrmEditorWorld::Describe};
+}  // namespace
 
 void QORCSO::Empty(int mode) {
   QORStandInGate::RecordArguments("QORCSO::Empty", mode);

@@ -1,0 +1,350 @@
+#include "SceneReader.h"
+
+#include "SceneError.h"
+#include "SceneText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace kevhost {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool IsDigit(const char* p, const char* end) { return p < end && *p >= '0' && *p <= '9'; }
+
+// The bytes a string holds as they are: printable ASCII but the quote and the backslash.
+struct PlainBytes {
+  bool plain[256] = {};
+  constexpr PlainBytes() {
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  }
+};
+constexpr PlainBytes kPlain;
+
+// The powers of ten a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A JSON text read into values with nothing in between: each value is
+// appended to the tape as it is met, each string to the strings. Any fault
+// ends the reading: the caller asks the exact parser where it is.
+class Reader {
+ public:
+  Reader(std::string_view text, SceneStrings& strings, SceneTape& tape)
+      : _p(text.data()), _end(text.data() + text.size()), _strings(strings), _tape(tape) {}
+
+  bool Run() {
+    // A byte-order mark may open the text, as the exact parser allows.
+    if (_end - _p >= 3 && std::memcmp(_p, "\xEF\xBB\xBF", 3) == 0) _p += 3;
+    SkipBlank();
+    if (!Value(0, 0)) return false;
+    SkipBlank();
+    return _p == _end;
+  }
+
+ private:
+  void SkipBlank() {
+    while (_p < _end && IsBlank(*_p)) ++_p;
+  }
+  bool Take(char c) {
+    if (_p == _end || *_p != c) return false;
+    ++_p;
+    return true;
+  }
+  void Put(ValueType type, uint32_t key, uint64_t payload = 0, bool flag = false) {
+    _tape.Append({type, flag, 0, key, payload});
+  }
+
+  bool Value(uint32_t key, int depth) {
+    if (_p == _end) return false;
+    switch (*_p) {
+      case '{':
+        return Object(key, depth);
+      case '[':
+        return Array(key, depth);
+      case '"': {
+        std::string_view text;
+        if (!String(text)) return false;
+        Put(ValueType::String, key, _strings.Add(text));
+        return true;
+      }
+      case 't':
+        return Literal("true", ValueType::Bool, key, true);
+      case 'f':
+        return Literal("false", ValueType::Bool, key, false);
+      case 'n':
+        return Literal("null", ValueType::Null, key, false);
+      default:
+        return Number(key);
+    }
+  }
+
+  bool Literal(std::string_view word, ValueType type, uint32_t key, bool flag) {
+    if (static_cast<size_t>(_end - _p) < word.size() || std::memcmp(_p, word.data(), word.size()))
+      return false;
+    _p += word.size();
+    Put(type, key, 0, flag);
+    return true;
+  }
+
+  // Objects and arrays alike: the container's entry first, its extent set once it closes.
+  template <class Member>
+  bool Container(ValueType type, char close, uint32_t key, int depth, Member member) {
+    if (depth == kMaxSceneDepth) return false;
+    ++_p;
+    const uint32_t at = _tape.Size();
+    Put(type, key);
+    uint32_t count = 0;
+    SkipBlank();
+    if (!Take(close)) {
+      do {
+        SkipBlank();
+        if (!member(count)) return false;
+        ++count;
+        SkipBlank();
+      } while (Take(','));
+      if (!Take(close)) return false;
+    }
+    _tape.At(at).payload = SceneTape::Extent(_tape.Size(), count);
+    return true;
+  }
+
+  bool Array(uint32_t key, int depth) {
+    return Container(ValueType::Array, ']', key, depth,
+                     [&](uint32_t) { return Value(0, depth + 1); });
+  }
+
+  bool Object(uint32_t key, int depth) {
+    const size_t first = _keys.size();
+    std::unordered_set<uint32_t> many;  // the keys of a large object, where a scan would be slow
+    const bool read = Container(ValueType::Object, '}', key, depth, [&](uint32_t count) {
+      std::string_view text;
+      if (_p == _end || *_p != '"' || !String(text)) return false;
+      const uint32_t name = KeyFor(text, depth, count);
+      if (!NewKey(name, first, count, many)) return false;
+      SkipBlank();
+      if (!Take(':')) return false;
+      SkipBlank();
+      return Value(name, depth + 1);
+    });
+    _keys.resize(first);
+    return read;
+  }
+
+  // The key's number. Objects side by side mostly hold the same keys in the
+  // same order, so the key last met at this depth and place is tried first.
+  uint32_t KeyFor(std::string_view text, int depth, uint32_t place) {
+    uint32_t* recent = place < kRecentPlaces ? &_recent[depth][place] : nullptr;
+    if (recent && *recent && _strings.KeyText(*recent) == text) return *recent;
+    const uint32_t key = _strings.Key(text);
+    if (recent) *recent = key;
+    return key;
+  }
+
+  // Whether the object's keys so far (from `first` in _keys) lack `name`; keeps it.
+  bool NewKey(uint32_t name, size_t first, uint32_t count, std::unordered_set<uint32_t>& many) {
+    constexpr uint32_t kScanned = 16;
+    if (count < kScanned) {
+      for (size_t i = first; i < _keys.size(); ++i)
+        if (_keys[i] == name) return false;
+      _keys.push_back(name);
+      return true;
+    }
+    if (count == kScanned) many.insert(_keys.begin() + first, _keys.end());
+    return many.insert(name).second;
+  }
+
+  // The string opening at the quote, decoded; a view into the text when it
+  // holds no escape, else into a buffer of the reader's.
+  bool String(std::string_view& text) {
+    const char* start = ++_p;
+    while (_p < _end && kPlain.plain[static_cast<unsigned char>(*_p)]) ++_p;
+    if (_p < _end && *_p == '"') {
+      text = std::string_view(start, _p++ - start);
+      return true;
+    }
+    _buffer.assign(start, _p);
+    while (_p < _end && *_p != '"') {
+      const unsigned char c = static_cast<unsigned char>(*_p);
+      if (c == '\\') {
+        if (!Escape()) return false;
+      } else if (c < 0x20) {
+        return false;
+      } else {
+        const size_t length = Utf8SequenceLength(std::string_view(_p, _end - _p), 0);
+        if (!length) return false;
+        _buffer.append(_p, length);
+        _p += length;
+      }
+    }
+    if (!Take('"')) return false;
+    text = _buffer;
+    return true;
+  }
+
+  bool Escape() {
+    ++_p;
+    if (_p == _end) return false;
+    const char c = *_p++;
+    const char* const kPlain = "\"\\/bfnrt";
+    const char* const kMeant = "\"\\/\b\f\n\r\t";
+    if (const char* at = std::strchr(kPlain, c); at && c) {
+      _buffer += kMeant[at - kPlain];
+      return true;
+    }
+    uint32_t code = 0;
+    if (c != 'u' || !Hex4(code)) return false;
+    if (code >= 0xDC00 && code <= 0xDFFF) return false;  // a low surrogate must follow a high one
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      uint32_t low = 0;
+      if (!Take('\\') || !Take('u') || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    Encode(code);
+    return true;
+  }
+
+  bool Hex4(uint32_t& code) {
+    if (_end - _p < 4) return false;
+    const auto [end, error] = std::from_chars(_p, _p + 4, code, 16);
+    if (error != std::errc() || end != _p + 4) return false;
+    _p += 4;
+    return true;
+  }
+
+  void Encode(uint32_t code) {
+    if (code < 0x80) {
+      _buffer += static_cast<char>(code);
+    } else if (code < 0x800) {
+      _buffer += static_cast<char>(0xC0 | code >> 6);
+      _buffer += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      _buffer += static_cast<char>(0xE0 | code >> 12);
+      _buffer += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      _buffer += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      _buffer += static_cast<char>(0xF0 | code >> 18);
+      _buffer += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+      _buffer += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      _buffer += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  // A number as JSON writes it. Without fraction or exponent it is an
+  // integer if it fits 64 bits, else a double, read as the exact parser
+  // reads it: correctly rounded, and refused beyond double range.
+  bool Number(uint32_t key) {
+    const char* const start = _p;
+    const bool negative = Take('-');
+    uint64_t digits = 0;  // the significand's digits, while there are at most 19
+    int count = 0, scale = 0;
+    const auto digit = [&](bool fraction) {
+      if (count < 19) {
+        digits = digits * 10 + static_cast<uint64_t>(*_p - '0');
+        count += digits != 0;
+        scale -= fraction;
+      } else {
+        count = 20;  // too many for the quick way
+      }
+      ++_p;
+    };
+    if (!IsDigit(_p, _end)) return false;
+    if (*_p == '0')
+      digit(false);
+    else
+      while (IsDigit(_p, _end)) digit(false);
+    bool integer = true;
+    if (Take('.')) {
+      integer = false;
+      if (!IsDigit(_p, _end)) return false;
+      while (IsDigit(_p, _end)) digit(true);
+    }
+    int exponent = 0;
+    if (Take('e') || Take('E')) {
+      integer = false;
+      const bool below = !Take('+') && Take('-');
+      if (!IsDigit(_p, _end)) return false;
+      for (; IsDigit(_p, _end); ++_p)
+        if (exponent < 100000) exponent = exponent * 10 + (*_p - '0');
+      scale += below ? -exponent : exponent;
+    }
+    if (integer && count < 19) {
+      Put(negative ? ValueType::Integer : ValueType::Unsigned, key,
+          negative ? static_cast<uint64_t>(-static_cast<int64_t>(digits)) : digits);
+      return true;
+    }
+    if (integer && Whole(start, negative, key)) return true;
+    double value = 0;
+    // One operation on two exact doubles rounds correctly; otherwise the library reads it.
+    if (count < 19 && digits <= (uint64_t(1) << 53) && scale >= -22 && scale <= 22)
+      value = scale < 0 ? static_cast<double>(digits) / kExactPowers[-scale]
+                        : static_cast<double>(digits) * kExactPowers[scale];
+    else if (!Parse(start, value))
+      return false;
+    if (negative) value = -value;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Put(ValueType::Float, key, bits);
+    return true;
+  }
+
+  // An integer of 19 digits or more: one that fits 64 bits.
+  bool Whole(const char* start, bool negative, uint32_t key) {
+    if (negative) {
+      int64_t value = 0;
+      if (std::from_chars(start, _p, value).ec != std::errc()) return false;
+      Put(ValueType::Integer, key, static_cast<uint64_t>(value));
+    } else {
+      uint64_t value = 0;
+      if (std::from_chars(start, _p, value).ec != std::errc()) return false;
+      Put(ValueType::Unsigned, key, value);
+    }
+    return true;
+  }
+
+  // The magnitude of the number from `start` (its sign left out), finite.
+  bool Parse(const char* start, double& value) const {
+    if (*start == '-') ++start;
+    if (std::from_chars(start, _p, value).ec != std::errc())
+      value = std::strtod(std::string(start, _p).c_str(), nullptr);  // below the least double
+    return std::isfinite(value);
+  }
+
+  const char* _p;
+  const char* const _end;
+  SceneStrings& _strings;
+  SceneTape& _tape;
+  std::vector<uint32_t> _keys;  // the keys of the objects open, innermost last
+  std::string _buffer;          // a string with escapes or other than ASCII, decoded
+  static constexpr uint32_t kRecentPlaces = 16;
+  uint32_t _recent[kMaxSceneDepth][kRecentPlaces] = {};  // key numbers by depth and place
+};
+
+}  // namespace
+
+std::unique_ptr<SceneTape> TryReadSceneValues(std::string_view text, SceneStrings& strings) {
+  auto tape = std::make_unique<SceneTape>(strings);
+  strings.Reserve(text.size());  // the strings, decoded, take no more than the text
+  const bool read = Reader(text, strings, *tape).Run();
+  strings.Settle();
+  if (!read) return nullptr;
+  return tape;
+}
+
+std::unique_ptr<SceneTape> ReadSceneValues(std::string_view text, SceneStrings& strings,
+                                           const std::string& scene) {
+  if (std::unique_ptr<SceneTape> tape = TryReadSceneValues(text, strings)) return tape;
+  PlaceTextFault(text, scene);
+  // The exact parser found nothing wrong: the two disagree, a fault of the
+  // host's own (which the fuzz target looks for), not of the scene.
+  throw Failure(kTrouble, scene, "",
+                "the scene reader refused a text the exact parser accepts; please report it");
+}
+
+}  // namespace kevhost

@@ -1,0 +1,96 @@
+#include "SceneValues.h"
+
+#include <cstring>
+
+namespace kevhost {
+namespace {
+
+// Keys are short, and the same few recur in every object: their first and
+// last eight bytes and their length tell them apart well enough.
+uint32_t Hash(std::string_view text) {
+  uint64_t head = 0, tail = 0;
+  const size_t n = text.size();
+  std::memcpy(&head, text.data(), n < 8 ? n : 8);
+  if (n > 8) std::memcpy(&tail, text.data() + n - 8, 8);
+  const uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15u) ^ n) * 0xFF51AFD7ED558CCDu;
+  return static_cast<uint32_t>(h >> 32);
+}
+
+}  // namespace
+
+const char* TypeName(ValueType type) {
+  switch (type) {
+    case ValueType::Null:
+      return "null";
+    case ValueType::Bool:
+      return "boolean";
+    case ValueType::Integer:
+    case ValueType::Unsigned:
+    case ValueType::Float:
+      return "number";
+    case ValueType::String:
+      return "string";
+    case ValueType::Object:
+      return "object";
+    case ValueType::Array:
+      return "array";
+  }
+  return "value";
+}
+
+uint64_t SceneStrings::Add(std::string_view text) {
+  const uint64_t payload = uint64_t(_arena.size()) << 32 | text.size();
+  _arena.append(text);
+  return payload;
+}
+
+uint32_t SceneStrings::Slot(std::string_view text) const {
+  const uint32_t mask = static_cast<uint32_t>(_keyTable.size()) - 1;
+  uint32_t slot = Hash(text) & mask;
+  while (_keyTable[slot] && KeyText(_keyTable[slot]) != text) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void SceneStrings::Grow() {
+  std::vector<uint32_t> old(_keyTable.empty() ? 64 : _keyTable.size() * 2, 0);
+  old.swap(_keyTable);
+  for (uint32_t key : old)
+    if (key) _keyTable[Slot(KeyText(key))] = key;
+}
+
+uint32_t SceneStrings::Key(std::string_view text) {
+  if (2 * (_keys.size() + 1) > _keyTable.size()) Grow();
+  const uint32_t slot = Slot(text);
+  if (!_keyTable[slot]) {
+    _keys.push_back(Add(text));
+    _keyTable[slot] = static_cast<uint32_t>(_keys.size());
+  }
+  return _keyTable[slot];
+}
+
+void SceneStrings::Settle() {
+  _arena.shrink_to_fit();
+  std::vector<uint32_t>().swap(_keyTable);
+}
+
+void SceneTape::NewBlock() {
+  _blocks.emplace_back(new SceneValue[kBlockSize]);  // left unwritten until used
+}
+
+void SceneTape::ReleaseBefore(uint32_t index) {
+  for (; _released < (index >> kBlockBits) && _released < _blocks.size(); ++_released)
+    _blocks[_released].reset();
+}
+
+uint32_t SceneTape::CopyFrom(const SceneTape& from, uint32_t index) {
+  const uint32_t start = _size, shift = start - index;
+  for (uint32_t i = index; i < from.End(index); ++i) {
+    SceneValue value = from.At(i);
+    if (value.type == ValueType::Object || value.type == ValueType::Array)
+      value.payload = Extent(from.End(i) + shift, from.Count(i));
+    Append(value);
+  }
+  return start;
+}
+
+}  // namespace kevhost

@@ -1,0 +1,109 @@
+// The values of a scene as the reader leaves them: one array of 16-byte
+// entries in the order of the text (a container's entry first, then its
+// members or elements, each member carrying its key), with the strings and
+// the keys in one arena of their own. The entries are let go once the
+// scene is bound; the strings stay as long as the scene, so that ids and
+// names are views into them rather than copies.
+#ifndef SceneValues_h
+#define SceneValues_h
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kevhost {
+
+// The kinds of value, as the JSON text tells them apart: a number written
+// without fraction or exponent is an integer when it fits 64 bits (signed
+// when negative, unsigned otherwise) and a floating number otherwise.
+enum class ValueType : uint8_t { Null, Bool, Integer, Unsigned, Float, String, Object, Array };
+
+// How messages name a kind of value: "null", "boolean", "number", "string",
+// "object", "array".
+const char* TypeName(ValueType type);
+
+struct SceneValue {
+  ValueType type;
+  bool flag;  // a boolean's value
+  uint16_t unused;
+  uint32_t key;      // a member's key, numbered from 1 in the strings; 0 for an element
+  uint64_t payload;  // the number; a string's place in the arena; a container's extent
+};
+static_assert(sizeof(SceneValue) == 16, "the entries stay small");
+
+// The scene's strings and keys: each string once, each distinct key once.
+class SceneStrings {
+ public:
+  // Appends the bytes; answers where they are, as a string entry's payload.
+  uint64_t Add(std::string_view text);
+  // The key's number, from 1; the same for the same text.
+  uint32_t Key(std::string_view text);
+  std::string_view Text(uint64_t payload) const {
+    return {_arena.data() + (payload >> 32), static_cast<size_t>(payload & 0xFFFFFFFFu)};
+  }
+  std::string_view KeyText(uint32_t key) const { return Text(_keys[key - 1]); }
+  // Room for `bytes` more, reserved at once (pages not written cost nothing).
+  void Reserve(size_t bytes) { _arena.reserve(_arena.size() + bytes); }
+  // Gives back what was reserved and not used, and the table that finds keys.
+  void Settle();
+
+ private:
+  uint32_t Slot(std::string_view text) const;
+  void Grow();
+
+  std::string _arena;
+  std::vector<uint64_t> _keys;      // each key's payload, by number
+  std::vector<uint32_t> _keyTable;  // open addressing: key numbers by the text's hash; 0 empty
+};
+
+class SceneTape {
+ public:
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+  explicit SceneTape(const SceneStrings& strings) : _strings(&strings) {}
+
+  const SceneStrings& Strings() const { return *_strings; }
+  uint32_t Size() const { return _size; }
+  const SceneValue& At(uint32_t index) const {
+    return _blocks[index >> kBlockBits][index & (kBlockSize - 1)];
+  }
+  SceneValue& At(uint32_t index) { return _blocks[index >> kBlockBits][index & (kBlockSize - 1)]; }
+  uint32_t Append(const SceneValue& value) {
+    if ((_size & (kBlockSize - 1)) == 0) NewBlock();
+    At(_size) = value;
+    return _size++;
+  }
+
+  // A container's extent: the entry after its last member or element, and their count.
+  static uint64_t Extent(uint32_t end, uint32_t count) { return uint64_t(end) << 32 | count; }
+  uint32_t End(uint32_t index) const {
+    const SceneValue& v = At(index);
+    return v.type == ValueType::Object || v.type == ValueType::Array
+               ? static_cast<uint32_t>(v.payload >> 32)
+               : index + 1;
+  }
+  uint32_t Count(uint32_t index) const { return static_cast<uint32_t>(At(index).payload); }
+
+  // Lets go of the entries before `index` that fill whole blocks; they are
+  // not to be read again.
+  void ReleaseBefore(uint32_t index);
+
+  // Copies the value at `index` of `from`, with all it holds, to the end of
+  // this tape (which shares its strings); answers where the copy begins.
+  // The copy keeps its key, so that its path still names it.
+  uint32_t CopyFrom(const SceneTape& from, uint32_t index);
+
+ private:
+  static constexpr uint32_t kBlockBits = 16, kBlockSize = 1u << kBlockBits;
+  void NewBlock();
+  const SceneStrings* _strings;
+  std::vector<std::unique_ptr<SceneValue[]>> _blocks;
+  uint32_t _size = 0;
+  size_t _released = 0;  // the blocks let go, from the first
+};
+
+}  // namespace kevhost
+
+#endif

@@ -1,0 +1,8 @@
+#include "Memory.h"
+
+namespace kevhost {
+
+// Only the sweep's processes, which the Windows build has none of, give memory back.
+void ReturnFreeMemory() {}
+
+}  // namespace kevhost

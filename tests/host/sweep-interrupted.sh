@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# ^C in the middle of a sweep: kevhost stops its processes, prints the runs
+# done, whole, with a last line (the table) or record (--json) saying that
+# the sweep was interrupted, exits with status 130, and leaves no process of
+# its own behind.
+# Usage: sweep-interrupted.sh KEVHOST
+set -uo pipefail
+kevhost=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "$1"; failed=1; }
+# Enough requests that the sweep is far from done when it is interrupted.
+{
+  echo '{"objects": [{"id": "notes", "type": "QORPLMDocument", "data": {"QORIPLMDmtDocument":'
+  echo '  {"storedPath": "/plm/notes.pdf", "pathState": 1, "resolvedPath": "/vault/notes.pdf"}}}],'
+  echo ' "tooltips": [{"id": "tip", "kind": "document", "title": "Notes", "linkText": "notes.pdf", "link": "notes"}],'
+  echo ' "requests": ['
+  for ((i = 1; i <= 600; ++i)); do
+    echo "  {\"object\": \"tip\", \"interface\": \"QORI3DMTooltipItemLink\", \"operation\": \"OpenLink\"}$([ "$i" -lt 600 ] && echo ,)"
+  done
+  echo ']}'
+} >"$work/long.json"
+
+# Runs the sweep with ARGS and interrupts it once its workers have runs of their own.
+interrupted_sweep() {
+  "$kevhost" sweep "$work/long.json" -j 2 "$@" >"$work/out" 2>"$work/err" &
+  local pid=$! workers=() tries=0
+  until [ "${#workers[@]}" -gt 0 ] || [ "$tries" -gt 600 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+    mapfile -t workers < <(for p in $(pgrep -P "$pid"); do pgrep -P "$p"; done)
+  done
+  kill -INT "$pid"
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 130 ] || fail "sweep $*: exit status $status, expected 130"
+  if pgrep -f "$work/long.json" >/dev/null; then
+    fail "sweep $*: processes left behind:"
+    pgrep -af "$work/long.json"
+  fi
+}
+
+interrupted_sweep
+tail -n 1 "$work/out" | grep -Eq '^sweep interrupted: [0-9]+ of 8400 runs done$' ||
+  fail "the table does not end saying the sweep was interrupted"
+grep -Eq '^    all ' "$work/out" || fail "the interrupted table has no totals"
+[ "$failed" -eq 0 ] || { echo "--- table:"; tail -n 5 "$work/out"; cat "$work/err"; }
+
+interrupted_sweep --json
+tail -n 1 "$work/out" | grep -q '^{"record":"summary".*"planned":8400,.*"verdict":"interrupted","interrupted":true}$' ||
+  fail "the records do not end with a summary saying the sweep was interrupted"
+grep -v '^{"record":"fault".*}$' "$work/out" | grep -vq '^{"record":"summary"' &&
+  fail "a record of the interrupted sweep is not whole"
+[ "$failed" -eq 0 ] || { echo "--- records:"; tail -n 2 "$work/out"; cat "$work/err"; }
+exit $failed

@@ -1,0 +1,154 @@
+// The world's digest: two processes forked from the same start that go
+// through the same history have the same digest, whatever else their heaps
+// went through; a reference left behind, a model value changed, an effect,
+// a log line or a selection more changes it, each in its own part.
+#include "KEVTest.h"
+#include "QORCheckableModel.h"
+#include "QORIAlias.h"
+#include "QORMath.h"
+#include "QORPathElement.h"
+#include "QORStandInChecks.h"
+#include "QORStandInEffects.h"
+#include "QORStandInSession.h"
+#include "QORSystem.h"
+#include "QORViewTextModel.h"
+#include "System.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace kevtest;
+using QORStandIn::WorldDigest;
+
+// The digest that a child forked from here reaches after `history`.
+WorldDigest DigestAfter(const std::function<void()>& history) {
+  const std::optional<std::string> answer = InForkedChild([&] {
+    history();
+    const WorldDigest digest = QORStandIn::DigestWorld();
+    return std::string(reinterpret_cast<const char*>(&digest), sizeof digest);
+  });
+  WorldDigest digest;
+  EXPECT_TRUE(answer && answer->size() == sizeof digest);
+  if (answer && answer->size() == sizeof digest)
+    std::memcpy(&digest, answer->data(), sizeof digest);
+  return digest;
+}
+
+// The parts in which two digests differ, as a word per part.
+std::string PartsDiffering(const WorldDigest& a, const WorldDigest& b) {
+  std::string parts;
+  const auto part = [&parts](const char* name, uint64_t x, uint64_t y) {
+    if (x != y) parts += std::string(parts.empty() ? "" : " ") + name;
+  };
+  part("objects", a.objects, b.objects);
+  part("model", a.model, b.model);
+  part("session", a.session, b.session);
+  part("logs", a.logs, b.logs);
+  part("effects", a.effects, b.effects);
+  return parts;
+}
+
+class WorldDigestTest : public KEVTest {
+ protected:
+  bool ReportsComeFromTheModule() const override { return false; }
+
+  void SetUp() override {
+    KEVTest::SetUp();
+    _view = Make("QORTPSView", "view-1");
+    _view->Data<QORViewTextModel>().hasViewText = S_OK;
+    if (!ForksProcesses()) GTEST_SKIP() << "the digest is compared across forked processes";
+  }
+  void TearDown() override {
+    _view.Reset(nullptr);
+    KEVTest::TearDown();
+  }
+
+  // What the platform does to the view when the module renames it.
+  void Rename(const char* name) {
+    void* alias = nullptr;
+    ASSERT_EQ(_view->QueryInterface(IID_QORIAlias, &alias), S_OK);
+    static_cast<QORIAlias*>(alias)->SetAliasName(QORUnicodeString(name));
+    static_cast<QORIAlias*>(alias)->Release();
+  }
+
+  // What each child goes through: a renaming, and a component made that it
+  // keeps (the child ends without letting its world go).
+  void History() {
+    Rename("A");
+    QORModelObject::Create("QORTPSText", "text-1");
+  }
+
+  ModelRef _view;
+};
+
+TEST_F(WorldDigestTest, IsTheSameAfterTheSameHistoryWhateverTheHeapWentThrough) {
+  const WorldDigest first = DigestAfter([&] { History(); });
+  const WorldDigest second = DigestAfter([&] {
+    // Other addresses for everything made from here on.
+    static std::vector<std::unique_ptr<char[]>> kept;
+    for (int i = 1; i < 200; ++i) kept.emplace_back(new char[static_cast<size_t>(i) * 24]);
+    QORModelObject* other = QORModelObject::Create("QORTPSView", "gone");
+    other->Release();
+    History();
+  });
+  EXPECT_EQ(PartsDiffering(first, second), "");
+  EXPECT_TRUE(first == second);
+}
+
+TEST_F(WorldDigestTest, LeavesOutWhatTheChecksRecordOfTheirOwn) {
+  const WorldDigest plain = DigestAfter([&] { History(); });
+  const WorldDigest counted = DigestAfter([&] {
+    QORStandIn::FaultRecord();
+    History();
+    QORStandIn::FaultDisarm();
+  });
+  EXPECT_EQ(PartsDiffering(plain, counted), "");
+}
+
+TEST_F(WorldDigestTest, TellsEachChangeInItsOwnPart) {
+  struct Case {
+    const char* what;
+    std::function<void()> more;
+    const char* parts;
+  };
+  const Case cases[] = {
+      {"a reference left behind", [this] { _view->AddRef(); }, "objects model"},
+      {"a plane left alive", [] { new QORMathPlane; }, "objects"},
+      {"a model value changed through the platform", [this] { Rename("B"); }, "model effects"},
+      {"a view text hidden, which no effect records",
+       [this] { _view->Data<QORViewTextModel>().shown = false; }, "model"},
+      {"a kind of data made on first use", [this] { _view->Data<QORCheckableModel>(); }, "model"},
+      {"an extra effect", [] { QORStandIn::RecordEffect("QORCommandHeader::StartCommand", "x"); },
+       "effects"},
+      {"a log line not read yet", [] { QORSysLogError("late"); }, "logs"},
+      {"an object selected",
+       [this] {
+         QORPathElement* path = new QORPathElement(_view);
+         QORStandIn::CurrentSelection().AddElement(path, 0);
+         path->Release();
+       },
+       "objects model session"},
+  };
+  const WorldDigest same = DigestAfter([&] { History(); });
+  for (const Case& c : cases) {
+    const WorldDigest changed = DigestAfter([&] {
+      History();
+      c.more();
+    });
+    EXPECT_EQ(PartsDiffering(same, changed), c.parts) << c.what;
+  }
+}
+
+// Objects are told by their class and reference count; the model's
+// components by their ids as well.
+TEST_F(WorldDigestTest, TellsWhichComponentHoldsAReference) {
+  ModelRef other = Make("QORTPSView", "view-2");
+  const WorldDigest first = DigestAfter([&] { _view->AddRef(); });
+  const WorldDigest second = DigestAfter([&] { other->AddRef(); });
+  EXPECT_EQ(PartsDiffering(first, second), "model");
+}
+
+}  // namespace

@@ -68,31 +68,49 @@ class References {
 
   void CheckAcyclic() {
     for (const Edge& e : _edges) _from[e.from].push_back(&e);
-    std::vector<std::string> walk;
-    for (const Edge& e : _edges) Visit(e.from, walk);
+    for (const Edge& e : _edges) Walk(e.from);
   }
 
  private:
   struct Edge {
     std::string from, to, path;
   };
+  // An object on the walk, and how many of its edges have been followed.
+  struct Step {
+    std::string_view id;
+    size_t next = 0;
+  };
 
-  void Visit(const std::string& id, std::vector<std::string>& walk) {
-    int& state = _state[id];  // 1 on the walk, 2 done
-    if (state == 2) return;
-    state = 1;
-    walk.push_back(id);
-    for (const Edge* e : _from[id]) {
-      if (_state[e->to] == 1) {
-        std::string cycle;
-        for (auto it = std::find(walk.begin(), walk.end(), e->to); it != walk.end(); ++it)
-          cycle += *it + " -> ";
-        throw SceneError(_scene, e->path, "cycle of related objects: " + cycle + e->to);
+  // Depth first from `start`, on a stack of its own: a chain of related
+  // objects is as long as the scene makes it.
+  void Walk(std::string_view start) {
+    if (_state[start] == 2) return;  // 1 on the walk, 2 done
+    std::vector<Step> walk{{start}};
+    _state[start] = 1;
+    while (!walk.empty()) {
+      Step& step = walk.back();
+      const std::vector<const Edge*>& edges = _from[step.id];
+      if (step.next == edges.size()) {
+        _state[step.id] = 2;
+        walk.pop_back();
+        continue;
       }
-      Visit(e->to, walk);
+      const Edge* e = edges[step.next++];
+      int& state = _state[e->to];
+      if (state == 1) Refuse(walk, *e);
+      if (state == 0) {
+        state = 1;
+        walk.push_back({e->to});
+      }
     }
-    walk.pop_back();
-    _state[id] = 2;
+  }
+
+  [[noreturn]] void Refuse(const std::vector<Step>& walk, const Edge& closing) const {
+    std::string cycle;
+    auto it =
+        std::find_if(walk.begin(), walk.end(), [&](const Step& s) { return s.id == closing.to; });
+    for (; it != walk.end(); ++it) cycle += std::string(it->id) + " -> ";
+    throw SceneError(_scene, closing.path, "cycle of related objects: " + cycle + closing.to);
   }
 
   const World& _world;
@@ -100,7 +118,7 @@ class References {
   std::vector<Edge> _edges;
   // The edges by the object they leave, and each object's state on the walk.
   std::unordered_map<std::string_view, std::vector<const Edge*>> _from;
-  std::unordered_map<std::string, int> _state;
+  std::unordered_map<std::string_view, int> _state;
 };
 
 QORMathPoint2D Point2D(const Node& n) {

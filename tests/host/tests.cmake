@@ -104,6 +104,7 @@ add_test(NAME host_many_requests
          COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh ${QOR_KEVHOST} 2000)
 # 5,000 views fill some 240,000 values, a few of the reader's blocks.
 add_test(NAME host_large_scene COMMAND ${QOR_HOST_TEST_DIR}/large-scene.sh ${QOR_KEVHOST} 5000)
+add_test(NAME host_related_chain COMMAND ${QOR_HOST_TEST_DIR}/related-chain.sh ${QOR_KEVHOST} 300000)
 add_test(NAME host_needs_no_module_header
          COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
 # No host file includes a header of a layer above its own, nor an operating

@@ -487,6 +487,47 @@ INSTANTIATE_TEST_SUITE_P(
                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A chain of related views is followed 256 views deep: the view asked
+// beyond answers as one asked again through a loop, so that a chain as long
+// as a model makes it ends before the calls' frames fill the stack.
+struct ChainCase {
+  const char* name;
+  int views;
+  int takenIn;  // how many views' extents the box of the first takes in
+  size_t reports;
+};
+
+std::ostream& operator<<(std::ostream& out, const ChainCase& c) { return out << c.name; }
+
+class RelatedChain : public ViewBox, public ::testing::WithParamInterface<ChainCase> {};
+
+// View i spans (i, i) to (i + 1, i + 1) and names view i + 1 as its related object.
+TEST_P(RelatedChain, IsFollowedAsDeepAsTheGuardAllows) {
+  const ChainCase& c = GetParam();
+  const QORMathPlane plane;
+  std::vector<ModelRef> views;
+  for (int i = 0; i < c.views; ++i) {
+    const QORMathPoint2D low(i, i), high(i + 1, i + 1);
+    views.push_back(AnnotationView(low, high, i == 0 ? &plane : nullptr));
+  }
+  for (int i = 0; i + 1 < c.views; ++i)
+    views[i]->Data<QORKEVViewModel>().related = views[i + 1].get();
+  QOR2DBoundingBox box;
+  {
+    QORPathElement path(views[0].get());
+    EXPECT_EQ(ComputeBox(views[0].get(), 0x1, box, path), S_OK);
+  }
+  const float end = static_cast<float>(c.takenIn);
+  EXPECT_EQ(box, QOR2DBoundingBox(0, end, 0, end)) << box;
+  EXPECT_EQ(ReportKinds(), std::vector<std::string>(c.reports, "BOOL IS FALSE|"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RelatedChain,
+                         ::testing::Values(ChainCase{"AsDeepAsFollowed", 256, 256, 0},
+                                           ChainCase{"OneDeeper", 257, 256, 1},
+                                           ChainCase{"AsLongAsAModelMakesIt", 100000, 256, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- 3D background fallback -----------------------------------------------------
 
 // An annotation view on the XY plane, shown at scale 1 with its origin at the

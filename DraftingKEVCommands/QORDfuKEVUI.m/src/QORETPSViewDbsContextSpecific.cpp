@@ -24,7 +24,8 @@ constexpr const char kSourceFile[] =
 // one chain, kept in the frames of the calls, serves every call.
 class BoxInProgress {
  public:
-  explicit BoxInProgress(const QORBaseUnknown* object) : _object(object), _outer(s_innermost) {
+  explicit BoxInProgress(const QORBaseUnknown* object)
+      : _object(object), _outer(s_innermost), _depth(_outer ? _outer->_depth + 1 : 1) {
     s_innermost = this;
   }
   ~BoxInProgress() { s_innermost = _outer; }
@@ -36,10 +37,15 @@ class BoxInProgress {
       if (box->_object == object) return true;
     return false;
   }
+  static bool Full() {
+    return s_innermost &&
+           s_innermost->_depth >= QORETPSViewDbsContextSpecific::kDeepestRelatedChain;
+  }
 
  private:
   const QORBaseUnknown* _object;
   const BoxInProgress* _outer;
+  const int _depth;  // views on the chain, this one included
   static inline const BoxInProgress* s_innermost = nullptr;
 };
 
@@ -197,8 +203,9 @@ HRESULT QORETPSViewDbsContextSpecific::ComputeViewBox(int flags, QORPathElement&
   }
   QORBaseUnknown* object = GetImpl(0);
   // Asked again, through a loop of related objects, for a box it is
-  // computing: failing drops this box from the merge that asked for it.
-  if (BoxInProgress::Includes(object)) {
+  // computing, or at the end of as long a chain as is followed: failing
+  // drops this box from the merge that asked for it.
+  if (BoxInProgress::Full() || BoxInProgress::Includes(object)) {
     ReportFalse(kSourceFile);
     return E_FAIL;
   }

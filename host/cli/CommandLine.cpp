@@ -9,7 +9,11 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -140,6 +144,33 @@ class HelpFormat : public CLI::Formatter {
   }
 };
 
+// A size: a number of bytes, or of 1024s, 1024²s... with a unit K, M, G or T
+// (KB and KiB alike, in any case); false for anything else, or a size
+// beyond what the system can hold.
+bool ReadSize(const std::string& text, size_t& bytes) {
+  const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+  if (digits == 0) return false;
+  std::string unit = text.substr(digits);
+  std::transform(unit.begin(), unit.end(), unit.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // "", "b"; "k", "kb", "kib"; "m", ...: the power of 1024 is the unit's letter.
+  const std::string letters = "kmgt";
+  const bool bytesAlone = unit.empty() || unit == "b";
+  if (!bytesAlone && letters.find(unit[0]) == std::string::npos) return false;
+  const size_t power = bytesAlone ? 0 : letters.find(unit[0]) + 1;
+  const std::string rest = bytesAlone ? "" : unit.substr(1);
+  if (rest != "" && rest != "b" && rest != "ib") return false;
+  errno = 0;
+  unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno || value > std::numeric_limits<size_t>::max()) return false;
+  for (size_t i = 0; i < power; ++i) {
+    if (value > std::numeric_limits<size_t>::max() / 1024) return false;
+    value *= 1024;
+  }
+  bytes = static_cast<size_t>(value);
+  return true;
+}
+
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 // Where the value of "--name=VALUE" starts after its '=', or npos for an
@@ -182,9 +213,8 @@ class Parser {
     _app.add_flag("--version", "print the version and exit");
     _context.modulePath = DefaultModulePath();
     _module = _app.add_option("--module", _context.modulePath, kModuleHelp)->type_name("PATH");
-    _app.add_option("--max-scene-size", _context.maxSceneSize, kMaxSceneSizeHelp)
-        ->transform(CLI::AsSizeValue(false).description(""))
-        ->type_name("SIZE");
+    _maxSceneSize = _app.add_option("--max-scene-size", _maxSceneSizeText, kMaxSceneSizeHelp)
+                        ->type_name("SIZE");
     // Options of the program may also follow the command's name.
     _app.fallthrough();
     _app.require_subcommand(0, 1);
@@ -225,6 +255,9 @@ class Parser {
     RefuseExamined(arguments);
     if (_module->count() && _context.modulePath.empty())
       throw Failure::Usage("--module: the path is empty");
+    if (_maxSceneSize->count() && !ReadSize(_maxSceneSizeText, _context.maxSceneSize))
+      throw Failure::Usage("--max-scene-size is a size in bytes, or with a unit (K, M, G), not '" +
+                           Printable(_maxSceneSizeText) + "'");
     if (_help->parsed()) return Help(_helpTopic);
     for (auto& [sub, command] : _commands)
       if (sub->parsed()) return RunCommand(sub->get_name(), *command);
@@ -375,6 +408,8 @@ class Parser {
   CLI::App _app;
   Context& _context;
   CLI::Option* _module = nullptr;
+  CLI::Option* _maxSceneSize = nullptr;
+  std::string _maxSceneSizeText;
   std::vector<std::pair<CLI::App*, std::unique_ptr<Command>>> _commands;
   CLI::App* _help = nullptr;
   std::string _helpTopic;

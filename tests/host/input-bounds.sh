@@ -42,5 +42,11 @@ expect 2 "^<stdin>: $larger$" sh -c 'cat "$3" | "$1" check --max-scene-size "$2"
 expect 0 "" "$kevhost" --max-scene-size "$size" check "$scene"
 expect 0 "" sh -c 'cat "$3" | "$1" --max-scene-size "$2" check -' sh "$kevhost" "$size" "$scene"
 expect 2 "larger than 1024 bytes" "$kevhost" --max-scene-size 1K check "$scene"
-expect 2 "could not be converted" "$kevhost" --max-scene-size 1.5K check "$scene"
+for size in 1.5K -1 1X K 1bk 99999999999999999999; do
+  expect 2 "^kevhost: error: --max-scene-size is a size in bytes, or with a unit (K, M, G), not '$size'" \
+    "$kevhost" --max-scene-size="$size" check "$scene"
+done
+expect 2 "larger than 2048 bytes" "$kevhost" --max-scene-size 2kib check "$scene"
+# The largest size there is reads the scene, in the time given.
+expect 0 "" "$kevhost" --max-scene-size 18446744073709551615 check "$scene"
 exit $failed

@@ -4,12 +4,13 @@
 set -euo pipefail
 # chromium: the tests render kevhost's report page in it, headless. abigail-tools:
 # abidw and abidiff, which describe and compare the libraries' binary interface.
+# jq: the docs' examples are compared with their files value by value.
 # The windows preset: the MinGW-w64 cross compiler and binutils, Wine to run
 # what it builds, and GoogleTest's sources (googletest) to build it for Windows.
 # libsimdjson-dev, rapidjson-dev: the benchmarks' parses of a scene beside kevhost.
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang
           libclang-rt-14-dev binutils pkg-config libcli11-dev chromium clang-format
-          abigail-tools g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 googletest
+          abigail-tools jq g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 googletest
           libsimdjson-dev rapidjson-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "Failure.h"
 #include "InputFile.h"
 #include "Json.h"
+#include "SceneError.h"
 
 #include <algorithm>
 #include <map>
@@ -16,7 +17,10 @@ namespace {
 // A record as compared: its members in any order.
 using Record = nlohmann::json;
 
-std::vector<Record> ReadLines(const std::string& text, const std::string& name) {
+// The records of JSON Lines, and the line each is on (empty lines are none);
+// a line that is no JSON is a Failure (bad input) of `name` at that line.
+std::vector<Record> ReadLines(const std::string& text, const std::string& name,
+                              std::vector<int>* numbers = nullptr) {
   std::vector<Record> values;
   std::istringstream in(text);
   std::string line;
@@ -24,9 +28,14 @@ std::vector<Record> ReadLines(const std::string& text, const std::string& name) 
     if (line.empty()) continue;
     try {
       values.push_back(Record::parse(line));
+    } catch (const Record::parse_error& e) {
+      const size_t column = Characters(std::string_view(line).substr(0, e.byte ? e.byte - 1 : 0));
+      throw Failure(kBadInput, name, TextPlace(number, column + 1),
+                    "not JSON Lines: " + ParserWords(e.what()));
     } catch (const Record::exception& e) {
-      throw Failure(kBadInput, name + ":" + std::to_string(number) + ": " + e.what());
+      throw Failure(kBadInput, name, TextPlace(number), "not JSON Lines: " + ParserWords(e.what()));
     }
+    if (numbers) numbers->push_back(number);
   }
   return values;
 }
@@ -58,18 +67,33 @@ std::string Text(const Record& line, const char* key) {
   return line.contains(key) && line[key].is_string() ? line[key].get<std::string>() : "?";
 }
 
-// "request 3 (view QORIDbsContextSpecific.GetViewPlane)"; records of other kinds by their line.
-std::string Heading(int number, const Record& line) {
-  if (line.is_object() && line.value("record", "") == "request")
-    return "request " + std::to_string(line.value("request", 0)) + " (" + Text(line, "object") +
-           " " + Text(line, "interface") + "." + Text(line, "operation") + ")";
-  return "line " + std::to_string(number) + " (" + (line.is_object() ? Text(line, "record") : "?") +
-         ")";
+// "request 3 of views.json (view QORIDbsContextSpecific.GetViewPlane)", "the
+// summary of views.json", "the construction of tip of views.json"; a scene
+// given more than once by its place too ("views.json#2").
+std::string Heading(const Record& line) {
+  if (!line.is_object()) return "a record that is no object";
+  std::string scene = Printable(Text(line, "scene"));
+  if (line.value("position", 1) > 1) scene += "#" + std::to_string(line.value("position", 1));
+  const std::string kind = line.value("record", "");
+  if (kind == "request")
+    return "request " + std::to_string(line.value("request", 0)) + " of " + scene + " (" +
+           Printable(Text(line, "object")) + " " + Text(line, "interface") + "." +
+           Text(line, "operation") + ")";
+  if (kind == "construction")
+    return "the construction of " + Printable(Text(line, "item")) + " of " + scene;
+  return "the " + Printable(kind) + " of " + scene;
 }
 
-// What pairs an expected record with the run's: its kind, its scene and its
-// request or item, and how many records of that key came before it; so that
-// a record missing or added puts no other out of step.
+// A diagnostic of the comparison: at the expected file's line when the
+// record is there (`line` from 1), else at the file.
+std::string Diagnostic(const std::string& name, int line, const std::string& message) {
+  return name + (line ? ":" + std::to_string(line) : "") + ": error: " + message + "\n";
+}
+
+// What pairs an expected record with the run's: its kind, its scene and
+// place on the command line, its request or item, and how many records of
+// that key came before it; so that a record missing or added puts no other
+// out of step.
 std::vector<std::string> Keys(const std::vector<Record>& records) {
   std::vector<std::string> keys;
   std::map<std::string, int> seen;
@@ -77,7 +101,8 @@ std::vector<std::string> Keys(const std::vector<Record>& records) {
     std::string key =
         r.is_object()
             ? JsonText(Record::array({r.value("record", Record()), r.value("scene", Record()),
-                                      r.value("request", Record()), r.value("item", Record())}))
+                                      r.value("position", Record()), r.value("request", Record()),
+                                      r.value("item", Record())}))
             : JsonText(r);
     keys.push_back(key + "#" + std::to_string(seen[key]++));
   }
@@ -114,7 +139,8 @@ std::string Differences(const Record& expected, const Record& actual) {
 
 Comparison CompareJsonLines(const std::string& expectedText, const std::string& actualText,
                             const std::string& name) {
-  const std::vector<Record> expected = ReadLines(expectedText, name);
+  std::vector<int> lines;
+  const std::vector<Record> expected = ReadLines(expectedText, name, &lines);
   const std::vector<Record> actual = ReadLines(actualText, "the run's output");
   const std::vector<std::string> expectedKeys = Keys(expected), actualKeys = Keys(actual);
   Comparison c;
@@ -122,8 +148,8 @@ Comparison CompareJsonLines(const std::string& expectedText, const std::string& 
   for (size_t i = 0; i < expected.size(); ++i) {
     const auto found = std::find(actualKeys.begin(), actualKeys.end(), expectedKeys[i]);
     if (found == actualKeys.end()) {
-      c.diff += Heading(static_cast<int>(i) + 1, expected[i]) +
-                ": expected, but the run has no such record\n";
+      c.diff += Diagnostic(name, lines[i],
+                           Heading(expected[i]) + ": expected, but the run has no such record");
       ++c.differing;
       continue;
     }
@@ -132,13 +158,13 @@ Comparison CompareJsonLines(const std::string& expectedText, const std::string& 
     Record e = expected[i];
     Reconcile(e, actual[k]);
     if (e == actual[k]) continue;
-    c.diff += Heading(static_cast<int>(i) + 1, e) + " differs:\n" + Differences(e, actual[k]);
+    c.diff += Diagnostic(name, lines[i], Heading(e) + " differs:") + Differences(e, actual[k]);
     ++c.differing;
   }
   for (size_t k = 0; k < actual.size(); ++k) {
     if (matched[k]) continue;
-    c.diff += Heading(static_cast<int>(k) + 1, actual[k]) + ": not expected\n  got " +
-              JsonText(actual[k]) + "\n";
+    c.diff += Diagnostic(name, 0, Heading(actual[k]) + ": not expected, the run has it") +
+              "  got " + JsonText(actual[k]) + "\n";
     ++c.differing;
   }
   return c;
@@ -149,8 +175,8 @@ Comparison CompareJsonLines(const std::string& expectedText, const std::string& 
 namespace kevhost {
 
 Comparison CompareWithExpected(const std::string& path, const std::string& actual) {
-  return CompareJsonLines(ReadInputFile(path, Failure(kBadInput, "cannot read " + path)), actual,
-                          path);
+  return CompareJsonLines(ReadInputFile(path, Failure(kBadInput, path, "", "cannot read")), actual,
+                          Printable(path));
 }
 
 }  // namespace kevhost

@@ -12,11 +12,14 @@ namespace kevhost {
 
 struct Comparison {
   int differing = 0;  // records that differ, missing or unexpected included
-  std::string diff;   // what differs, record by record; empty when nothing does
+  // What differs, record by record, in the form of diagnostics at the
+  // expected file's line ("FILE:LINE: error: request 3 (...) differs:", the
+  // places that differ below it); empty when nothing does.
+  std::string diff;
 };
 
-// Throws Failure (bad input) when `expected` is not JSON Lines; `name` names
-// it in the message.
+// Throws Failure (bad input) at the line when `expected` is not JSON Lines;
+// `name` names it in the diagnostics.
 Comparison CompareJsonLines(const std::string& expected, const std::string& actual,
                             const std::string& name);
 // The same with the expected file at `path`, which must be readable.

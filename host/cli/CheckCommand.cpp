@@ -3,7 +3,9 @@
 #include "Module.h"
 #include "Options.h"
 #include "Runner.h"
+#include "SceneError.h"
 #include "SceneFiles.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -22,7 +24,8 @@ class CheckCommand : public Command {
       throw Failure::Usage("standard input (-) can be read only once");
     LoadModule(context.modulePath);
     ExitStatus status = kOk;
-    for (const std::string& source : _scenes) status = Worse(status, CheckOne(context, source));
+    for (size_t i = 0; i < _scenes.size(); ++i)
+      status = Worse(status, CheckOne(context, _scenes[i], static_cast<int>(i) + 1));
     return status;
   }
 
@@ -33,7 +36,8 @@ class CheckCommand : public Command {
   };
 
   // A fault of the scene is the check's answer: said, or given as a record.
-  ExitStatus CheckOne(Context& context, const std::string& source) const {
+  // `position`: the scene's place on the command line, from 1.
+  ExitStatus CheckOne(Context& context, const std::string& source, int position) const {
     StandardOutput& out = context.out;
     Counts counts{};
     const std::optional<Failure> fault = Attempt([&] {
@@ -43,19 +47,22 @@ class CheckCommand : public Command {
       counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};
     });
     if (_json)
-      out.Write(JsonText(Record(source, counts, fault)) + "\n");
+      out.Write(JsonText(Record(source, position, counts, fault)) + "\n");
     else if (fault)
       Say(*fault);
     else
-      out.Write(SceneName(source) + ": " + std::to_string(counts.objects) + " objects, " +
-                std::to_string(counts.tooltips) + " tooltip items, " +
-                std::to_string(counts.requests) + " requests: fine\n");
+      out.Write(Printable(SceneName(source)) + ": " + Count(counts.objects, "object") + ", " +
+                Count(counts.tooltips, "tooltip item") + ", " + Count(counts.requests, "request") +
+                ": fine\n");
     return fault ? fault->Status() : kOk;
   }
 
-  static Json Record(const std::string& source, const Counts& counts,
+  static Json Record(const std::string& source, int position, const Counts& counts,
                      const std::optional<Failure>& fault) {
-    Json record = {{"scene", SceneName(source)}, {"fine", !fault}};
+    Json record = {{"record", "check"},
+                   {"scene", SceneName(source)},
+                   {"position", position},
+                   {"fine", !fault}};
     if (fault) {
       record["place"] = fault->Place().empty() ? Json(nullptr) : Json(fault->Place());
       record["message"] = fault->Message();

@@ -48,9 +48,11 @@ std::unique_ptr<Command> MakeRegistrationsCommand();
 std::unique_ptr<Command> MakeSweepCommand();
 std::unique_ptr<Command> MakeReportCommand();
 
-// "kevhost: MESSAGE" on standard error.
-void Say(const std::string& message);
-// A failure as kevhost says it, with where to find the usage after a bad command line.
+// A failure on standard error as kevhost says it, in the form compilers
+// use, which editors read: "FILE:LINE:COLUMN: error: MESSAGE" at a place in
+// a file, "FILE: error: MESSAGE" for a file, "kevhost: error: MESSAGE" for
+// the program and its command line; after a bad command line, where to find
+// the usage (of the command, or of the program).
 void Say(const Failure& failure);
 // Runs `work` and answers its status; a Failure it throws is said, and its status answered.
 ExitStatus Settle(const std::function<ExitStatus()>& work);

@@ -13,7 +13,7 @@ void DeclareDevStage(CLI::App& command, bool& developmentStage) {
 }
 
 void WriteOutput(Context& context, const std::string& output, const std::string& text) {
-  if (output == "-")
+  if (output == "-" || IsStandardOutput(output))
     context.out.Write(text);
   else
     WriteOutputFile(output, text);

@@ -25,7 +25,7 @@ void DeclareOutput(CLI::App& command, std::string& output, const char* help, con
 void DeclareDevStage(CLI::App& command, bool& developmentStage);
 
 // Writes `text` to the file `output` names (replaced whole, or not at all),
-// or to standard output for "-".
+// or to standard output for "-" and for a path that leads there (/dev/stdout).
 void WriteOutput(Context& context, const std::string& output, const std::string& text);
 
 }  // namespace kevhost::cli

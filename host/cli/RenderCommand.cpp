@@ -10,10 +10,10 @@ namespace {
 class RenderCommand : public WritingCommand {
  public:
   RenderCommand()
-      : WritingCommand("the scene to run; - for standard input",
+      : WritingCommand("the scene to run; - for standard input", true,
                        "the picture to write; - for standard output", "FILE.svg") {}
 
-  ExitStatus Run(Context& context) override {
+  ExitStatus Make(Context& context) override {
     LoadModule(context.modulePath);
     const SceneRun r = RunNamedScene(context, _scene, _developmentStage);
     Write(context, RenderSvg(r.bound.scene, r.run));

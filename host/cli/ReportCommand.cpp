@@ -18,10 +18,10 @@ namespace {
 class ReportCommand : public WritingCommand {
  public:
   ReportCommand()
-      : WritingCommand("the scene to run, - for standard input",
-                       "the page to write; - for standard output", "FILE.html") {}
+      : WritingCommand("the scene to run, - for standard input (default: the built-in scene)",
+                       false, "the page to write; - for standard output", "FILE.html") {}
 
-  ExitStatus Run(Context& context) override {
+  ExitStatus Make(Context& context) override {
     if (_sweep) RequireSweep("report --sweep");
     LoadModule(context.modulePath);
     BoundScene bound = LoadNamedScene(context, _scene);

@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "SceneFiles.h"
 #include "Table.h"
+#include "Text.h"
 #include "Trace.h"
 
 #include <algorithm>
@@ -37,46 +38,60 @@ class RunCommand : public Command {
   ExitStatus Run(Context& context) override {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
       throw Failure::Usage("standard input (-) can be read only once");
+    if (_expected.empty()) return RunScenes(context);
+    // Compared, the status is diff's: 1 for differences alone, 2 for any
+    // trouble, whose differences would say nothing.
+    std::string lines;  // the JSON Lines of every scene
+    if (Settle([&] { return RunScenes(context, &lines); }) != kOk) return kBadInput;
+    return Expect(context.out, lines);
+  }
+
+ private:
+  // Runs the scenes, printing what they got back, or keeping their JSON
+  // Lines in `lines` when it is given. A bad scene gets its message and no
+  // output; the scenes after it still run.
+  ExitStatus RunScenes(Context& context, std::string* lines = nullptr) {
     if (_trace) RequireChecks("--trace");
     LoadModule(context.modulePath);
     if (_scenes.empty()) _scenes.push_back("");
     ExitStatus status = kOk;
-    std::string lines;  // the JSON Lines of every scene, when they are compared
-    for (const std::string& source : _scenes) {
-      // A bad scene gets its message and no output; the scenes after it still run.
-      status =
-          Worse(status, Settle([&] {
-                  return RunOne(context, source, _expected.empty() ? &context.out : nullptr, lines);
-                }));
+    for (size_t i = 0; i < _scenes.size(); ++i) {
+      const int position = static_cast<int>(i) + 1;
+      status = Worse(status, Settle([&] { return RunOne(_scenes[i], position, context, lines); }));
       if (context.out.Failed()) break;  // the rest would be lost too
     }
-    if (_expected.empty()) return status;
-    return Worse(status, Settle([&] { return Expect(context.out, lines); }));
+    return status;
   }
 
- private:
-  // Without `out`, the scene's JSON Lines are kept in `lines` instead.
-  ExitStatus RunOne(const Context& context, const std::string& source, StandardOutput* out,
-                    std::string& lines) const {
+  // `position`: the scene's place on the command line, from 1.
+  ExitStatus RunOne(const std::string& source, int position, Context& context,
+                    std::string* lines) const {
     TraceHooks trace;
     const SceneRun r = RunNamedScene(context, source, _developmentStage, _trace ? &trace : nullptr);
     const std::string& name = r.bound.scene.name;
-    if (!out)
-      lines += JsonLines(r.run, name);
+    const TextSink out = [&context](std::string_view text) { context.out.Write(text); };
+    if (lines)
+      *lines += JsonLines(r.run, name, position);
     else if (_json)
-      WriteJsonLines(r.run, name, [out](std::string_view text) { out->Write(text); });
+      WriteJsonLines(r.run, name, position, out);
     else
-      WriteRunTable(r.run, name, [out](std::string_view text) { out->Write(text); });
+      WriteRunTable(r.run, name, out);
     return r.status;
   }
 
-  // The run's JSON Lines beside the expected file: what differs, request by request.
+  // The run's JSON Lines beside the expected file: what differs, record by
+  // record, and how many records do; a Failure (bad input) when the
+  // expected file cannot be read as JSON Lines.
   ExitStatus Expect(StandardOutput& out, const std::string& actual) const {
-    const Comparison c = CompareWithExpected(_expected, actual);
-    out.Write(c.diff);
-    if (!c.differing) return kOk;
-    Say(std::to_string(c.differing) + " records differ from " + _expected);
-    return kTrouble;
+    return Settle([&] {
+      const Comparison c = CompareWithExpected(_expected, actual);
+      out.Write(c.diff);
+      if (!c.differing) return kOk;
+      Say(Failure(kTrouble, _expected, "",
+                  Count(c.differing, "record") + (c.differing == 1 ? " differs" : " differ") +
+                      " from the run"));
+      return kTrouble;
+    });
   }
 
   std::vector<std::string> _scenes;

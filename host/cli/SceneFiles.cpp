@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "InputFile.h"
 #include "Scene.h"
+#include "Text.h"
 
 namespace kevhost::cli {
 namespace {
@@ -11,11 +12,10 @@ std::string ReadText(const Context& context, const std::string& source) {
   if (source.empty()) return kDefaultScene;
   // An unreadable file is bad input, not a bad scene: said without a place.
   const Failure failure(kBadInput, SceneName(source), "", "cannot read the scene");
-  const InputBound bound{
-      context.maxSceneSize,
-      Failure(kBadInput, SceneName(source), "",
-              "the scene is larger than " + std::to_string(context.maxSceneSize) +
-                  " bytes (--max-scene-size raises the limit)")};
+  const InputBound bound{context.maxSceneSize,
+                         Failure(kBadInput, SceneName(source), "",
+                                 "the scene is larger than " + Count(context.maxSceneSize, "byte") +
+                                     " (--max-scene-size raises the limit)")};
   return source == "-" ? ReadStandardInput(failure, bound) : ReadInputFile(source, failure, bound);
 }
 
@@ -38,8 +38,8 @@ SceneRun RunLoadedScene(BoundScene bound, bool developmentStage, RequestHooks* h
   SceneRun r{std::move(bound), {}, kOk};
   r.run = RunScene(r.bound, developmentStage, hooks);
   if (!r.run.leftAlive.empty()) {
-    Say(r.bound.scene.name + ": the module left objects alive after the scene:\n" +
-        r.run.leftAlive);
+    Say(Failure(kTrouble, r.bound.scene.name, "",
+                "the module left objects alive after the scene:\n" + r.run.leftAlive));
     r.status = kTrouble;
   }
   CheckAnswersFinite(r.bound.scene, r.run);

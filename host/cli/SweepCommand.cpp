@@ -4,10 +4,12 @@
 #include "Command.h"
 #include "Module.h"
 #include "Options.h"
+#include "SceneError.h"
 #include "SceneFiles.h"
 #include "StatusLine.h"
 #include "Sweep.h"
 #include "SweepTable.h"
+#include "Text.h"
 
 #include <cstdlib>
 
@@ -22,12 +24,12 @@ int RequestNumber(const std::string& text, const Scene& scene) {
   const long number = text.empty() ? 0 : std::strtol(text.c_str(), &end, 10);
   if (end && *end == '\0' && number >= 1 && static_cast<size_t>(number) <= requests)
     return static_cast<int>(number);
+  const std::string name = Printable(scene.name);
   const std::string range = requests == 0
-                                ? scene.name + " has no requests"
+                                ? name + " has no requests"
                                 : "give a request from 1 to " + std::to_string(requests) + " (" +
-                                      scene.name + " has " + std::to_string(requests) +
-                                      (requests == 1 ? " request)" : " requests)");
-  throw Failure::Usage("--request " + text + ": " + range);
+                                      name + " has " + Count(requests, "request") + ")";
+  throw Failure::Usage("--request " + Printable(text) + ": " + range);
 }
 
 class SweepCommand : public Command {
@@ -40,16 +42,21 @@ class SweepCommand : public Command {
     command.add_option("--request", _request, "sweep request N alone (from 1)")->type_name("N");
     command
         .add_option("--mode", _mode,
-                    "fail the call alone, or it and every later call of the request")
-        ->check(CLI::IsMember({"transient", "persistent", "both"}));
-    command
-        .add_option("-j,--jobs", _options.jobs, "make N runs at once (default: one per processor)")
-        ->type_name("N")
-        ->check(CLI::Range(1, 4096));
+                    "fail the call alone (transient), or it and every later call of the request "
+                    "(persistent), or both (the default)")
+        ->type_name("MODE");
+    command.add_option("-j,--jobs", _jobs, "make N runs at once (default: one per processor)")
+        ->type_name("N");
     DeclareDevStage(command, _options.developmentStage);
   }
 
   ExitStatus Run(Context& context) override {
+    if (_mode != "transient" && _mode != "persistent" && _mode != "both")
+      throw Failure::Usage("--mode is transient, persistent or both, not '" + Printable(_mode) +
+                           "'");
+    if (!ReadJobs())
+      throw Failure::Usage("--jobs is a number of runs from 1 to 4096, not '" + Printable(_jobs) +
+                           "'");
     RequireSweep("sweep");
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
@@ -68,7 +75,17 @@ class SweepCommand : public Command {
   }
 
  private:
-  std::string _scene, _mode = "both", _request;
+  // -j N: a number of runs from 1 to 4096.
+  bool ReadJobs() {
+    if (_jobs.empty()) return true;
+    char* end = nullptr;
+    const long jobs = std::strtol(_jobs.c_str(), &end, 10);
+    if (!end || *end != '\0' || jobs < 1 || jobs > 4096) return false;
+    _options.jobs = static_cast<int>(jobs);
+    return true;
+  }
+
+  std::string _scene, _mode = "both", _request, _jobs;
   SweepOptions _options;
   bool _json = false;
 };

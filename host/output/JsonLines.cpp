@@ -6,12 +6,12 @@
 namespace kevhost {
 namespace {
 
-Json Tagged(const char* record, const std::string& scene) {
-  return {{"record", record}, {"scene", scene}};
+Json Tagged(const char* record, const std::string& scene, int position) {
+  return {{"record", record}, {"scene", scene}, {"position", position}};
 }
 
-Json ConstructionJson(const Construction& c, const std::string& scene) {
-  Json line = Tagged("construction", scene);
+Json ConstructionJson(const Construction& c, const std::string& scene, int position) {
+  Json line = Tagged("construction", scene, position);
   line["item"] = c.item;
   line["kind"] = c.kind;
   line["assertions"] = c.reports.assertions;
@@ -19,10 +19,10 @@ Json ConstructionJson(const Construction& c, const std::string& scene) {
   return line;
 }
 
-Json SummaryJson(const Summary& s, const std::string& scene) {
+Json SummaryJson(const Summary& s, const std::string& scene, int position) {
   Json results = Json::object();
   for (const auto& [name, count] : s.results) results[name] = count;
-  Json line = Tagged("summary", scene);
+  Json line = Tagged("summary", scene, position);
   line["requests"] = s.requests;
   line["results"] = std::move(results);
   line["valueAnswers"] = s.valueAnswers;
@@ -34,18 +34,19 @@ Json SummaryJson(const Summary& s, const std::string& scene) {
 
 }  // namespace
 
-std::string JsonLines(const RunResult& run, const std::string& scene) {
+std::string JsonLines(const RunResult& run, const std::string& scene, int position) {
   std::string text;
-  WriteJsonLines(run, scene, Into(text));
+  WriteJsonLines(run, scene, position, Into(text));
   return text;
 }
 
-void WriteJsonLines(const RunResult& run, const std::string& scene, const TextSink& sink) {
+void WriteJsonLines(const RunResult& run, const std::string& scene, int position,
+                    const TextSink& sink) {
   std::string text;
   for (const Construction& c : run.construction)
-    text += JsonText(ConstructionJson(c, scene)) + "\n";
+    text += JsonText(ConstructionJson(c, scene, position)) + "\n";
   // Each request's record written as RequestJson makes it, without the document.
-  std::string head = JsonText(Tagged("request", scene));
+  std::string head = JsonText(Tagged("request", scene, position));
   head.pop_back();  // the closing brace: the request's members follow
   for (const RequestResult& r : run.requests) {
     text += head;
@@ -53,7 +54,7 @@ void WriteJsonLines(const RunResult& run, const std::string& scene, const TextSi
     text += "}\n";
     Pass(text, sink);
   }
-  text += JsonText(SummaryJson(Summarise(run), scene)) + "\n";
+  text += JsonText(SummaryJson(Summarise(run), scene, position)) + "\n";
   Pass(text, sink, true);
 }
 

@@ -1,6 +1,8 @@
 // A run as JSON Lines: a "construction" record per tooltip item whose
 // constructor reported something, a "request" record per request and a
-// "summary" record at the end, each tagged with the scene it comes from.
+// "summary" record at the end, each tagged with the scene it comes from and
+// its position among the scenes of the command line (from 1), which tells
+// apart a scene given twice.
 #ifndef JsonLines_h
 #define JsonLines_h
 
@@ -11,9 +13,10 @@
 
 namespace kevhost {
 
-std::string JsonLines(const RunResult& run, const std::string& scene);
+std::string JsonLines(const RunResult& run, const std::string& scene, int position);
 // The same handed to `sink` a block at a time.
-void WriteJsonLines(const RunResult& run, const std::string& scene, const TextSink& sink);
+void WriteJsonLines(const RunResult& run, const std::string& scene, int position,
+                    const TextSink& sink);
 
 }  // namespace kevhost
 

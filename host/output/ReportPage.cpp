@@ -1,6 +1,7 @@
 #include "ReportPage.h"
 
 #include "RequestText.h"
+#include "SceneError.h"
 #include "Svg.h"
 #include "SweepTable.h"
 #include "Text.h"
@@ -13,35 +14,69 @@ body { font-family: sans-serif; margin: 1.5em; color: #222; }
 h1 { font-size: 1.4em; } h2 { font-size: 1.1em; margin-top: 1.5em; }
 table { border-collapse: collapse; font-size: 0.85em; }
 th, td { border: 1px solid #ccc; padding: 0.2em 0.5em; text-align: left; vertical-align: top; }
-th { background: #f0f0f0; }
+th { background: #f0f0f0; position: sticky; top: 0; }
 td { max-width: 36em; overflow-wrap: break-word; }
 td.lines { white-space: pre-wrap; font-family: monospace; overflow-wrap: anywhere; min-width: 16em; }
 tr[data-request], g.box { cursor: pointer; }
 tr.selected { background: #fff3b0; }
 g.box.selected rect, g.box.selected line { stroke-width: 1.2; fill-opacity: 0.35; }
 g.box.selected text { font-weight: bold; }
+g.box.filtered { opacity: 0.15; }
 td.count0 { color: #bbb; }
 td.bad { background: #f8d0d0; }
+.pane { max-height: 46vh; overflow: auto; border: 1px solid #ddd; }
+#filters { margin: 0.5em 0; }
+#filters input { margin-right: 0.8em; }
 )";
 
-// Selecting a box or a row marks both, and every box of the same request.
-// On load the page counts the rows its boxes lead to (data-linked on the
-// body), and clicks what its address names: #box-N the box of request N,
-// #row-N its row.
+// Selecting a box or a row marks both, and every box of the same request,
+// and scrolls what was not clicked into view: the row when a box was
+// clicked, the box when a row was. The filters show the rows of the
+// requests table whose object, operation and result hold what each filter
+// holds (in any case), and fade the boxes of the others. On load the page
+// counts the rows its boxes lead to (data-linked on the body), and clicks
+// what its address names: #box-N the box of request N, #row-N its row.
 constexpr const char* kScript = R"(
-function select(request) {
+const filters = ['object', 'operation', 'result'].map(name => document.getElementById('filter-' + name));
+function filter() {
+  const wanted = filters.map(f => f.value.trim().toLowerCase());
+  let shown = 0, all = 0;
+  document.querySelectorAll('#requests tbody tr').forEach(row => {
+    const cells = [1, 2, 3].map(i => row.cells[i].textContent.toLowerCase());
+    const show = wanted.every((w, i) => cells[i].includes(w));
+    row.hidden = !show;
+    all++;
+    if (show) shown++;
+    document.querySelectorAll('g.box[data-request="' + row.dataset.request + '"]')
+        .forEach(g => g.classList.toggle('filtered', !show));
+  });
+  document.getElementById('filter-count').textContent =
+      shown === all ? all + (all === 1 ? ' request' : ' requests')
+                    : shown + ' of ' + all + (all === 1 ? ' request' : ' requests');
+}
+filters.forEach(f => f.addEventListener('input', filter));
+function select(request, clicked) {
   document.querySelectorAll('.selected').forEach(e => e.classList.remove('selected'));
   document.querySelectorAll('[data-request="' + request + '"]').forEach(e => e.classList.add('selected'));
   document.body.dataset.selected = request;
+  const row = document.getElementById('request-' + request);
+  if (row && row.hidden) {
+    filters.forEach(f => { f.value = ''; });
+    filter();
+  }
+  const other = clicked.matches('g.box') ? row
+                                         : document.querySelector('g.box[data-request="' + request + '"]');
+  if (other) other.scrollIntoView({block: 'nearest', inline: 'nearest'});
 }
 document.querySelectorAll('[data-request]').forEach(e => {
-  e.addEventListener('click', () => select(e.dataset.request));
+  e.addEventListener('click', () => select(e.dataset.request, e));
 });
 let linked = 0;
 document.querySelectorAll('g.box[data-request]').forEach(g => {
   if (document.getElementById('request-' + g.dataset.request)) linked++;
 });
 document.body.dataset.linked = linked;
+filter();
 const named = /^#(box|row)-([0-9]+)$/.exec(location.hash);
 if (named) {
   const target = named[1] === 'box' ? document.querySelector('g.box[data-request="' + named[2] + '"]')
@@ -54,29 +89,46 @@ std::string Cell(const std::string& text, const std::string& attributes = "") {
   return "<td" + attributes + ">" + XmlText(text) + "</td>";
 }
 
+// The lines, each shown as it is (Printable), one below the other.
+std::string Shown(const std::vector<std::string>& lines) {
+  std::vector<std::string> shown;
+  for (const std::string& line : lines) shown.push_back(Printable(line));
+  return Joined(shown);
+}
+
+// The assertion lines, then what the module printed.
+std::vector<std::string> ReportLines(const ModuleOutput& reports) {
+  std::vector<std::string> lines = reports.assertions;
+  for (const std::string& line : reports.printed) lines.push_back("printed: " + line);
+  return lines;
+}
+
 std::string RequestRow(const RequestResult& r) {
-  const std::vector<std::string> effects = EffectLines(r.effects);
-  std::vector<std::string> reports = r.reports.assertions;
-  for (const std::string& line : r.reports.printed) reports.push_back("printed: " + line);
   const std::string index = std::to_string(r.index);
   return "<tr id=\"request-" + index + "\" data-request=\"" + index + "\">" + Cell(index) +
-         Cell(r.object) + Cell(r.interface + "." + r.operation) +
+         Cell(Printable(r.object)) + Cell(r.interface + "." + r.operation) +
          Cell(ResultText(r), std::string(" style=\"color:") + ColourOf(r) + "\"") +
-         Cell(OutText(r.answer.out)) + Cell(Joined(reports), " class=\"lines\"") +
-         Cell(Joined(effects), " class=\"lines\"") + "</tr>\n";
+         Cell(Printable(OutText(r.answer.out))) +
+         Cell(Shown(ReportLines(r.reports)), " class=\"lines\"") +
+         Cell(Shown(EffectLines(r.effects)), " class=\"lines\"") + "</tr>\n";
 }
 
 std::string RequestsTable(const RunResult& run) {
   std::string html = "<h2>Requests</h2>\n";
   for (const Construction& c : run.construction)
-    html += "<p>Construction of " + XmlText(c.item + " (" + c.kind + "): ") +
-            XmlText(Joined(c.reports.assertions) + Joined(c.reports.printed)) + "</p>\n";
+    html += "<p>Construction of " + XmlText(Printable(c.item) + " (" + c.kind + "):") +
+            "</p>\n<pre>" + XmlText(Shown(ReportLines(c.reports))) + "</pre>\n";
   html +=
-      "<table "
+      "<div id=\"filters\">Show the requests whose\n"
+      "<label>object <input type=\"search\" id=\"filter-object\"></label>\n"
+      "<label>operation <input type=\"search\" id=\"filter-operation\"></label>\n"
+      "<label>result <input type=\"search\" id=\"filter-result\"></label>\n"
+      "hold: <span id=\"filter-count\"></span></div>\n"
+      "<div class=\"pane\" id=\"requests-pane\">\n<table "
       "id=\"requests\">\n<thead><tr><th>#</th><th>object</th><th>operation</th><th>result</th>"
       "<th>out</th><th>reports</th><th>effects</th></tr></thead>\n<tbody>\n";
   for (const RequestResult& r : run.requests) html += RequestRow(r);
-  html += "</tbody>\n</table>\n";
+  html += "</tbody>\n</table>\n</div>\n";
   if (!run.leftAlive.empty())
     html += "<p class=\"bad\">Left alive after the scene:</p>\n<pre>" + XmlText(run.leftAlive) +
             "</pre>\n";
@@ -101,18 +153,15 @@ std::string LookRow(const FaultedRun& run) {
   return "<tr data-request=\"" + index + "\">" + Cell(index) + Cell(std::to_string(run.call)) +
          Cell(run.failed) + Cell(ModeName(run)) + Cell(OutcomeName(run.outcome)) +
          Cell(run.answered ? ResultText(*run.answered) : "-") +
-         Cell(Joined(reports), " class=\"lines\"") +
+         Cell(Shown(reports), " class=\"lines\"") +
          Cell(Joined(alive) + (run.signal.empty() ? "" : "ended by " + run.signal),
               " class=\"lines\"") +
          "</tr>\n";
 }
 
 std::string SweepSection(const SweepResult& sweep) {
-  std::string html =
-      "<h2>Fault sweep</h2>\n<p id=\"sweep-figures\">" + std::to_string(sweep.requests.size()) +
-      " requests, " + std::to_string(SweptCalls(sweep)) + " platform calls, " +
-      std::to_string(sweep.runs.size()) +
-      " runs: " + (sweep.Failed() ? "leaks or crashes found" : "no leak, no crash") + "</p>\n";
+  std::string html = "<h2>Fault sweep</h2>\n<p id=\"sweep-figures\">" + SweepCounts(sweep) + ": " +
+                     (sweep.Failed() ? "leaks or crashes found" : "no leak, no crash") + "</p>\n";
   html += "<table id=\"sweep\">\n<thead><tr><th>#</th><th>request</th><th>calls</th><th>runs</th>";
   for (int i = 0; i < kOutcomes; ++i)
     html += "<th>" + std::string(OutcomeName(static_cast<Outcome>(i))) + "</th>";
@@ -144,8 +193,9 @@ std::string ReportPageHtml(const Scene& scene, const RunResult& run, const Sweep
                            const std::string& sceneName) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>kevhost: " +
-      XmlText(sceneName) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
-      XmlText(sceneName) + "</h1>\n<div id=\"sheet\">\n" + RenderSvg(scene, run) + "</div>\n" +
+      XmlText(Printable(sceneName)) + "</title>\n<style>" + kStyle +
+      "</style>\n</head>\n<body>\n<h1>" + XmlText(Printable(sceneName)) +
+      "</h1>\n<div class=\"pane\" id=\"sheet\">\n" + RenderSvg(scene, run) + "</div>\n" +
       RequestsTable(run);
   if (sweep) html += SweepSection(*sweep);
   return html + "<script>" + kScript + "</script>\n</body>\n</html>\n";

@@ -1,8 +1,10 @@
 // A report of a scene's run as one self-contained HTML page: the sheet's
 // picture inline, the table of requests with their answers, reports and
 // effects, and optionally the sweep's summary. Selecting a box in the
-// picture marks its request's row, and the other way round; the page's
-// address may name a box or a row to click on load (#box-N, #row-N).
+// picture marks its request's row and scrolls it into view, and the other
+// way round; filters by object, operation and result show the rows that
+// hold what they hold; the page's address may name a box or a row to click
+// on load (#box-N, #row-N).
 #ifndef ReportPage_h
 #define ReportPage_h
 

@@ -1,5 +1,6 @@
 #include "RequestText.h"
 
+#include "SceneError.h"
 #include "SceneNode.h"
 
 namespace kevhost {
@@ -18,7 +19,7 @@ std::string OutText(const Json& out) {
 
 std::string RequestName(const std::string& object, const std::string& interface,
                         const std::string& operation) {
-  return object + " " + interface + "." + operation;
+  return Printable(object) + " " + interface + "." + operation;
 }
 
 std::vector<std::string> EffectLines(const Effects& effects) {

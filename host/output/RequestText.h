@@ -14,7 +14,7 @@ namespace kevhost {
 std::string ResultText(const RequestResult& r);
 // The out values as name=value pairs, or "(no such interface)".
 std::string OutText(const Json& out);
-// "object Interface.Operation".
+// "object Interface.Operation", the object shown as it is (Printable).
 std::string RequestName(const std::string& object, const std::string& interface,
                         const std::string& operation);
 // One line per effect: what was written where, what the session did, what is selected now.

@@ -1,6 +1,7 @@
 #include "Svg.h"
 
 #include "RequestText.h"
+#include "SceneError.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -13,9 +14,13 @@ namespace kevhost {
 
 namespace {
 
-constexpr double kMargin = 10;  // around the sheet, in sheet units
+constexpr double kMargin = 14;  // around the sheet, in sheet units: room for its coordinates
 constexpr double kPixelsPerUnit = 3;
 constexpr double kText = 4;  // label height, in sheet units
+// A label's room: its width per character, wide enough for capitals in a
+// broad sans-serif face, and the height of a line.
+constexpr double kCharWidth = 0.72 * kText;
+constexpr double kLine = kText + 0.8;
 
 std::string Num(double v) {
   char text[32];
@@ -23,10 +28,27 @@ std::string Num(double v) {
   return text;
 }
 
+// A step of 1, 2 or 5 times a power of ten giving about five marks along `length`.
+double MarkStep(double length) {
+  const double rough = length / 5;
+  const double power = std::pow(10, std::floor(std::log10(rough)));
+  for (double factor : {1.0, 2.0, 5.0})
+    if (factor * power >= rough) return factor * power;
+  return 10 * power;
+}
+
+// Where a label lies on the sheet: left, right, bottom, top.
+using Area = std::array<double, 4>;
+
+bool Overlap(const Area& a, const Area& b) {
+  return a[0] < b[1] && b[0] < a[1] && a[2] < b[3] && b[2] < a[3];
+}
+
 class Picture {
  public:
   Picture(double width, double height) : _width(width), _height(height) {
-    Rect(0, width, 0, height, "#000000", "none", 0.6, "");
+    _svg += "<rect class=\"sheet\" x=\"0\" y=\"0\" width=\"" + Num(width) + "\" height=\"" +
+            Num(height) + "\" stroke=\"#000000\" fill=\"none\" stroke-width=\"0.6\"/>\n";
   }
 
   // A rectangle in sheet coordinates (y upwards).
@@ -39,30 +61,52 @@ class Picture {
             "\" fill-opacity=\"0.12\" stroke-width=\"" + Num(strokeWidth) + "\"" +
             (*dash ? std::string(" stroke-dasharray=\"") + dash + "\"" : "") + "/>\n";
   }
-  // A box reduced to a point: a small cross.
+  // A box reduced to a point: a small cross, the legend's ×.
   void Point(double x, double y, const char* colour) {
     for (const auto& [dx, dy] : {std::pair{1.5, 1.5}, {1.5, -1.5}})
       _svg += "<line x1=\"" + Num(x - dx) + "\" y1=\"" + Num(_height - y + dy) + "\" x2=\"" +
               Num(x + dx) + "\" y2=\"" + Num(_height - y - dy) + "\" stroke=\"" + colour +
               "\" stroke-width=\"0.5\"/>\n";
   }
-  // A label at the top left of a box, moved down a line at a time while it
-  // would cover a label placed before.
-  void BoxLabel(double x, double top, const std::string& text, const char* colour) {
-    const double width = 0.6 * kText * static_cast<double>(text.size()), height = kText + 0.8;
-    double y = top - kText;
-    const auto covers = [&](const std::array<double, 4>& r) {
-      return x < r[1] && r[0] < x + width && y - 0.8 < r[3] && r[2] < y - 0.8 + height;
-    };
-    for (int tries = 0; tries < 12 && std::any_of(_labels.begin(), _labels.end(), covers); ++tries)
-      y -= height;
-    _labels.push_back({x, x + width, y - 0.8, y - 0.8 + height});
-    Label(x, y, text, colour);
+  // The sheet's size, and its coordinates every MarkStep along the bottom and left edges.
+  void Edges() {
+    _svg += "<g class=\"edges\" fill=\"#666666\" stroke=\"#666666\" font-size=\"" +
+            Num(kText * 0.8) + "\">\n";
+    Text(0, _height + 2, "sheet " + Figure(_width) + " × " + Figure(_height), "", "size");
+    const double xStep = MarkStep(_width), yStep = MarkStep(_height);
+    for (double x = 0; x <= _width + 1e-9; x += xStep) {
+      Line(x, 0, x, -1.5);
+      Text(x, -1.5 - kText * 0.8, Figure(x), "middle", "");
+    }
+    for (double y = 0; y <= _height + 1e-9; y += yStep) {
+      Line(0, y, -1.5, y);
+      Text(-2, y - kText * 0.3, Figure(y), "end", "");
+    }
+    _svg += "</g>\n";
   }
-  // A label whose baseline starts at a sheet point.
-  void Label(double x, double y, const std::string& text, const char* colour) {
-    _svg += "<text x=\"" + Num(x) + "\" y=\"" + Num(_height - y) + "\" font-size=\"" + Num(kText) +
-            "\" fill=\"" + colour + "\">" + XmlText(text) + "</text>\n";
+  // A label for something at the top left corner `x`, `top` of a box
+  // reaching down to `bottom`: inside the box, a line lower at a time, then
+  // above it, then below it, always inside the sheet, and at the first
+  // place that no label placed before covers. Answers false, drawing
+  // nothing, when there is no such place; with `always`, it is drawn at the
+  // first place whatever it covers.
+  bool PlacedLabel(double x, double top, double bottom, const std::string& text, const char* colour,
+                   bool always) {
+    const double width = kCharWidth * static_cast<double>(Characters(text));
+    std::vector<double> baselines;
+    for (double y = top - kText; y >= bottom && baselines.size() < 4; y -= kLine)
+      baselines.push_back(y);
+    if (baselines.empty()) baselines.push_back(top - kText);
+    baselines.push_back(top + 1);
+    baselines.push_back(bottom - kLine);
+    for (double baseline : baselines) {
+      const Area area = Inside(x, baseline, width);
+      if (std::none_of(_labels.begin(), _labels.end(),
+                       [&](const Area& placed) { return Overlap(area, placed); }))
+        return Draw(area, text, colour);
+    }
+    if (always) Draw(Inside(x, baselines.front(), width), text, colour);
+    return always;
   }
   // A line of the legend below the sheet, for answers that have no place on it.
   void Legend(const std::string& text, const char* colour) {
@@ -70,9 +114,11 @@ class Picture {
             "\" font-size=\"" + Num(kText) + "\" fill=\"" + colour + "\">" + XmlText(text) +
             "</text>\n";
   }
-  // What follows, up to EndGroup, belongs to request `index`: the page links it with its row.
-  void BeginGroup(int index) {
-    _svg += "<g class=\"box\" data-request=\"" + std::to_string(index) + "\">\n";
+  // What follows, up to EndGroup, belongs to request `index`: the page
+  // links it with its row, and a pointer resting on it shows `title`.
+  void BeginGroup(int index, const std::string& title) {
+    _svg += "<g class=\"box\" data-request=\"" + std::to_string(index) + "\">\n<title>" +
+            XmlText(title) + "</title>\n";
   }
   void EndGroup() { _svg += "</g>\n"; }
   // The whole picture, tall enough for the legend below the sheet.
@@ -88,15 +134,49 @@ class Picture {
   }
 
  private:
+  static std::string Figure(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+  }
+  // The label's area at `x` and `baseline`, moved inside the sheet.
+  Area Inside(double x, double baseline, double width) const {
+    const double left = std::max(0.5, std::min(x, _width - width - 0.5));
+    const double bottom = std::max(0.5, std::min(baseline - 0.3 * kText, _height - kLine - 0.5));
+    return {left, left + width, bottom, bottom + kLine};
+  }
+  bool Draw(const Area& area, const std::string& text, const char* colour) {
+    _labels.push_back(area);
+    _svg += "<text class=\"label\" x=\"" + Num(area[0]) + "\" y=\"" +
+            Num(_height - (area[2] + 0.3 * kText)) + "\" font-size=\"" + Num(kText) + "\" fill=\"" +
+            colour + "\">" + XmlText(text) + "</text>\n";
+    return true;
+  }
+  // Text and lines of the edges, in sheet coordinates.
+  void Text(double x, double y, const std::string& text, const char* anchor, const char* cls) {
+    _svg += std::string("<text") + (*cls ? std::string(" class=\"") + cls + "\"" : "") + " x=\"" +
+            Num(x) + "\" y=\"" + Num(_height - y) + "\" stroke=\"none\"" +
+            (*anchor ? std::string(" text-anchor=\"") + anchor + "\"" : "") + ">" + XmlText(text) +
+            "</text>\n";
+  }
+  void Line(double x1, double y1, double x2, double y2) {
+    _svg += "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(_height - y1) + "\" x2=\"" + Num(x2) +
+            "\" y2=\"" + Num(_height - y2) + "\" stroke-width=\"0.3\"/>\n";
+  }
+
   double _width, _height;
   std::string _svg;
-  std::vector<std::array<double, 4>> _labels;  // xmin, xmax, ymin, ymax of the box labels placed
+  std::vector<Area> _labels;  // the labels placed
   int _legendLines = 0;
 };
 
-std::string AnswerText(const RequestResult& r) {
-  std::string text = r.object + ": " + ResultText(r);
-  if (!r.draftingView.empty() && r.draftingView != r.object) text += " (in " + r.draftingView + ")";
+// "#6 front: S_OK (in detail)": the request, so that two boxes of one object
+// are told apart, the object as the table shows it, and the answer.
+std::string LabelText(const RequestResult& r) {
+  std::string text =
+      "#" + std::to_string(r.index) + " " + Printable(r.object) + ": " + ResultText(r);
+  if (!r.draftingView.empty() && r.draftingView != r.object)
+    text += " (in " + Printable(r.draftingView) + ")";
   return text;
 }
 
@@ -107,34 +187,45 @@ std::string AnswerText(const RequestResult& r) {
 // the sheet through the view's placement), so they are drawn where they are.
 std::string RenderSvg(const Scene& scene, const RunResult& run) {
   Picture picture(scene.sheetSize[0], scene.sheetSize[1]);
+  picture.Edges();
+  picture.Legend("dashed blue: drafting view frames; ×: a box that is a single point", "#444444");
   picture.Legend(
-      "dashed blue: drafting view frames; boxes: green S_OK, orange S_FALSE, red a failure",
+      "boxes: green S_OK, orange S_FALSE, red a failure; labels: #request object: answer",
       "#444444");
   for (const ObjectSpec& o : scene.objects) {
     if (!o.frame) continue;
     const auto& [xmin, xmax, ymin, ymax] = *o.frame;
     picture.Rect(xmin, xmax, ymin, ymax, "#1f4e99", "none", 0.5, "3 1.5");
-    picture.Label(xmin + 1, ymax + 1.5, o.id, "#1f4e99");
+    picture.PlacedLabel(xmin + 1, ymax + 1.5 + kText, ymax + 1.5, Printable(o.id), "#1f4e99", true);
   }
+  int unlabelled = 0;
   for (const RequestResult& r : run.requests) {
     if (r.operation != "ComputeViewBox") continue;
     const Json& box =
         r.answer.out.is_object() && r.answer.out.contains("box") ? r.answer.out["box"] : Json();
-    picture.BeginGroup(r.index);
+    const std::string label = LabelText(r);
     if (!box.is_array()) {
-      picture.Legend(AnswerText(r) + " (no box)", ColourOf(r));
+      picture.BeginGroup(r.index, label + " (no box)");
+      picture.Legend(label + " (no box)", ColourOf(r));
       picture.EndGroup();
       continue;
     }
     const double xmin = box[0], xmax = box[1], ymin = box[2], ymax = box[3];
+    picture.BeginGroup(r.index, label + " " + JsonText(box));
     if (xmin == xmax && ymin == ymax) {
       picture.Point(xmin, ymin, ColourOf(r));
     } else {
       picture.Rect(xmin, xmax, ymin, ymax, ColourOf(r), ColourOf(r), 0.4, "");
     }
-    picture.BoxLabel(std::min(xmin, xmax) + 0.8, std::max(ymin, ymax), AnswerText(r), ColourOf(r));
+    if (!picture.PlacedLabel(std::min(xmin, xmax) + 0.8, std::max(ymin, ymax), std::min(ymin, ymax),
+                             label, ColourOf(r), false))
+      ++unlabelled;
     picture.EndGroup();
   }
+  if (unlabelled)
+    picture.Legend(std::to_string(unlabelled) + (unlabelled == 1 ? " box" : " boxes") +
+                       " without a label for want of room: a pointer on a box shows its label",
+                   "#444444");
   return picture.Finish();
 }
 

@@ -1,6 +1,8 @@
-// A picture of the sheet: each drafting view's frame, and the box each
-// annotation object's ComputeViewBox request gave in its drafting view,
-// labelled with the object's id and its answer.
+// A picture of the sheet: its size and coordinates along its edges, each
+// drafting view's frame, and the box each annotation object's
+// ComputeViewBox request gave in its drafting view, labelled with the
+// request's number, the object's id and its answer where a label has room,
+// and the legend.
 #ifndef Svg_h
 #define Svg_h
 

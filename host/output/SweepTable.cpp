@@ -2,6 +2,7 @@
 
 #include "RecordJson.h"
 #include "RequestText.h"
+#include "SceneError.h"
 #include "SceneNode.h"
 #include "Text.h"
 
@@ -26,9 +27,7 @@ std::string NameOf(const RequestSweep& r) {
 std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", sweep.seconds);
-  return "sweep of " + sceneName + ": " + std::to_string(sweep.requests.size()) + " requests, " +
-         std::to_string(SweptCalls(sweep)) + " platform calls, " +
-         std::to_string(sweep.runs.size()) + " runs in " + seconds + " s\n";
+  return "sweep of " + Printable(sceneName) + ": " + SweepCounts(sweep) + " in " + seconds + " s\n";
 }
 
 // A row of the counts table: the request's columns, then a count per outcome.
@@ -84,7 +83,8 @@ std::string LookDetails(const FaultedRun& run, const RequestSweep& request) {
   }
   text += "    unfaulted: " + AnswerText(request.unfaulted) + "\n";
   if (const std::optional<RequestResult>& a = run.answered) {
-    for (const std::string& line : a->reports.assertions) text += "    report: " + line + "\n";
+    for (const std::string& line : a->reports.assertions)
+      text += "    report: " + Printable(line) + "\n";
     if (a->effects.Count()) text += "    effects: " + JsonText(EffectsJson(a->effects)) + "\n";
   }
   if (!run.differs.empty())
@@ -207,6 +207,11 @@ size_t SweptCalls(const SweepResult& sweep) {
   size_t calls = 0;
   for (const RequestSweep& r : sweep.requests) calls += r.calls.size();
   return calls;
+}
+
+std::string SweepCounts(const SweepResult& sweep) {
+  return Count(sweep.requests.size(), "request") + ", " +
+         Count(SweptCalls(sweep), "platform call") + ", " + Count(sweep.runs.size(), "run");
 }
 
 std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {

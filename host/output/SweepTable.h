@@ -24,6 +24,8 @@ std::string SweepProgressText(const SweepProgress& progress);
 const char* ModeName(const FaultedRun& run);
 // The platform calls of the swept requests' unfaulted runs.
 size_t SweptCalls(const SweepResult& sweep);
+// "3 requests, 20 platform calls, 40 runs".
+std::string SweepCounts(const SweepResult& sweep);
 
 }  // namespace kevhost
 

@@ -1,6 +1,7 @@
 #include "Table.h"
 
 #include "RequestText.h"
+#include "SceneError.h"
 #include "Summary.h"
 #include "Text.h"
 
@@ -15,23 +16,22 @@ std::string SummaryLine(const Summary& s) {
     answers += (answers.empty() ? "" : ", ") + std::to_string(count) + " " + name;
   if (s.valueAnswers)
     answers += (answers.empty() ? "" : ", ") + std::to_string(s.valueAnswers) + " -";
-  return "summary: " + std::to_string(s.requests) + " requests" +
-         (answers.empty() ? "" : " (" + answers + ")") + ", " + std::to_string(s.assertions) +
-         " assertions, " + std::to_string(s.printed) + " printed lines, " +
-         std::to_string(s.effects) + " effects\n";
+  return "summary: " + Count(s.requests, "request") +
+         (answers.empty() ? "" : " (" + answers + ")") + ", " + Count(s.assertions, "assertion") +
+         ", " + Count(s.printed, "printed line") + ", " + Count(s.effects, "effect") + "\n";
+}
+
+// Every text in the table is shown on its own line and as it is (Printable),
+// whatever a scene or the module put in it.
+std::string Lines(const std::string& lead, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += lead + Printable(line) + "\n";
+  return text;
 }
 
 std::string ReportLines(const std::string& indent, const ModuleOutput& reports) {
-  std::string text;
-  for (const std::string& line : reports.assertions) text += indent + "assertion: " + line + "\n";
-  for (const std::string& line : reports.printed) text += indent + "printed: " + line + "\n";
-  return text;
-}
-
-std::string Lines(const std::string& lead, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += lead + line + "\n";
-  return text;
+  return Lines(indent + "assertion: ", reports.assertions) +
+         Lines(indent + "printed: ", reports.printed);
 }
 
 }  // namespace
@@ -46,23 +46,24 @@ void WriteRunTable(const RunResult& run, const std::string& scene, const TextSin
   size_t objectWidth = 6, callWidth = 9, resultWidth = 6;
   bool anyValueAnswer = false;
   for (const RequestResult& r : run.requests) {
-    objectWidth = std::max(objectWidth, r.object.size());
+    objectWidth = std::max(objectWidth, Printable(r.object).size());
     callWidth = std::max(callWidth, r.interface.size() + 1 + r.operation.size());
     resultWidth = std::max(resultWidth, ResultText(r).size());
     anyValueAnswer = anyValueAnswer || !r.answer.code;
   }
-  std::string text = "scene " + scene + "\n";
+  std::string text = "scene " + Printable(scene) + "\n";
   for (const Construction& c : run.construction)
-    text += "construction of " + c.item + " (" + c.kind + "):\n" + ReportLines("    ", c.reports);
+    text += "construction of " + Printable(c.item) + " (" + c.kind + "):\n" +
+            ReportLines("    ", c.reports);
   text += Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
           Pad("result", resultWidth + 2) + "out\n";
   for (const RequestResult& r : run.requests) {
     // Appended piece by piece: a large run has a row per request.
     text += Pad(std::to_string(r.index), 4);
-    text += Pad(r.object, objectWidth + 2);
+    text += Pad(Printable(r.object), objectWidth + 2);
     text += Pad(r.interface + "." + r.operation, callWidth + 2);
     text += Pad(ResultText(r), resultWidth + 2);
-    text += OutText(r.answer.out);
+    text += Printable(OutText(r.answer.out));
     text += '\n';
     text += ReportLines("    ", r.reports);
     text += Lines("    effect: ", EffectLines(r.effects));

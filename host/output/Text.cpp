@@ -35,9 +35,10 @@ std::string XmlText(const std::string& text) {
       case '"':
         out += "&quot;";
         break;
-      // XML has no place for control characters, which JSON strings may hold.
+      // Lines stay lines; XML has no place for other control characters,
+      // which JSON strings may hold and which Printable shows escaped.
       default:
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        out += static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t' ? '?' : c;
     }
   }
   return out;
@@ -47,6 +48,10 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
   return text;
+}
+
+std::string Count(size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 }  // namespace kevhost

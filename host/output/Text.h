@@ -14,7 +14,7 @@ enum class Align { Left, Right };
 // The text padded with spaces to `width` columns, on the right (Left) or the left (Right).
 std::string Pad(std::string text, size_t width, Align align = Align::Left);
 
-// Text as XML character data or attribute value.
+// Text as XML character data or attribute value; its lines stay lines.
 std::string XmlText(const std::string& text);
 
 // Where a printer hands its text on as it goes, so that the output of a
@@ -28,6 +28,9 @@ TextSink Into(std::string& text);
 
 // The lines joined with newlines between them.
 std::string Joined(const std::vector<std::string>& lines);
+
+// "1 request", "2 requests": a count and its noun, which takes an s in the plural.
+std::string Count(size_t count, const std::string& noun);
 
 }  // namespace kevhost
 

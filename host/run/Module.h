@@ -10,13 +10,14 @@
 
 namespace kevhost {
 
-// Loads the module once; throws Failure (trouble) when it cannot.
+// Loads the module once; throws Failure (trouble) of the library when it
+// cannot, or when the library is not the module.
 void LoadModule(const std::string& path);
 
 // An exported function of the markup code, which is loaded on first use and
-// must work with the module loaded; throws `failure` followed by why when
-// it cannot be had.
-void* MarkupFunction(const char* name, const Failure& failure);
+// must work with the module loaded; throws Failure (trouble) of the markup
+// code when it cannot be had.
+void* MarkupFunction(const char* name);
 
 }  // namespace kevhost
 

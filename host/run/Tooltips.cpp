@@ -33,13 +33,11 @@ std::string TooltipKindNames() {
 
 QORBaseUnknown* MakeTooltipItem(const TooltipSpec& spec, const TooltipKind& kind,
                                 QORBaseUnknown* link, const std::string& scene) {
-  // The markup code is loaded for the first item that needs it, and what
-  // keeps it from loading is said at that item.
-  const Failure failure = SceneError(scene, spec.path, "");
-  auto make = reinterpret_cast<QORMarkupTooltipFactory>(MarkupFunction(kind.factory, failure));
+  // The markup code is loaded for the first item that needs it.
+  auto make = reinterpret_cast<QORMarkupTooltipFactory>(MarkupFunction(kind.factory));
   QORBaseUnknown* item = make(QORUnicodeString(spec.title), link, QORUnicodeString(spec.linkText),
                               QORUnicodeString(spec.comment));
-  if (!item) throw failure.Because("the platform cannot allocate the tooltip item");
+  if (!item) throw SceneError(scene, spec.path, "the platform cannot allocate the tooltip item");
   return item;
 }
 

@@ -197,8 +197,7 @@ Scene LoadScene(std::string text, std::string name) {
   scene.values = ReadSceneValues(text, *scene.strings, scene.name);
   std::string().swap(text);
   const Node root(*scene.values, 0, scene.name);
-  if (!root.IsObject())
-    throw SceneError(scene.name, "line 1, column 1", "a scene is a JSON object");
+  if (!root.IsObject()) throw SceneError(scene.name, TextPlace(1, 1), "a scene is a JSON object");
   Loader(scene).Load(root);
   return scene;
 }

@@ -19,8 +19,11 @@ Failure SceneError(const std::string& scene, const std::string& place, const std
 // where none does (overlong forms and surrogates are not UTF-8).
 size_t Utf8SequenceLength(std::string_view text, size_t i);
 
-// The text with every byte that is not part of valid UTF-8 written as \xHH,
-// so that a message quoting bad input is itself printable.
+// The text as a message or a table may show it, on one line and as it is:
+// every byte that is not part of valid UTF-8 written as \xHH, line breaks and
+// tabs as \n, \r and \t, other control codes as \xHH, and characters that
+// show nothing or turn the text's direction as \uHHHH. So no id can forge a
+// line of its own or pass for another.
 std::string Printable(const std::string& text);
 
 // How much of a key, id or name a message echoes, in bytes.
@@ -31,6 +34,15 @@ constexpr size_t kEchoLimit = 64;
 std::string Cut(const std::string& text);
 // The same in double quotes: how a message echoes what a scene named.
 std::string Quoted(const std::string& text);
+
+// How many characters the UTF-8 text holds (a byte that is not UTF-8 counts as one).
+size_t Characters(std::string_view text);
+
+// The place of a fault in a text, "LINE:COLUMN" as compilers write it
+// (columns count characters, from 1), or "LINE" without a column; the other
+// places of a scene are JSON paths.
+std::string TextPlace(size_t line, size_t column = 0);
+bool IsTextPlace(const std::string& place);
 
 }  // namespace kevhost
 

@@ -19,7 +19,7 @@ std::string LineColumn(std::string_view text, size_t offset) {
       ++column;  // columns count characters, not the bytes of one
     }
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return TextPlace(line, column);
 }
 
 // The parser's message quotes the token it last read ("last read: '...'"),
@@ -133,13 +133,9 @@ void PlaceTextFault(std::string_view text, const std::string& scene) {
   try {
     Json::sax_parse(text.begin(), text.end(), &faults);
   } catch (const Json::parse_error& e) {
-    // The parser's text reads "[json.exception...] parse error at ...: WHAT";
-    // the place is given in characters here, as an editor counts them.
-    const std::string what = e.what();
-    const size_t colon = what.find(": ");
+    // The place is given in characters here, as an editor counts them.
     throw SceneError(scene, LineColumn(text, e.byte ? e.byte - 1 : 0),
-                     "malformed JSON: " +
-                         WithTokenCut(colon == std::string::npos ? what : what.substr(colon + 2)));
+                     "malformed JSON: " + WithTokenCut(ParserWords(e.what())));
   } catch (const Json::out_of_range& e) {
     // A number beyond double range (1e999): the parser names the text, not its place.
     const std::string what = e.what();

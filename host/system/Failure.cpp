@@ -18,9 +18,15 @@ Failure::Failure(ExitStatus status, std::string source, std::string place, std::
 Failure::Failure(ExitStatus status, std::string message)
     : Failure(status, {}, {}, std::move(message)) {}
 
-Failure Failure::Usage(std::string message) {
-  Failure failure(kBadInput, std::move(message));
+Failure Failure::Usage(std::string message, std::string command) {
+  Failure failure(kBadInput, std::move(command), {}, std::move(message));
   failure._usage = true;
+  return failure;
+}
+
+Failure Failure::OfCommand(const std::string& command) const {
+  Failure failure = *this;
+  if (_usage && _source.empty()) failure._source = command;
   return failure;
 }
 

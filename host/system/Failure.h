@@ -25,8 +25,12 @@ class Failure : public std::exception {
   // in it (a line and column, or the JSON path of a value); either may be empty.
   Failure(ExitStatus status, std::string source, std::string place, std::string message);
   Failure(ExitStatus status, std::string message);
-  // A bad command line, said with where to find the usage.
-  static Failure Usage(std::string message);
+  // A bad command line, said with where to find the usage; its source is
+  // the command it concerns, if any.
+  static Failure Usage(std::string message, std::string command = "");
+  // The same bad command line, of `command` when it names none yet; other
+  // failures as they are.
+  Failure OfCommand(const std::string& command) const;
   // The same failure, its message followed by ": " and why (why alone when
   // it has no message): how a caller says in advance where and how a
   // failure deep down is to be said.

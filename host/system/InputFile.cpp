@@ -26,7 +26,9 @@ size_t KnownSize(const std::filesystem::path& path) {
 // asking for more than one byte beyond the bound.
 std::string ReadAll(std::istream& in, size_t known, const Failure& failure,
                     const std::optional<InputBound>& bound) {
-  const size_t limit = bound ? bound->bytes : std::numeric_limits<size_t>::max() - 1;
+  // One byte beyond the limit is read to tell a text beyond it.
+  const size_t limit = std::min(bound ? bound->bytes : std::numeric_limits<size_t>::max(),
+                                std::numeric_limits<size_t>::max() - 1);
   if (known > limit) throw bound->tooLarge;
   std::string text(known ? known + 1 : kBlock, '\0');
   size_t size = 0;
@@ -60,6 +62,7 @@ std::string ReadInputFile(const std::string& path, const Failure& failure,
 }
 
 std::string ReadStandardInput(const Failure& failure, const std::optional<InputBound>& bound) {
+  if (StandardInputClosed()) throw failure.Because("standard input is closed");
   return ReadAll(std::cin, 0, failure, bound);
 }
 

@@ -24,9 +24,16 @@ struct InputBound {
 // when it cannot be read.
 std::string ReadInputFile(const std::string& path, const Failure& failure,
                           const std::optional<InputBound>& bound = std::nullopt);
-// The same for the rest of standard input.
+// The same for the rest of standard input; "standard input is closed" is
+// why when the program was started without one.
 std::string ReadStandardInput(const Failure& failure,
                               const std::optional<InputBound>& bound = std::nullopt);
+
+// Notices a standard input closed from the start, and keeps its descriptor
+// taken so that no file the program opens is read as standard input. Called
+// first thing, before any file is opened; called again, answers what it
+// noticed then.
+bool StandardInputClosed();
 
 }  // namespace kevhost
 

@@ -7,11 +7,13 @@
 //   new file has those its folder gives new files (and a read-only target
 //   is refused by the system);
 // - a symbolic link (on Windows a junction too) is followed, and the rule
-//   applies to what it leads to (the link stays a link);
+//   applies to what it leads to (the link stays a link); on POSIX what it
+//   leads to is made when it is missing, and a device behind it
+//   (/dev/stdout) is written through it;
 // - a character device or a named pipe (/dev/null, a terminal, a FIFO; NUL,
 //   CON, a pipe) is written in place, as it is never replaced;
-// - anything else (a directory, a block device, a socket, a link to
-//   nothing) is refused.
+// - anything else (a directory, a block device, a socket; on Windows a link
+//   to nothing) is refused.
 #ifndef OutputFile_h
 #define OutputFile_h
 
@@ -19,8 +21,16 @@
 
 namespace kevhost {
 
-// Throws Failure (trouble) "cannot write PATH: why" when the text could not be written.
+// Throws Failure (trouble) of the file `path`, "cannot write: why", when
+// the text could not be written.
 void WriteOutputFile(const std::string& path, const std::string& text);
+
+// Whether two paths lead to one file (through links too); false when either is missing.
+bool SameFile(const std::string& a, const std::string& b);
+// Whether the path leads to the file or pipe that is standard output
+// (/dev/stdout, or the file it was sent to), which is written there and
+// never replaced.
+bool IsStandardOutput(const std::string& path);
 
 }  // namespace kevhost
 

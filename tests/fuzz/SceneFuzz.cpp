@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
     // Every line of the JSON output must read back as one JSON object.
-    const std::string lines = kevhost::JsonLines(run, "fuzz");
+    const std::string lines = kevhost::JsonLines(run, "fuzz", 1);
     for (size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
          start = end + 1)
       if (!kevhost::Json::accept(lines.substr(start, end - start))) {

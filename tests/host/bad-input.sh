@@ -2,12 +2,13 @@
 # Feeds a bad scene to kevhost's run, check, render, sweep and report, each reading it from
 # standard input, and checks that each exits with status 2, writes nothing on
 # standard output, writes no picture, and says on standard error exactly the
-# expected message. A scene whose fault shows only once its requests have
-# run (--running) is not given to check, which runs none; the Windows build
-# (KEVHOST_SYSTEM=windows) has no sweep to ask.
+# expected message (the whole line, as said of standard input: "<stdin>:2:15:
+# error: ..." or "<stdin>: error: PATH: ..."). A scene whose fault shows only
+# once its requests have run (--running) is not given to check, which runs
+# none; the Windows build (KEVHOST_SYSTEM=windows) has no sweep to ask.
 # Usage: bad-input.sh KEVHOST SCENE MESSAGE_FILE [--running]
 set -uo pipefail
-kevhost=$1 scene=$2 message="kevhost: <stdin>: $(cat "$3")" running=${4:-}
+kevhost=$1 scene=$2 message=$(cat "$3") running=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0

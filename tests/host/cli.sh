@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The command line as a user meets it: help and version on standard output
-# with status 0, usage errors on standard error with status 2 and nothing on
-# standard output, the module chosen by --module or $QOR_KEV_MODULE, several
-# scenes in one run, check --json, the picture on standard output, and (but
-# on Windows) the sweep's --request range and summary record.
+# with status 0, the usage first; usage errors in the project's own words on
+# standard error with status 2 and nothing on standard output, pointing to
+# the command's help; the module chosen by --module or $QOR_KEV_MODULE;
+# several scenes in one run, each record with its place on the command line;
+# check --json and registrations --json; counts in the singular and plural;
+# the picture on standard output; --expect's statuses; and (but on
+# Windows) the sweep's --request range and summary record.
 # Usage: cli.sh KEVHOST MODULE VERSION SCENES
 set -uo pipefail
 kevhost=$1 module=$2 version=$3 scenes=$4
@@ -16,7 +19,11 @@ failed=0
 # arguments. Patterns are extended regular expressions over the whole text.
 expect() {
   local status=$1 out=$2 err=$3; shift 3
-  (cd "$scenes" && "$kevhost" "$@") >"$work/out" 2>"$work/err"
+  if [ "${!#}" = '<&-' ]; then
+    (cd "$scenes" && "$kevhost" "${@:1:$#-1}" <&-) >"$work/out" 2>"$work/err"
+  else
+    (cd "$scenes" && "$kevhost" "$@") >"$work/out" 2>"$work/err"
+  fi
   local got=$?
   local what="kevhost $*"
   [ "$got" -eq "$status" ] || { echo "$what: exit status $got, expected $status"; failed=1; }
@@ -30,29 +37,48 @@ expect() {
   done
 }
 
-usage="Try 'kevhost --help' for more information"
-# Help and version.
-expect 0 "^kevhost loads the module.*Usage: kevhost .*run .*check .*render .*registrations .*help " - --help
-expect 0 "^kevhost loads the module.*Usage: kevhost " - -h
-expect 0 "^kevhost loads the module.*Usage: kevhost " - help
-expect 0 "Usage: kevhost run .*--json.*--dev-stage" - help run
-expect 0 "Usage: kevhost render .*-o,--output" - render --help
-expect 0 "Usage: kevhost check .*--json" - check -h
-expect 0 "^$version $" - --version
-# Usage errors.
-expect 2 - "no command given.*$usage"
-expect 2 - "not expected: bogus.*$usage"  bogus
-expect 2 - "--bogus.*$usage" run --bogus
-expect 2 - "--output is required.*$usage" render views.json
-expect 2 - "scenes is required.*$usage" check
-expect 2 - "read only once.*$usage" run - -
-expect 2 - "bogus not in.*$usage" help bogus
+try="Try 'kevhost --help' for more information."
+try_command() { echo "Try 'kevhost help $1' for more information."; }
+# Help and version: the usage first, the global options and the exit status in every command's help.
+expect 0 "^Usage: kevhost \[--module PATH\] COMMAND .*kevhost loads the module.*Commands: .*run .*check .*render .*registrations .*help .*Exit status:" - --help
+expect 0 "^Usage: kevhost " - -h
+expect 0 "^Usage: kevhost " - help
+expect 0 "^Usage: kevhost \[--module PATH\] run \[SCENE\.\.\.\].*--json.*--dev-stage.*--module PATH.*Exit status:.*--expect" - help run
+expect 0 "^Usage: kevhost \[--module PATH\] render SCENE .*-o,--output.*--module PATH" - render --help
+expect 0 "^Usage: kevhost \[--module PATH\] check SCENE\.\.\. .*--json.*--module PATH" - check -h
+expect 0 "^Usage: kevhost help \[COMMAND\]" - help help
+expect 0 "^kevhost \(QORDfuKEVUI\) $version Copyright \(c\) 2026 The QORDfuKEVUI developers License: MIT .*NO WARRANTY" - --version
+# Usage errors, in the project's words, with a suggestion for what was mistyped.
+expect 2 - "^kevhost: error: no command given $try $"
+expect 2 - "^kevhost: error: unknown command 'bogus' $try $" bogus
+expect 2 - "^kevhost: error: unknown command 'rnu'; did you mean 'run'\? $try $" rnu
+expect 2 - "^kevhost: error: unknown option '--bogus' $try $" --bogus
+expect 2 - "^kevhost: error: run: unknown option '--bogus' $(try_command run) $" run --bogus
+expect 2 - "^kevhost: error: run: unknown option '--jsn'; did you mean '--json'\? $(try_command run) $" run --jsn
+expect 2 - "^kevhost: error: unknown option '--mod'; did you mean '--module'\? $try $" --mod x run
+expect 2 - "^kevhost: error: unknown command 'regist'; did you mean 'registrations'\? $try $" regist
+expect 2 - "^kevhost: error: render: the option -o \(--output\) is required $(try_command render) $" render views.json
+expect 2 - "^kevhost: error: check: a SCENE is required $(try_command check) $" check
+expect 2 - "^kevhost: error: render: one SCENE only: 'b.json' is one too many $(try_command render) $" render a.json b.json -o x.svg
+expect 2 - "^kevhost: error: registrations: 'x' is not expected: the command takes no argument $(try_command registrations) $" registrations x
+expect 2 - "^kevhost: error: run: the option --expect needs a value \(FILE.jsonl\) $(try_command run) $" run --expect
+expect 2 - "^kevhost: error: run: the option --expect needs a value \(FILE.jsonl\) $(try_command run) $" run --expect=
+expect 2 - "^kevhost: error: run: the option --json takes no value $(try_command run) $" run --json=x
+expect 2 - "^kevhost: error: render: the option -o \(--output\) is given more than once $(try_command render) $" render views.json -o a.svg --output=b.svg
+expect 2 - "^kevhost: error: run: the option --module is given more than once $(try_command run) $" --module a run --module b
+expect 0 '^\{"record":"request","scene":"views.json"' - run --json views.json --json
+expect 2 - "^kevhost: error: the option --module needs a value \(PATH\) $try $" --module
+expect 2 - "^kevhost: error: run: standard input \(-\) can be read only once $(try_command run) $" run - -
+expect 2 - "^kevhost: error: sweep: --mode is transient, persistent or both, not 'x' $(try_command sweep) $" sweep --mode x
+expect 2 - "^kevhost: error: sweep: --jobs is a number of runs from 1 to 4096, not '0' $(try_command sweep) $" sweep -j 0
+expect 2 - "^kevhost: error: help: unknown command 'bogus' $(try_command help) $" help bogus
+expect 2 - "^kevhost: error: help: unknown command 'rnu'; did you mean 'run'\? $(try_command help) $" help rnu
 # sweep --request: a request of the scene, the range said for anything else;
 # a sweep's JSON Lines end with the summary, also when there are no runs. The
 # Windows build (KEVHOST_SYSTEM=windows) has no sweep.
 if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
   for request in 0 -1 abc 1.5 31; do
-    expect 2 - "^kevhost: --request $request: give a request from 1 to 30 \\(default scene has 30 requests\\) $usage" \
+    expect 2 - "^kevhost: error: sweep: --request $request: give a request from 1 to 30 \\(default scene has 30 requests\\) $(try_command sweep) $" \
       sweep --request="$request"
   done
   echo '{"objects": [], "requests": []}' >"$work/empty.json"
@@ -60,24 +86,46 @@ if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
     sweep "$work/empty.json" --json
 fi
 # The module: --module before or after the command, over $QOR_KEV_MODULE.
-expect 1 - "cannot load the module /no/such/module.so" --module /no/such/module.so registrations
-expect 1 - "cannot load the module /no/such/module.so" registrations --module /no/such/module.so
-QOR_KEV_MODULE=/no/such/env.so expect 1 - "cannot load the module /no/such/env.so" registrations
-QOR_KEV_MODULE=/no/such/env.so expect 0 "^1	QOR" - registrations --module "$module"
-# Several scenes: each result tagged with its scene; a bad scene among them
-# gets its message and no output, and the others still run.
-expect 0 '"scene":"menus-no-settings.json".*"record":"summary","scene":"menus-no-settings.json".*"scene":"context-elsewhere.json".*"record":"summary","scene":"context-elsewhere.json"' - \
+expect 1 - "^/no/such/module.so: error: cannot load the module: " --module /no/such/module.so registrations
+expect 1 - "^/no/such/module.so: error: cannot load the module: " registrations --module /no/such/module.so
+QOR_KEV_MODULE=/no/such/env.so expect 1 - "^/no/such/env.so: error: cannot load the module: " registrations
+QOR_KEV_MODULE=/no/such/env.so expect 0 "^#	class or interface	interface registered	creation function or framework 1	QOR" - registrations --module "$module"
+# registrations --json: a record per registration.
+expect 0 '^\{"record":"registration","row":1,"kind":"extension","class":"QOR3DMTooltipItemDmtDoc","interface":"QORI3DMTooltipItem","creation":"CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemDmtDoc"\} .*\{"record":"registration","row":20,"kind":"identifier","interface":"QORITPSView","framework":"QORTPSBaseUseItf"\} ' - registrations --json
+# Several scenes: each result tagged with its scene and its place on the
+# command line; a bad scene among them gets its message and no output, and
+# the others still run.
+expect 0 '"scene":"menus-no-settings.json","position":1,.*"record":"summary","scene":"menus-no-settings.json","position":1,.*"scene":"context-elsewhere.json","position":2,.*"record":"summary","scene":"context-elsewhere.json","position":2,' - \
   run menus-no-settings.json context-elsewhere.json --json
-expect 2 '^\{"record":"request","scene":"menus-no-settings.json".*"record":"summary","scene":"context-elsewhere.json",[^}]*\},[^}]*\} $' \
-  "^kevhost: no-such.json: cannot read the scene: No such file or directory $" \
+expect 0 '"record":"summary","scene":"menus-no-settings.json","position":1,.*"record":"summary","scene":"menus-no-settings.json","position":2,' - \
+  run menus-no-settings.json menus-no-settings.json --json
+expect 2 '^\{"record":"request","scene":"menus-no-settings.json","position":1,.*"record":"summary","scene":"context-elsewhere.json","position":3,[^}]*\},[^}]*\} $' \
+  "^no-such.json: error: cannot read the scene: No such file or directory $" \
   run menus-no-settings.json no-such.json context-elsewhere.json --json
-expect 0 "^scene menus-no-settings.json .*summary: 1 requests .*scene context-elsewhere.json .*summary: 1 requests" - \
+expect 0 "^scene menus-no-settings.json .*summary: 1 request \(1 E_UNEXPECTED\), 1 assertion, 0 printed lines, 0 effects .*scene context-elsewhere.json .*summary: 1 request " - \
   run menus-no-settings.json context-elsewhere.json
+# Standard input that cannot be read is said as such. (Wine gives a Windows
+# program a standard input of its own when it was started without one.)
+if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  expect 2 - "^<stdin>: error: cannot read the scene: standard input is closed $" run - '<&-'
+fi
 # check --json: a record per scene, its fault included, status 2 when one is bad.
-expect 0 '^\{"scene":"views.json","fine":true,"objects":13,"tooltips":0,"requests":24\} $' - check views.json --json
-expect 2 '^\{"scene":"views.json","fine":true.*\} \{"scene":"no-such.json","fine":false,"place":null,"message":"cannot read the scene: No such file or directory"\} $' - \
+expect 0 '^\{"record":"check","scene":"views.json","position":1,"fine":true,"objects":13,"tooltips":0,"requests":24\} $' - check views.json --json
+expect 2 '^\{"record":"check","scene":"views.json","position":1,"fine":true.*\} \{"record":"check","scene":"no-such.json","position":2,"fine":false,"place":null,"message":"cannot read the scene: No such file or directory"\} $' - \
   check views.json no-such.json --json
+expect 0 '^\{"record":"check","scene":"views.json","position":1,.*\{"record":"check","scene":"views.json","position":2,' - check views.json views.json --json
 expect 0 "^views.json: 13 objects, 0 tooltip items, 24 requests: fine $" - check views.json
-# The picture on standard output.
+expect 0 "^menus-no-settings.json: 1 object, 0 tooltip items, 1 request: fine $" - check menus-no-settings.json
+# The picture on standard output; the page of the default scene without a scene.
 expect 0 "^<svg .*</svg> $" - render views.json -o -
+expect 0 "^<!DOCTYPE html>.*<h1>default scene</h1>" - report -o -
+# --expect: 1 for differences only, 2 when the comparison could not be made.
+expect 0 - - run menus-no-settings.json --expect menus-no-settings.expected
+expect 1 "^menus.expected:1: error: " "^menus.expected: error: [0-9]+ records differ from the run $" run menus-no-settings.json --expect menus.expected
+expect 2 - "^no-such.expected: error: cannot read: No such file or directory $" run menus-no-settings.json --expect no-such.expected
+printf '{"record": "summary"}\n{"é": x}\n' >"$work/bad.jsonl"
+expect 2 - "^$work/bad.jsonl:2:7: error: not JSON Lines: syntax error while parsing value - invalid literal; last read: '\"é\": x' $" \
+  run menus-no-settings.json --expect "$work/bad.jsonl"
+expect 2 - "^/no/such/module.so: error: cannot load the module: " run menus-no-settings.json --expect menus-no-settings.expected --module /no/such/module.so
+expect 2 - "^no-such.json: error: cannot read the scene" run no-such.json --expect menus-no-settings.expected
 exit $failed

@@ -23,24 +23,30 @@ expect() {
   fi
 }
 
-nul="line 1, column 1: malformed JSON: a NUL byte"
+nul="1:1: error: malformed JSON: a NUL byte"
 # The Windows build (KEVHOST_SYSTEM=windows) has no /dev/zero to open; its
 # standard input can be one.
 if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
-  expect 2 "^kevhost: /dev/zero: $nul$" "$kevhost" check /dev/zero
-  expect 2 "^kevhost: /dev/zero: $nul$" "$kevhost" run /dev/zero
+  expect 2 "^/dev/zero:$nul$" "$kevhost" check /dev/zero
+  expect 2 "^/dev/zero:$nul$" "$kevhost" run /dev/zero
 fi
-expect 2 "^kevhost: <stdin>: $nul$" sh -c '"$1" run - </dev/zero' sh "$kevhost"
+expect 2 "^<stdin>:$nul$" sh -c '"$1" run - </dev/zero' sh "$kevhost"
 
-larger="the scene is larger than $((size - 1)) bytes (--max-scene-size raises the limit)"
-expect 2 "^kevhost: $scene: $larger$" "$kevhost" --max-scene-size $((size - 1)) check "$scene"
-expect 2 "^kevhost: <stdin>: $larger$" sh -c '"$1" check --max-scene-size "$2" - <"$3"' \
+larger="error: the scene is larger than $((size - 1)) bytes (--max-scene-size raises the limit)"
+expect 2 "^$scene: $larger$" "$kevhost" --max-scene-size $((size - 1)) check "$scene"
+expect 2 "^<stdin>: $larger$" sh -c '"$1" check --max-scene-size "$2" - <"$3"' \
   sh "$kevhost" $((size - 1)) "$scene"
-expect 2 "^kevhost: <stdin>: $larger$" sh -c 'cat "$3" | "$1" check --max-scene-size "$2" -' \
+expect 2 "^<stdin>: $larger$" sh -c 'cat "$3" | "$1" check --max-scene-size "$2" -' \
   sh "$kevhost" $((size - 1)) "$scene"
 # A scene of exactly the limit is read, and units count in 1024s.
 expect 0 "" "$kevhost" --max-scene-size "$size" check "$scene"
 expect 0 "" sh -c 'cat "$3" | "$1" --max-scene-size "$2" check -' sh "$kevhost" "$size" "$scene"
 expect 2 "larger than 1024 bytes" "$kevhost" --max-scene-size 1K check "$scene"
-expect 2 "could not be converted" "$kevhost" --max-scene-size 1.5K check "$scene"
+for size in 1.5K -1 1X K 1bk 99999999999999999999; do
+  expect 2 "^kevhost: error: --max-scene-size is a size in bytes, or with a unit (K, M, G), not '$size'" \
+    "$kevhost" --max-scene-size="$size" check "$scene"
+done
+expect 2 "larger than 2048 bytes" "$kevhost" --max-scene-size 2kib check "$scene"
+# The largest size there is reads the scene, in the time given.
+expect 0 "" "$kevhost" --max-scene-size 18446744073709551615 check "$scene"
 exit $failed

@@ -38,8 +38,8 @@ fi
 expect() {
   "$kevhost" check "$1" >/dev/null 2>"$work/err"
   local status=$?
-  if [ "$status" -ne 2 ] || [ "$(cat "$work/err")" != "kevhost: $1: $2" ]; then
-    echo "check of $1: exit status $status, said:"; cat "$work/err"; echo "expected: kevhost: $1: $2"
+  if [ "$status" -ne 2 ] || [ "$(cat "$work/err")" != "$1: error: $2" ]; then
+    echo "check of $1: exit status $status, said:"; cat "$work/err"; echo "expected: $1: error: $2"
     failed=1
   fi
 }

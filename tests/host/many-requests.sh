@@ -19,8 +19,8 @@ cd "$work"
 } >many.json
 {
   for ((i = 1; i <= count; ++i)); do
-    echo "{\"record\":\"request\",\"scene\":\"many.json\",\"request\":$i,\"object\":\"tip\",\"interface\":\"QORI3DMTooltipItemLink\",\"operation\":\"OpenLink\",\"result\":\"S_OK\",\"hresult\":0,\"out\":{},\"assertions\":[],\"effects\":{\"actions\":[{\"operation\":\"QORIPLMDmtFile::ResolveFilePath\",\"detail\":\"/plm/notes.pdf mode=0\"},{\"operation\":\"QORImmDocViewerServices::OpenFileInEditor\",\"detail\":\"/vault/notes.pdf\"}]},\"printed\":[]}"
+    echo "{\"record\":\"request\",\"scene\":\"many.json\",\"position\":1,\"request\":$i,\"object\":\"tip\",\"interface\":\"QORI3DMTooltipItemLink\",\"operation\":\"OpenLink\",\"result\":\"S_OK\",\"hresult\":0,\"out\":{},\"assertions\":[],\"effects\":{\"actions\":[{\"operation\":\"QORIPLMDmtFile::ResolveFilePath\",\"detail\":\"/plm/notes.pdf mode=0\"},{\"operation\":\"QORImmDocViewerServices::OpenFileInEditor\",\"detail\":\"/vault/notes.pdf\"}]},\"printed\":[]}"
   done
-  echo "{\"record\":\"summary\",\"scene\":\"many.json\",\"requests\":$count,\"results\":{\"S_OK\":$count},\"valueAnswers\":0,\"assertions\":0,\"printed\":0,\"effects\":$((2 * count))}"
+  echo "{\"record\":\"summary\",\"scene\":\"many.json\",\"position\":1,\"requests\":$count,\"results\":{\"S_OK\":$count},\"valueAnswers\":0,\"assertions\":0,\"printed\":0,\"effects\":$((2 * count))}"
 } >expected
 "$kevhost" run many.json --expect expected

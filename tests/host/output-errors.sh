@@ -26,7 +26,7 @@ for command in "${commands[@]}"; do
       pipe) (trap '' PIPE && cd "$scenes" && "$kevhost" $command >&4 2>"$work/err") ;;
     esac
     status=$?
-    if [ "$status" -ne 1 ] || ! grep -q "^kevhost: cannot write standard output: " "$work/err"; then
+    if [ "$status" -ne 1 ] || ! grep -q "^kevhost: error: cannot write standard output: " "$work/err"; then
       echo "kevhost $command, output $target: exit status $status, standard error:"; cat "$work/err"; failed=1
     fi
   done

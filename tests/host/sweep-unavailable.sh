@@ -16,7 +16,7 @@ for command in "sweep $scene" "sweep $work/no-such-scene.json" "report $scene --
   status=$?
   [ "$status" -eq 1 ] || { echo "kevhost $command: exit status $status, expected 1"; failed=1; }
   [ -s "$work/out" ] && { echo "kevhost $command wrote on standard output:"; cat "$work/out"; failed=1; }
-  grep -q "^kevhost: $what: the Windows build has no sweep " "$work/err" ||
+  grep -q "^kevhost: error: $what: the Windows build has no sweep " "$work/err" ||
     { echo "kevhost $command said:"; cat "$work/err"; failed=1; }
   [ -e "$work/page.html" ] && { echo "kevhost $command wrote a page"; failed=1; }
 done

@@ -78,6 +78,12 @@ add_test(NAME host_render_default
 add_test(NAME host_command_line
          COMMAND ${QOR_HOST_TEST_DIR}/cli.sh ${QOR_KEVHOST} $<TARGET_FILE:QORDfuKEVUI> ${PROJECT_VERSION}
                  ${QOR_HOST_TEST_DIR}/scenes)
+add_test(NAME host_only_the_module
+         COMMAND ${QOR_HOST_TEST_DIR}/module-check.sh ${QOR_KEVHOST} $<TARGET_FILE:QORDfuKEVUI>
+                 $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/scenes)
+add_test(NAME host_text_shown_as_is COMMAND ${QOR_HOST_TEST_DIR}/shown-as-is.sh ${QOR_KEVHOST})
+add_test(NAME host_docs_examples
+         COMMAND ${QOR_HOST_TEST_DIR}/docs-examples.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR})
 add_test(NAME host_usage_in_readme
          COMMAND ${QOR_HOST_TEST_DIR}/readme-usage.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR}/README.md)
 add_test(NAME host_input_bounds

@@ -13,7 +13,7 @@ namespace kevhost {
 namespace {
 
 Failure CannotWrite(const std::string& path, const std::string& why) {
-  return Failure(kTrouble, "cannot write " + path + ": " + why);
+  return Failure(kTrouble, path, "", "cannot write: " + why);
 }
 
 class Handle {
@@ -101,7 +101,37 @@ std::wstring FinalPath(HANDLE target) {
   }
 }
 
+// The volume and the index of the file a handle is open on; false when the
+// handle is none or the system says nothing of it.
+bool Identity(HANDLE file, BY_HANDLE_FILE_INFORMATION& info) {
+  return file != INVALID_HANDLE_VALUE && file != nullptr && GetFileInformationByHandle(file, &info);
+}
+
+bool Same(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// The identity of the file at `path`, links followed.
+bool IdentityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+  Handle file(CreateFileW(Wide(path).c_str(), 0,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return Identity(file.Get(), info);
+}
+
 }  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION first{}, second{};
+  return IdentityOf(a, first) && IdentityOf(b, second) && Same(first, second);
+}
+
+bool IsStandardOutput(const std::string& path) {
+  BY_HANDLE_FILE_INFORMATION target{}, out{};
+  return IdentityOf(path, target) && Identity(GetStdHandle(STD_OUTPUT_HANDLE), out) &&
+         Same(target, out);
+}
 
 void WriteOutputFile(const std::string& path, const std::string& text) {
   const std::wstring wide = Wide(path);

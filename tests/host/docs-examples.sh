@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The docs' examples are files under docs/examples/, and what the docs show is
+# what those files hold and what kevhost makes of them:
+# - every fenced block of docs/*.md follows a line
+#   "<!-- example: FILE [FILTER] -->" and holds, value for value, what the jq
+#   FILTER (default ".") gives of FILE; a "jsonl" block holds one whole
+#   record per line;
+# - every scene docs/examples/NAME.json passes `kevhost check`; with
+#   NAME.expected, `kevhost run NAME.json --expect NAME.expected` (extra
+#   arguments from NAME.args) finds no difference; with NAME.fault.jsonl,
+#   each of its records is one that `kevhost sweep NAME.json --json` prints.
+# Usage: docs-examples.sh KEVHOST SOURCE_DIR
+set -uo pipefail
+kevhost=$1 source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "$1"; failed=1; }
+
+# Each fenced block as MARKER-LINE-NUMBER, FILE, FILTER, LANGUAGE and its text,
+# written to $work/blocks/DOC-N.{meta,text}.
+mkdir "$work/blocks"
+for doc in "$source"/docs/*.md; do
+  awk -v out="$work/blocks/$(basename "$doc" .md)" -v doc="${doc#"$source"/}" '
+    /^<!-- example: .* -->$/ { marker = $0; markerLine = NR; next }
+    /^```/ && !inside {
+      inside = 1; n++
+      language = substr($0, 4)
+      text = out "-" n ".text"
+      printf "" >text
+      if (marker == "" || markerLine != NR - 1) { print doc ":" NR ": a fenced block without an example marker" >(out "-" n ".meta"); next }
+      sub(/^<!-- example: /, "", marker); sub(/ -->$/, "", marker)
+      file = marker; filter = "."
+      if (index(marker, " ")) { file = substr(marker, 1, index(marker, " ") - 1); filter = substr(marker, index(marker, " ") + 1) }
+      printf "%s\t%s\t%s\t%s\n", doc ":" NR, file, filter, language >(out "-" n ".meta")
+      marker = ""
+      next
+    }
+    /^```/ && inside { inside = 0; next }
+    inside { print >>text }
+  ' "$doc"
+done
+
+blocks=0
+for meta in "$work"/blocks/*.meta; do
+  [ -e "$meta" ] || continue
+  blocks=$((blocks + 1))
+  IFS=$'\t' read -r place file filter language <"$meta"
+  if [ -z "$file" ]; then fail "$place"; continue; fi
+  text=${meta%.meta}.text
+  [ -f "$source/$file" ] || { fail "$place: $file does not exist"; continue; }
+  if [ "$language" = jsonl ]; then
+    while IFS= read -r line; do
+      [ -z "$line" ] || jq -e . >/dev/null 2>&1 <<<"$line" || fail "$place: not one record per line: $line"
+    done <"$text"
+  fi
+  if ! jq -S . <"$text" >"$work/shown" 2>"$work/error"; then
+    fail "$place: the block is not JSON: $(cat "$work/error")"
+    continue
+  fi
+  jq -S "$filter" <"$source/$file" >"$work/held" || { fail "$place: jq $filter $file failed"; continue; }
+  diff -u "$work/held" "$work/shown" >"$work/diff" ||
+    fail "$place: the block differs from $filter of $file (- the file, + the block):
+$(cat "$work/diff")"
+done
+[ "$blocks" -gt 0 ] || fail "no fenced block found in docs/*.md"
+
+cd "$source/docs/examples" || exit 1
+for scene in *.json; do
+  name=${scene%.json}
+  "$kevhost" check "$scene" >"$work/out" 2>&1 || fail "kevhost check $scene: $(cat "$work/out")"
+  if [ -f "$name.expected" ]; then
+    args=()
+    [ -f "$name.args" ] && read -r -a args <"$name.args"
+    "$kevhost" run "$scene" --expect "$name.expected" "${args[@]}" >"$work/out" 2>&1 ||
+      fail "kevhost run $scene --expect $name.expected ${args[*]}: $(cat "$work/out")"
+  fi
+  # The Windows build (KEVHOST_SYSTEM=windows) has no sweep to ask.
+  if [ -f "$name.fault.jsonl" ] && [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+    "$kevhost" sweep "$scene" --json | jq -S -c . >"$work/faults"
+    while IFS= read -r record; do
+      grep -qxF -- "$(jq -S -c . <<<"$record")" "$work/faults" ||
+        fail "kevhost sweep $scene --json prints no record $record"
+    done <"$name.fault.jsonl"
+  fi
+done
+exit $failed

@@ -30,7 +30,7 @@ size_t SceneIds::SlotOf(std::string_view id, uint32_t hash) const {
   const size_t mask = _slots.size() - 1;
   size_t slot = hash & mask;
   while (_slots[slot].number != kNone &&
-         (_slots[slot].hash != hash || _ids[_slots[slot].number] != id))
+         (_slots[slot].hash != hash || !SameText(_ids[_slots[slot].number], id)))
     slot = (slot + 1) & mask;
   return slot;
 }

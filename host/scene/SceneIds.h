@@ -5,6 +5,8 @@
 #ifndef SceneIds_h
 #define SceneIds_h
 
+#include "SceneValues.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,7 @@ class SceneIds {
   // The same, the number `guess` tried first: one the caller expects, as
   // the requests of a large scene mostly name the objects in their order.
   uint32_t Find(std::string_view id, uint32_t guess) const {
-    return guess < _ids.size() && _ids[guess] == id ? guess : Find(id);
+    return guess < _ids.size() && SameText(_ids[guess], id) ? guess : Find(id);
   }
   size_t Size() const { return _ids.size(); }
 

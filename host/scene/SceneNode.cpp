@@ -80,7 +80,7 @@ Node Node::operator[](std::string_view key) const {
 void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
   for (const auto& [key, value] : Members()) {
     bool known = false;
-    for (std::string_view k : keys) known = known || key == k;
+    for (std::string_view k : keys) known = known || SameText(key, k);
     if (!known) value.Fail("unknown key " + Quoted(std::string(key)));
   }
 }

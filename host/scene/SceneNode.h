@@ -85,7 +85,7 @@ class Node {
   }
   uint32_t Find(std::string_view key) const {
     for (uint32_t at = _index + 1, end = _tape->End(_index); at < end; at = _tape->End(at))
-      if (KeyOf(at) == key) return at;
+      if (SameText(KeyOf(at), key)) return at;
     return SceneTape::kNone;
   }
   void Require(bool ok, const char* what) const;

@@ -141,7 +141,7 @@ class Reader {
   // same order, so the key last met at this depth and place is tried first.
   uint32_t KeyFor(std::string_view text, int depth, uint32_t place) {
     uint32_t* recent = place < kRecentPlaces ? &_recent[depth][place] : nullptr;
-    if (recent && *recent && _strings.KeyText(*recent) == text) return *recent;
+    if (recent && *recent && SameText(_strings.KeyText(*recent), text)) return *recent;
     const uint32_t key = _strings.Key(text);
     if (recent) *recent = key;
     return key;

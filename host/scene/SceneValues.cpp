@@ -47,7 +47,7 @@ uint64_t SceneStrings::Add(std::string_view text) {
 uint32_t SceneStrings::Slot(std::string_view text) const {
   const uint32_t mask = static_cast<uint32_t>(_keyTable.size()) - 1;
   uint32_t slot = Hash(text) & mask;
-  while (_keyTable[slot] && KeyText(_keyTable[slot]) != text) slot = (slot + 1) & mask;
+  while (_keyTable[slot] && !SameText(KeyText(_keyTable[slot]), text)) slot = (slot + 1) & mask;
   return slot;
 }
 

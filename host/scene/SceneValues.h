@@ -8,12 +8,33 @@
 #define SceneValues_h
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kevhost {
+
+// Whether two texts are the same bytes. Keys and ids are short and compared
+// at every lookup: up to 16 bytes they are compared as a few words in
+// place, without a call to the library.
+inline bool SameText(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+  const auto same = [&a, &b](auto word, size_t at) {
+    decltype(word) x, y;
+    std::memcpy(&x, a.data() + at, sizeof x);
+    std::memcpy(&y, b.data() + at, sizeof y);
+    return x == y;
+  };
+  if (n >= 8) return same(uint64_t(), 0) && same(uint64_t(), n - 8);
+  if (n >= 4) return same(uint32_t(), 0) && same(uint32_t(), n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 
 // The kinds of value, as the JSON text tells them apart: a number written
 // without fraction or exponent is an integer when it fits 64 bits (signed

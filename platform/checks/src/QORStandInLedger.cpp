@@ -14,7 +14,7 @@
 #include <map>
 #include <new>
 #include <sstream>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -22,20 +22,90 @@ struct Entry {
   const char* fixedName;         // null: the object names itself through IsA()
   const QORBaseUnknown* object;  // when fixedName is null
   const int32_t* refs;
-  uint64_t born;  // order of entry, for listings
-  bool dying;
+  uint64_t born : 63;  // order of entry, for listings
+  uint64_t dying : 1;
+};
+
+// The live entries by address: open addressing with linear probing, at most
+// three quarters full, an entry removed by moving back those after it, so
+// that entering and leaving allocate nothing but when the table grows (an
+// object and each of its extensions are entered as they are made).
+class LiveTable {
+ public:
+  Entry* Find(const void* key) {
+    if (_slots.empty()) return nullptr;
+    for (size_t i = Home(key);; i = Next(i)) {
+      if (_slots[i].key == key) return &_slots[i].entry;
+      if (!_slots[i].key) return nullptr;
+    }
+  }
+  // Enters the entry, in place of one of the same address.
+  void Put(const void* key, const Entry& entry) {
+    if (4 * (_count + 1) > 3 * _slots.size()) Grow();
+    size_t i = Home(key);
+    while (_slots[i].key && _slots[i].key != key) i = Next(i);
+    _count += !_slots[i].key;
+    _slots[i] = {key, entry};
+  }
+  void Erase(const void* key) {
+    if (_slots.empty()) return;
+    size_t hole = Home(key);
+    while (_slots[hole].key != key) {
+      if (!_slots[hole].key) return;
+      hole = Next(hole);
+    }
+    // Each entry after the hole that may not stay where it is fills it.
+    for (size_t i = Next(hole); _slots[i].key; i = Next(i)) {
+      const size_t home = Home(_slots[i].key);
+      const bool stays = hole < i ? hole < home && home <= i : hole < home || home <= i;
+      if (!stays) {
+        _slots[hole] = _slots[i];
+        hole = i;
+      }
+    }
+    _slots[hole].key = nullptr;
+    --_count;
+  }
+  size_t Size() const { return _count; }
+  template <class Visit>
+  void Each(const Visit& visit) const {
+    for (const Slot& s : _slots)
+      if (s.key) visit(s.entry);
+  }
+
+ private:
+  struct Slot {
+    const void* key;  // null: empty
+    Entry entry;
+  };
+  // Objects made one after another lie side by side, and so do their slots:
+  // a run of requests touches a few lines of the table, not one at random each.
+  size_t Home(const void* key) const {
+    return static_cast<size_t>(reinterpret_cast<uintptr_t>(key) >> 4) & (_slots.size() - 1);
+  }
+  size_t Next(size_t i) const { return (i + 1) & (_slots.size() - 1); }
+  void Grow() {
+    std::vector<Slot> old(_slots.empty() ? 1024 : 2 * _slots.size(), Slot{nullptr, {}});
+    old.swap(_slots);
+    _count = 0;
+    for (const Slot& s : old)
+      if (s.key) Put(s.key, s.entry);
+  }
+
+  std::vector<Slot> _slots;
+  size_t _count = 0;
 };
 
 // Never destroyed: objects may leave the ledger during the process's exit.
-std::unordered_map<const void*, Entry>& Live() {
-  static auto* live = new std::unordered_map<const void*, Entry>;
+LiveTable& Live() {
+  static auto* live = new LiveTable;
   return *live;
 }
 uint64_t g_born = 0;
 
 void Enter(const void* key, Entry entry) {
   entry.born = ++g_born;
-  Live()[key] = entry;
+  Live().Put(key, entry);
 }
 
 const char* NameOf(const Entry& e) { return e.fixedName ? e.fixedName : e.object->IsA(); }
@@ -62,25 +132,25 @@ GeometryHeader g_geometry{&g_geometry, &g_geometry, nullptr, kLive};  // sentine
 namespace QORStandInChecks {
 
 void ObjectBorn(const QORBaseUnknown* object, const int32_t* refs) {
-  Enter(object, {nullptr, object, refs, 0, false});
+  Enter(object, {nullptr, object, refs, 0, 0});
 }
 
-void ObjectGone(const QORBaseUnknown* object) { Live().erase(object); }
+void ObjectGone(const QORBaseUnknown* object) { Live().Erase(object); }
 
 void PlainBorn(const void* object, const char* className, const int32_t* refs) {
-  Enter(object, {className, nullptr, refs, 0, false});
+  Enter(object, {className, nullptr, refs, 0, 0});
 }
 
-void PlainGone(const void* object) { Live().erase(object); }
+void PlainGone(const void* object) { Live().Erase(object); }
 
 void CheckLive(const void* object, const char* operation) {
-  if (Live().count(object) == 0) QORStandInFatal(operation, "an object already destroyed");
+  if (!Live().Find(object)) QORStandInFatal(operation, "an object already destroyed");
 }
 
 bool BeginDestruction(const void* object) {
-  const auto found = Live().find(object);
-  if (found == Live().end() || found->second.dying) return false;
-  found->second.dying = true;
+  Entry* found = Live().Find(object);
+  if (!found || found->dying) return false;
+  found->dying = 1;
   return true;
 }
 
@@ -114,8 +184,8 @@ void GeometryFree(void* p, const char* kind) {
 
 std::vector<LedgerEntry> LiveInOrder() {
   std::vector<const Entry*> entries;
-  entries.reserve(Live().size());
-  for (const auto& [key, entry] : Live()) entries.push_back(&entry);
+  entries.reserve(Live().Size());
+  Live().Each([&entries](const Entry& entry) { entries.push_back(&entry); });
   std::sort(entries.begin(), entries.end(),
             [](const Entry* a, const Entry* b) { return a->born < b->born; });
   std::vector<LedgerEntry> live;
@@ -125,7 +195,7 @@ std::vector<LedgerEntry> LiveInOrder() {
 }
 
 void VisitLive(const std::function<void(const LedgerEntry&)>& visit) {
-  for (const auto& [key, e] : Live()) visit({NameOf(e), e.object, e.refs ? *e.refs : 0});
+  Live().Each([&visit](const Entry& e) { visit({NameOf(e), e.object, e.refs ? *e.refs : 0}); });
 }
 
 std::vector<const char*> LiveGeometryKinds() {
@@ -152,12 +222,12 @@ std::vector<std::string> LiveGeometry() {
 }
 
 size_t LiveCount() {
-  size_t count = Live().size();
+  size_t count = Live().Size();
   for (const GeometryHeader* h = g_geometry.next; h != &g_geometry; h = h->next) ++count;
   return count;
 }
 
-bool AuditClean() { return Live().empty() && g_geometry.next == &g_geometry; }
+bool AuditClean() { return Live().Size() == 0 && g_geometry.next == &g_geometry; }
 
 std::vector<AuditRow> AuditRows() {
   std::map<std::string, AuditRow> rows;

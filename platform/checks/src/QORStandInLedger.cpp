@@ -24,6 +24,7 @@ struct Entry {
   const int32_t* refs;
   uint64_t born;  // order of entry, for listings
   bool dying;
+  bool stale;  // listed to be valued again for the digest
 };
 
 // Never destroyed: objects may leave the ledger during the process's exit.
@@ -33,9 +34,54 @@ std::unordered_map<const void*, Entry>& Live() {
 }
 uint64_t g_born = 0;
 
+// The world's digest, once asked for: what each object valued adds to the
+// sums, the sums, and the objects to value again (one may be listed twice,
+// or after it is gone: its entry tells). Until then the ledger keeps nothing
+// of it, so that a process that never asks pays nothing.
+bool g_digesting = false;
+QORStandInChecks::LiveSums g_sums;
+std::unordered_map<const void*, QORStandInChecks::ElementValues>& Valued() {
+  static auto* valued = new std::unordered_map<const void*, QORStandInChecks::ElementValues>;
+  return *valued;
+}
+std::vector<const void*>& Stale() {
+  static auto* stale = new std::vector<const void*>;  // never destroyed, like the ledger
+  return *stale;
+}
+
+void MarkStale(const void* key, Entry& entry) {
+  if (!g_digesting || entry.stale) return;
+  entry.stale = true;
+  Stale().push_back(key);
+}
+
+// Adds an object's values to the sums, or takes them away (`sign` -1).
+void Sum(const QORStandInChecks::ElementValues& values, int sign) {
+  const uint64_t times = static_cast<uint64_t>(static_cast<int64_t>(sign));
+  g_sums.objectSum += times * values.object;
+  if (!values.component) return;
+  g_sums.componentSum += times * *values.component;
+  g_sums.components += static_cast<size_t>(times);
+}
+
+void Uncount(const void* key) {
+  if (!g_digesting) return;
+  const auto found = Valued().find(key);
+  if (found == Valued().end()) return;
+  Sum(found->second, -1);
+  Valued().erase(found);
+}
+
 void Enter(const void* key, Entry entry) {
   entry.born = ++g_born;
-  Live()[key] = entry;
+  Uncount(key);
+  Entry& entered = Live()[key] = entry;
+  MarkStale(key, entered);
+}
+
+void Leave(const void* key) {
+  Uncount(key);
+  Live().erase(key);
 }
 
 const char* NameOf(const Entry& e) { return e.fixedName ? e.fixedName : e.object->IsA(); }
@@ -62,19 +108,28 @@ GeometryHeader g_geometry{&g_geometry, &g_geometry, nullptr, kLive};  // sentine
 namespace QORStandInChecks {
 
 void ObjectBorn(const QORBaseUnknown* object, const int32_t* refs) {
-  Enter(object, {nullptr, object, refs, 0, false});
+  Enter(object, {nullptr, object, refs, 0, false, false});
 }
 
-void ObjectGone(const QORBaseUnknown* object) { Live().erase(object); }
+void ObjectGone(const QORBaseUnknown* object) { Leave(object); }
 
 void PlainBorn(const void* object, const char* className, const int32_t* refs) {
-  Enter(object, {className, nullptr, refs, 0, false});
+  Enter(object, {className, nullptr, refs, 0, false, false});
 }
 
-void PlainGone(const void* object) { Live().erase(object); }
+void PlainGone(const void* object) { Leave(object); }
 
+// Every AddRef and Release passes here: the object's count is about to change.
 void CheckLive(const void* object, const char* operation) {
-  if (Live().count(object) == 0) QORStandInFatal(operation, "an object already destroyed");
+  const auto found = Live().find(object);
+  if (found == Live().end()) QORStandInFatal(operation, "an object already destroyed");
+  MarkStale(object, found->second);
+}
+
+void ObjectChanged(const void* object) {
+  if (!g_digesting) return;
+  const auto found = Live().find(object);
+  if (found != Live().end()) MarkStale(object, found->second);
 }
 
 bool BeginDestruction(const void* object) {
@@ -124,8 +179,28 @@ std::vector<LedgerEntry> LiveInOrder() {
   return live;
 }
 
-void VisitLive(const std::function<void(const LedgerEntry&)>& visit) {
-  for (const auto& [key, e] : Live()) visit({NameOf(e), e.object, e.refs ? *e.refs : 0});
+LiveSums SumLive(ElementValues (*value)(const LedgerEntry&)) {
+  if (!g_digesting) {
+    g_digesting = true;
+    RevalueAll();
+  }
+  for (const void* key : Stale()) {
+    const auto found = Live().find(key);
+    if (found == Live().end() || !found->second.stale) continue;
+    Entry& e = found->second;
+    e.stale = false;
+    const auto [kept, made] = Valued().try_emplace(key);
+    if (!made) Sum(kept->second, -1);
+    kept->second = value({NameOf(e), e.object, e.refs ? *e.refs : 0});
+    Sum(kept->second, 1);
+  }
+  Stale().clear();
+  g_sums.objects = Live().size();
+  return g_sums;
+}
+
+void RevalueAll() {
+  for (auto& [key, e] : Live()) MarkStale(key, e);
 }
 
 std::vector<const char*> LiveGeometryKinds() {

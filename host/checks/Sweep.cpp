@@ -172,6 +172,11 @@ ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const Plann
 void SweepShare(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
                 const std::vector<PlannedRun>& plan, size_t first, size_t end, Channel& channel) {
   SceneSteps steps(bound, options.developmentStage);
+  // What the world's making let go is given back first; the sweep's
+  // records, read by every worker, are then copied into each once rather
+  // than shared by all the runs of all.
+  ReturnFreeMemory();
+  OwnMemory();
   std::optional<size_t> digested;
   for (size_t i = first; i < end; ++i) {
     const PlannedRun& planned = plan[i];

@@ -172,12 +172,27 @@ ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const Plann
 void SweepShare(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
                 const std::vector<PlannedRun>& plan, size_t first, size_t end, Channel& channel) {
   SceneSteps steps(bound, options.developmentStage);
-  // The scene's values, let go as the world was built, are not copied
-  // into every run.
+  // What the world's making let go is given back first; the sweep's
+  // records, read by every worker, are then copied into each once rather
+  // than shared by all the runs of all.
   ReturnFreeMemory();
+  OwnMemory();
+  std::optional<size_t> digested;
   for (size_t i = first; i < end; ++i) {
     const PlannedRun& planned = plan[i];
     while (steps.Done() + 1 < static_cast<size_t>(planned.request->index)) steps.Next();
+    if (digested != steps.Done()) {
+      // The digest keeps each object's part: brought up to date here, each
+      // run folds again only what its own request changed, and writes to
+      // none of the pages it shares with this process for the rest.
+      QORStandIn::DigestWorld();
+      // The heap's free memory (the scene's values, let go as the world was
+      // built, and what the requests let go) is given back, its small free
+      // blocks merged, so that no run copies those pages or merges the
+      // blocks itself, writing all over the heap.
+      ReturnFreeMemory();
+    }
+    digested = steps.Done();
     const std::string child =
         RunIsolatedText([&] { return FaultedRunOf(steps, unfaulted, planned); },
                         options.timeoutSeconds, bound.scene.name);

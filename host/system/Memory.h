@@ -9,6 +9,14 @@ namespace kevhost {
 // that forks often forks faster after it let go of what it no longer uses.
 void ReturnFreeMemory();
 
+// Copies the pages that this process still shares with the one it was
+// forked from, those it holds only (memory it let go stays let go). Processes
+// forked from one parent that each fork often share the pages they never
+// wrote, and every fork of each counts them up on the same page records,
+// which the processors then hand back and forth; once each holds its own,
+// their forks no longer meet.
+void OwnMemory();
+
 }  // namespace kevhost
 
 #endif

@@ -142,6 +142,42 @@ TEST_F(WorldDigestTest, TellsEachChangeInItsOwnPart) {
   }
 }
 
+// The digest folds again only what changed since the last one: after each
+// kind of change it is the one folded from every live object, and differs
+// from the one before the change.
+TEST_F(WorldDigestTest, KeepsUpWithEveryKindOfChange) {
+  ModelRef other = Make("QORTPSView", "view-2");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a reference taken", [&] { other->AddRef(); }},
+      {"a reference given back", [&] { other->Release(); }},
+      {"a component made", [] { QORModelObject::Create("QORTPSText", "text-2"); }},
+      {"a plain object made", [] { new QORPathElement(nullptr); }},
+      {"a component let go", [&] { other.Reset(nullptr); }},
+      {"a model value changed through the platform", [this] { Rename("C"); }},
+      {"data changed through a found slot",
+       [this] { _view->FindData<QORViewTextModel>()->shown = false; }},
+      {"a kind of data made on first use", [this] { _view->Data<QORCheckableModel>(); }},
+      {"an interface denied", [this] { _view->Withhold(IID_QORIAlias); }},
+      {"an interface granted again", [this] { _view->Grant(IID_QORIAlias); }},
+  };
+  const std::optional<std::string> failures = InForkedChild([&] {
+    std::string failed;
+    for (const Case& c : cases) {
+      const WorldDigest before = QORStandIn::DigestWorld();
+      c.change();
+      const WorldDigest kept = QORStandIn::DigestWorld();
+      if (kept != QORStandIn::DigestWorldAfresh() || kept == before)
+        failed += std::string(c.what) + "; ";
+    }
+    return failed;
+  });
+  EXPECT_EQ(failures, std::optional<std::string>(""));
+}
+
 // Objects are told by their class and reference count; the model's
 // components by their ids as well.
 TEST_F(WorldDigestTest, TellsWhichComponentHoldsAReference) {

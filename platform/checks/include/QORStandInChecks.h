@@ -53,9 +53,11 @@ QOR_PLATFORM_API void FlushQuarantine();
 // later call alike and leave the same behind. No part holds an address, so
 // the digest is the same in every such process; what the checks record of
 // their own (calls counted, arguments, faults injected) is not in it, nor
-// what the logs ever captured (MessagesSeen). Costs a walk over the live
-// objects and the logs (about 0.3 ms for 3,000 components with their
-// extensions): less than forking the process that holds them.
+// what the logs ever captured (MessagesSeen). The ledger keeps each live
+// object's part and folds again only the objects entered, referenced,
+// released or changed since the last digest, so that a digest costs what
+// changed since, and a walk over the logs, the effects and the live geometry
+// values, rather than a walk over every object.
 struct WorldDigest {
   // The live objects, each its class and reference count (a set: which of
   // two objects of a class holds a reference is the model's part), and the
@@ -79,6 +81,9 @@ struct WorldDigest {
   bool operator!=(const WorldDigest& other) const { return !(*this == other); }
 };
 QOR_PLATFORM_API WorldDigest DigestWorld();
+// The same, every live object folded again: what DigestWorld's kept parts
+// must always agree with.
+QOR_PLATFORM_API WorldDigest DigestWorldAfresh();
 
 // ---- Fault injection ----------------------------------------------------
 // Every platform operation that the module calls first asks whether it is to

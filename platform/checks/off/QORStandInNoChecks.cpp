@@ -17,6 +17,7 @@ void SetQuarantine(bool) {}
 void FlushQuarantine() {}
 
 WorldDigest DigestWorld() { return {}; }
+WorldDigest DigestWorldAfresh() { return {}; }
 
 void FaultRecord() {}
 void FaultArm(int, FaultMode) {}

@@ -18,6 +18,8 @@ void ObjectBorn(const QORBaseUnknown* object, const int32_t* refs);
 void ObjectGone(const QORBaseUnknown* object);
 // Stops the program when the object has been destroyed already.
 void CheckLive(const void* object, const char* operation);
+// The object's state as the world's digest reads it is about to change.
+void ObjectChanged(const void* object);
 // False when the object is being destroyed already.
 bool BeginDestruction(const void* object);
 // Reference-counted platform objects that are not QORBaseUnknown.

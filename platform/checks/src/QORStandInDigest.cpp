@@ -21,31 +21,30 @@ uint64_t ElementValue(const Describe& describe) {
   return element.Value();
 }
 
-// The ledger's objects kept by address, in no order that two processes
-// share: each object is an element of a set, and the set the sum of their
-// values. A component of the model is told by its id, the others by their
-// class and reference count.
-void DescribeLedger(QORStandInStateWriter& objects, QORStandInStateWriter& model) {
-  size_t count = 0, components = 0;
-  uint64_t objectSum = 0, componentSum = 0;
-  QORStandInChecks::VisitLive([&](const QORStandInChecks::LedgerEntry& e) {
-    ++count;
-    objectSum += ElementValue([&](QORStandInStateWriter& w) {
-      w.AddName(e.className);
+// What a live object adds to the sums: each object is an element of a set
+// (the ledger keeps them by address, in no order that two processes share),
+// and the set the sum of their values. A component of the model is told by
+// its id, the others by their class and reference count.
+QORStandInChecks::ElementValues ValuesOf(const QORStandInChecks::LedgerEntry& e) {
+  QORStandInChecks::ElementValues values;
+  values.object = ElementValue([&](QORStandInStateWriter& w) {
+    w.AddName(e.className);
+    w.Add(e.refs);
+  });
+  if (e.object && typeid(*e.object) == typeid(QORModelObject))
+    values.component = ElementValue([&](QORStandInStateWriter& w) {
+      static_cast<const QORModelObject*>(e.object)->Describe(w);
       w.Add(e.refs);
     });
-    if (e.object && typeid(*e.object) == typeid(QORModelObject)) {
-      ++components;
-      componentSum += ElementValue([&](QORStandInStateWriter& w) {
-        static_cast<const QORModelObject*>(e.object)->Describe(w);
-        w.Add(e.refs);
-      });
-    }
-  });
-  objects.Add(count);
-  objects.AddValue(objectSum);
-  model.Add(components);
-  model.AddValue(componentSum);
+  return values;
+}
+
+void DescribeLedger(QORStandInStateWriter& objects, QORStandInStateWriter& model) {
+  const QORStandInChecks::LiveSums sums = QORStandInChecks::SumLive(&ValuesOf);
+  objects.Add(sums.objects);
+  objects.AddValue(sums.objectSum);
+  model.Add(sums.components);
+  model.AddValue(sums.componentSum);
   // Geometry values are listed in the order they were allocated.
   const std::vector<const char*> geometry = QORStandInChecks::LiveGeometryKinds();
   objects.Add(geometry.size());
@@ -88,6 +87,11 @@ WorldDigest DigestWorld() {
   DescribeLogs(logs);
   DescribeEffects(effects);
   return {objects.Value(), model.Value(), session.Value(), logs.Value(), effects.Value()};
+}
+
+WorldDigest DigestWorldAfresh() {
+  QORStandInChecks::RevalueAll();
+  return DigestWorld();
 }
 
 }  // namespace QORStandIn

@@ -22,8 +22,9 @@ struct Entry {
   const char* fixedName;         // null: the object names itself through IsA()
   const QORBaseUnknown* object;  // when fixedName is null
   const int32_t* refs;
-  uint64_t born : 63;  // order of entry, for listings
+  uint64_t born : 62;  // order of entry, for listings
   uint64_t dying : 1;
+  uint64_t stale : 1;  // listed to be valued again for the digest
 };
 
 // The live entries by address: open addressing with linear probing, at most
@@ -72,6 +73,12 @@ class LiveTable {
     for (const Slot& s : _slots)
       if (s.key) visit(s.entry);
   }
+  // Visits each live entry with its address, and may change it.
+  template <class Visit>
+  void EachWithKey(const Visit& visit) {
+    for (Slot& s : _slots)
+      if (s.key) visit(s.key, s.entry);
+  }
 
  private:
   struct Slot {
@@ -103,9 +110,54 @@ LiveTable& Live() {
 }
 uint64_t g_born = 0;
 
+// The world's digest, once asked for: what each object valued adds to the
+// sums, the sums, and the objects to value again (one may be listed twice,
+// or after it is gone: its entry tells). Until then the ledger keeps nothing
+// of it, so that a process that never asks pays nothing.
+bool g_digesting = false;
+QORStandInChecks::LiveSums g_sums;
+std::unordered_map<const void*, QORStandInChecks::ElementValues>& Valued() {
+  static auto* valued = new std::unordered_map<const void*, QORStandInChecks::ElementValues>;
+  return *valued;
+}
+std::vector<const void*>& Stale() {
+  static auto* stale = new std::vector<const void*>;  // never destroyed, like the ledger
+  return *stale;
+}
+
+void MarkStale(const void* key, Entry& entry) {
+  if (!g_digesting || entry.stale) return;
+  entry.stale = true;
+  Stale().push_back(key);
+}
+
+// Adds an object's values to the sums, or takes them away (`sign` -1).
+void Sum(const QORStandInChecks::ElementValues& values, int sign) {
+  const uint64_t times = static_cast<uint64_t>(static_cast<int64_t>(sign));
+  g_sums.objectSum += times * values.object;
+  if (!values.component) return;
+  g_sums.componentSum += times * *values.component;
+  g_sums.components += static_cast<size_t>(times);
+}
+
+void Uncount(const void* key) {
+  if (!g_digesting) return;
+  const auto found = Valued().find(key);
+  if (found == Valued().end()) return;
+  Sum(found->second, -1);
+  Valued().erase(found);
+}
+
 void Enter(const void* key, Entry entry) {
   entry.born = ++g_born;
+  Uncount(key);
   Live().Put(key, entry);
+  MarkStale(key, *Live().Find(key));
+}
+
+void Leave(const void* key) {
+  Uncount(key);
+  Live().Erase(key);
 }
 
 const char* NameOf(const Entry& e) { return e.fixedName ? e.fixedName : e.object->IsA(); }
@@ -132,19 +184,27 @@ GeometryHeader g_geometry{&g_geometry, &g_geometry, nullptr, kLive};  // sentine
 namespace QORStandInChecks {
 
 void ObjectBorn(const QORBaseUnknown* object, const int32_t* refs) {
-  Enter(object, {nullptr, object, refs, 0, 0});
+  Enter(object, {nullptr, object, refs, 0, 0, 0});
 }
 
-void ObjectGone(const QORBaseUnknown* object) { Live().Erase(object); }
+void ObjectGone(const QORBaseUnknown* object) { Leave(object); }
 
 void PlainBorn(const void* object, const char* className, const int32_t* refs) {
-  Enter(object, {className, nullptr, refs, 0, 0});
+  Enter(object, {className, nullptr, refs, 0, 0, 0});
 }
 
-void PlainGone(const void* object) { Live().Erase(object); }
+void PlainGone(const void* object) { Leave(object); }
 
+// Every AddRef and Release passes here: the object's count is about to change.
 void CheckLive(const void* object, const char* operation) {
-  if (!Live().Find(object)) QORStandInFatal(operation, "an object already destroyed");
+  Entry* entry = Live().Find(object);
+  if (!entry) QORStandInFatal(operation, "an object already destroyed");
+  MarkStale(object, *entry);
+}
+
+void ObjectChanged(const void* object) {
+  if (!g_digesting) return;
+  if (Entry* entry = Live().Find(object)) MarkStale(object, *entry);
 }
 
 bool BeginDestruction(const void* object) {
@@ -194,8 +254,27 @@ std::vector<LedgerEntry> LiveInOrder() {
   return live;
 }
 
-void VisitLive(const std::function<void(const LedgerEntry&)>& visit) {
-  Live().Each([&visit](const Entry& e) { visit({NameOf(e), e.object, e.refs ? *e.refs : 0}); });
+LiveSums SumLive(ElementValues (*value)(const LedgerEntry&)) {
+  if (!g_digesting) {
+    g_digesting = true;
+    RevalueAll();
+  }
+  for (const void* key : Stale()) {
+    Entry* e = Live().Find(key);
+    if (!e || !e->stale) continue;
+    e->stale = false;
+    const auto [kept, made] = Valued().try_emplace(key);
+    if (!made) Sum(kept->second, -1);
+    kept->second = value({NameOf(*e), e->object, e->refs ? *e->refs : 0});
+    Sum(kept->second, 1);
+  }
+  Stale().clear();
+  g_sums.objects = Live().Size();
+  return g_sums;
+}
+
+void RevalueAll() {
+  Live().EachWithKey([](const void* key, Entry& e) { MarkStale(key, e); });
 }
 
 std::vector<const char*> LiveGeometryKinds() {

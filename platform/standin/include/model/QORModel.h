@@ -53,6 +53,7 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   // The data slot of kind T, made on first use.
   template <class T>
   T& Data() {
+    NoteChange();
     if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
     auto made = std::make_unique<T>();
     T& ref = *made;
@@ -62,6 +63,7 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   // The data slot of kind T, or null when the object has none.
   template <class T>
   T* FindData() const {
+    NoteChange();
     return static_cast<T*>(FindSlot(SlotKey<T>()));
   }
 
@@ -69,6 +71,15 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   ~QORModelObject() override;
 
  private:
+  // Whoever reaches the data may change it: the checks' digest of the world
+  // describes the component again (and Describe lets the next change be
+  // noted again). Once per description, so that a request reading the data
+  // over and over pays for a flag.
+  void NoteChange() const {
+    if (!_changeNoted) NoteFirstChange();
+  }
+  void NoteFirstChange() const;
+
   struct LateTypeEntry;
   static const LateTypeEntry* LateTypeNamed(const char* lateType);
   QORModelObject(const LateTypeEntry* type, const char* id);
@@ -101,6 +112,7 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   };
   std::vector<Slot> _data;
   std::string _id;
+  mutable bool _changeNoted = false;
 };
 
 // The model object behind any interface of a component, or null.

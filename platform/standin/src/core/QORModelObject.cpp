@@ -68,10 +68,12 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
 }
 
 void QORModelObject::Withhold(const IID& iid) {
+  NoteChange();
   if (!IsWithheld(iid)) _withheld.push_back(iid);
 }
 
 void QORModelObject::Grant(const IID& iid) {
+  NoteChange();
   _withheld.erase(std::remove(_withheld.begin(), _withheld.end(), iid), _withheld.end());
 }
 
@@ -79,7 +81,13 @@ bool QORModelObject::IsWithheld(const IID& iid) const {
   return std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end();
 }
 
+void QORModelObject::NoteFirstChange() const {
+  _changeNoted = true;
+  QORStandInGate::Changed(this);
+}
+
 void QORModelObject::Describe(QORStandInStateWriter& state) const {
+  _changeNoted = false;
   state.AddName(LateType());
   state.Add(_id);
   state.Add(_withheld.size());

@@ -98,6 +98,12 @@ inline void CheckLive([[maybe_unused]] const void* object, [[maybe_unused]] cons
 #endif
 }
 
+inline void Changed([[maybe_unused]] const QORBaseUnknown* object) {
+#if QOR_STANDIN_CHECKS
+  QORStandInChecks::ObjectChanged(object);
+#endif
+}
+
 // False when the object is being destroyed already (known only to the checks).
 inline bool BeginDestruction([[maybe_unused]] const void* object) {
 #if QOR_STANDIN_CHECKS

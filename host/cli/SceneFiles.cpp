@@ -8,15 +8,16 @@
 namespace kevhost::cli {
 namespace {
 
-std::string ReadText(const Context& context, const std::string& source) {
-  if (source.empty()) return kDefaultScene;
+InputText ReadText(const Context& context, const std::string& source) {
+  if (source.empty()) return InputText(kDefaultScene);
   // An unreadable file is bad input, not a bad scene: said without a place.
   const Failure failure(kBadInput, SceneName(source), "", "cannot read the scene");
   const InputBound bound{context.maxSceneSize,
                          Failure(kBadInput, SceneName(source), "",
                                  "the scene is larger than " + Count(context.maxSceneSize, "byte") +
                                      " (--max-scene-size raises the limit)")};
-  return source == "-" ? ReadStandardInput(failure, bound) : ReadInputFile(source, failure, bound);
+  return source == "-" ? InputText(ReadStandardInput(failure, bound))
+                       : ReadInputText(source, failure, bound);
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ uint32_t SceneStrings::Key(std::string_view text) {
 }
 
 void SceneStrings::Settle() {
-  _arena.shrink_to_fit();
+  // The arena keeps its reservation: the room it never wrote holds no
+  // memory, and its bytes are not copied again.
   std::vector<uint32_t>().swap(_keyTable);
 }
 

@@ -67,7 +67,7 @@ class SceneStrings {
   std::string_view KeyText(uint32_t key) const { return Text(_keys[key - 1]); }
   // Room for `bytes` more, reserved at once (pages not written cost nothing).
   void Reserve(size_t bytes) { _arena.reserve(_arena.size() + bytes); }
-  // Gives back what was reserved and not used, and the table that finds keys.
+  // Gives back the table that finds keys, once no key is to be added.
   void Settle();
 
  private:
@@ -117,7 +117,10 @@ class SceneTape {
   uint32_t CopyFrom(const SceneTape& from, uint32_t index);
 
  private:
-  static constexpr uint32_t kBlockBits = 16, kBlockSize = 1u << kBlockBits;
+  // 64 KiB a block: below the size the C library maps on its own, so that
+  // a block let go is handed out again from the heap to what the world
+  // builds next, rather than given back and asked for anew page by page.
+  static constexpr uint32_t kBlockBits = 12, kBlockSize = 1u << kBlockBits;
   void NewBlock();
   const SceneStrings* _strings;
   std::vector<std::unique_ptr<SceneValue[]>> _blocks;

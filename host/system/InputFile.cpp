@@ -61,6 +61,37 @@ std::string ReadInputFile(const std::string& path, const Failure& failure,
   return ReadAll(in, KnownSize(file), failure, bound);
 }
 
+InputText& InputText::operator=(InputText&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  _text = std::move(other._text);
+  _mapping = other._mapping;
+  _size = other._size;
+  other._mapping.reset();
+  return *this;
+}
+
+void InputText::Release() {
+  if (_mapping) Unmap(*_mapping);
+  _mapping.reset();
+  std::string().swap(_text);
+}
+
+InputText ReadInputText(const std::string& path, const Failure& failure,
+                        const std::optional<InputBound>& bound) {
+  const std::optional<FileMapping> mapping = MapFile(path);
+  if (!mapping) return InputText(ReadInputFile(path, failure, bound));
+  if (bound && mapping->size > bound->bytes) {
+    Unmap(*mapping);
+    throw bound->tooLarge;
+  }
+  // Bound, it ends at its first NUL byte, which it holds, as a read does.
+  const void* nul = bound ? std::memchr(mapping->data, '\0', mapping->size) : nullptr;
+  return InputText(
+      *mapping,
+      nul ? static_cast<size_t>(static_cast<const char*>(nul) - mapping->data) + 1 : mapping->size);
+}
+
 std::string ReadStandardInput(const Failure& failure, const std::optional<InputBound>& bound) {
   if (StandardInputClosed()) throw failure.Because("standard input is closed");
   return ReadAll(std::cin, 0, failure, bound);

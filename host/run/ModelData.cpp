@@ -137,8 +137,8 @@ QORMathVector Vector(const Node& n) {
 }  // namespace
 
 QORMathPlane ScenePlane(const Node& n) {
-  n.AllowOnly({"origin", "u", "v"});
-  return {Point(n["origin"]), Vector(n["u"]), Vector(n["v"])};
+  const auto [origin, u, v] = n.Only<3>({"origin", "u", "v"});
+  return {Point(origin), Vector(u), Vector(v)};
 }
 
 QOR2DBoundingBox SceneBox(const Node& n) {
@@ -172,22 +172,24 @@ SlotRow Slot(std::vector<const char*> lateTypes,
 }
 
 void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::string&) {
-  n.AllowOnly({"low", "high", "cornersResult", "plane", "planeResult", "content",
-               "contentListResult", "contentCountResult"});
-  if (n.Has("low")) m.low = Point2D(n["low"]);
-  if (n.Has("high")) m.high = Point2D(n["high"]);
-  if (n.Has("cornersResult")) m.cornersResult = n["cornersResult"].Code();
-  if (n.Has("plane") && !n["plane"].IsNull()) {
+  const auto [low, high, cornersResult, plane, planeResult, content, contentListResult,
+              contentCountResult] =
+      n.Only<8>({"low", "high", "cornersResult", "plane", "planeResult", "content",
+                 "contentListResult", "contentCountResult"});
+  if (low.Given()) m.low = Point2D(low);
+  if (high.Given()) m.high = Point2D(high);
+  if (cornersResult.Given()) m.cornersResult = cornersResult.Code();
+  if (plane.Given() && !plane.IsNull()) {
     m.hasPlane = true;
-    m.plane = ScenePlane(n["plane"]);
+    m.plane = ScenePlane(plane);
   }
-  if (n.Has("planeResult")) m.planeResult = n["planeResult"].Code();
-  if (n.Has("content")) {
-    m.hasContentList = !n["content"].IsNull();
-    if (m.hasContentList) m.content = r.Objects(n["content"]);
+  if (planeResult.Given()) m.planeResult = planeResult.Code();
+  if (content.Given()) {
+    m.hasContentList = !content.IsNull();
+    if (m.hasContentList) m.content = r.Objects(content);
   }
-  if (n.Has("contentListResult")) m.contentListResult = n["contentListResult"].Code();
-  if (n.Has("contentCountResult")) m.contentCountResult = n["contentCountResult"].Code();
+  if (contentListResult.Given()) m.contentListResult = contentListResult.Code();
+  if (contentCountResult.Given()) m.contentCountResult = contentCountResult.Code();
 }
 
 void FillExtractionView(const Node& n, QORTPSExtractionViewModel& m, References& r,
@@ -221,15 +223,16 @@ void FillViewText(const Node& n, QORViewTextModel& m, References&, const std::st
 }
 
 void FillDraftingView(const Node& n, QORDrwViewModel& m, References&, const std::string&) {
-  n.AllowOnly({"position", "scale", "angle", "projection"});
-  if (n.Has("position")) {
-    const std::array<double, 2> p = n["position"].Numbers<2>();
+  const auto [position, scale, angle, projection] =
+      n.Only<4>({"position", "scale", "angle", "projection"});
+  if (position.Given()) {
+    const std::array<double, 2> p = position.Numbers<2>();
     m.x = p[0];
     m.y = p[1];
   }
-  if (n.Has("scale")) m.scale = n["scale"].Number();
-  if (n.Has("angle")) m.angle = n["angle"].Number();
-  if (n.Has("projection")) m.projection = ScenePlane(n["projection"]);
+  if (scale.Given()) m.scale = scale.Number();
+  if (angle.Given()) m.angle = angle.Number();
+  if (projection.Given()) m.projection = ScenePlane(projection);
 }
 
 // The related object's box is asked for inside the view's own; a loop of
@@ -405,14 +408,36 @@ const SlotRow* FindSlotRow(std::string_view slot) {
   return nullptr;
 }
 
+// The slot rows by the number of the key that names them in the scene:
+// thousands of objects name the same few slots, each looked up once.
+class SlotsByKey {
+ public:
+  const SlotRow* Find(std::string_view slot, uint32_t key) {
+    if (key >= _rows.size()) _rows.resize(key + 1, kUnknown);
+    if (_rows[key] == kUnknown) {
+      const SlotRow* row = FindSlotRow(slot);
+      _rows[key] = row ? static_cast<int>(row - SlotRows().data()) : kNoRow;
+    }
+    return _rows[key] == kNoRow ? nullptr : &SlotRows()[static_cast<size_t>(_rows[key])];
+  }
+
+ private:
+  static constexpr int kUnknown = -2, kNoRow = -1;
+  std::vector<int> _rows;
+};
+
+bool HeldBy(const SlotRow& row, const std::string& lateType) {
+  return std::find_if(row.lateTypes.begin(), row.lateTypes.end(),
+                      [&](const char* t) { return lateType == t; }) != row.lateTypes.end();
+}
+
 // Each slot of an object's data: known, of a kind its late type holds, filled.
 void FillObject(const Scene& scene, const ObjectSpec& spec, QORModelObject& object,
-                References& references) {
+                References& references, SlotsByKey& slots) {
   for (const auto& [slot, data] : scene.Data(spec).Members()) {
-    const SlotRow* row = FindSlotRow(slot);
+    const SlotRow* row = slots.Find(slot, data.KeyNumber());
     if (!row) data.Fail("unknown model data " + Quoted(std::string(slot)));
-    if (std::find_if(row->lateTypes.begin(), row->lateTypes.end(),
-                     [&](const char* t) { return spec.lateType == t; }) == row->lateTypes.end())
+    if (!HeldBy(*row, spec.lateType))
       data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(std::string(slot)) +
                 " data");
     row->fill(data, object, references);
@@ -429,10 +454,11 @@ bool IsLateType(const std::string& name) {
 
 void FillModelData(Scene& scene, const World& world) {
   References references(world, scene.name);
+  SlotsByKey slots;
   for (uint32_t i = 0; i < scene.objects.size(); ++i) {
     const ObjectSpec& spec = scene.objects[i];
     if (spec.data == SceneTape::kNone) continue;
-    FillObject(scene, spec, static_cast<QORModelObject&>(*world.Item(i)), references);
+    FillObject(scene, spec, static_cast<QORModelObject&>(*world.Item(i)), references, slots);
     // The objects' data come in order: what lies before this one's end is done with.
     scene.values->ReleaseBefore(scene.values->End(spec.data));
   }

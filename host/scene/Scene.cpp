@@ -111,20 +111,20 @@ class Loader {
   }
 
   ObjectSpec Object(const Node& n, std::string path) {
-    n.AllowOnly({"id", "type", "lacks", "frame", "data"});
+    const auto [id, type, lacks, frame, data] = n.Only<5>({"id", "type", "lacks", "frame", "data"});
     ObjectSpec o;
     o.path = std::move(path);
-    o.id = NewId(n["id"]);
-    o.lateType = std::string(n["type"].Name());
-    if (n.Has("lacks"))
-      for (const Node& i : n["lacks"].Elements()) o.lacks.emplace_back(i.Name());
-    if (n.Has("frame")) {
-      const std::array<double, 4> f = n["frame"].Floats<4>();
+    o.id = NewId(id);
+    o.lateType = std::string(type.Name());
+    if (lacks.Given())
+      for (const Node& i : lacks.Elements()) o.lacks.emplace_back(i.Name());
+    if (frame.Given()) {
+      const std::array<double, 4> f = frame.Floats<4>();
       if (f[0] > f[1] || f[2] > f[3])
-        n["frame"].Fail("a frame is [xmin, xmax, ymin, ymax] with each minimum below its maximum");
+        frame.Fail("a frame is [xmin, xmax, ymin, ymax] with each minimum below its maximum");
       o.frame = f;
     }
-    if (n.Has("data")) o.data = n["data"].Index();
+    if (data.Given()) o.data = data.Index();
     return o;
   }
 
@@ -145,15 +145,15 @@ class Loader {
   }
 
   RequestSpec Request(const Node& n, std::string path) {
-    n.AllowOnly({"object", "interface", "operation", "args"});
-    const std::string_view object = n["object"].Name();
+    const auto [objectNode, interface, operation, args] =
+        n.Only<4>({"object", "interface", "operation", "args"});
+    const std::string_view object = objectNode.Name();
     const uint32_t number = _lastNamed = _scene.ids.Find(object, _lastNamed + 1);
     if (number == SceneIds::kNone)
-      n["object"].Fail("no object or tooltip item " + Quoted(std::string(object)) +
-                       " in the scene");
-    const uint32_t args =
-        n.Has("args") ? _scene.args->CopyFrom(*_scene.values, n["args"].Index()) : SceneTape::kNone;
-    return {object, n["interface"].Name(), n["operation"].Name(), number, args, std::move(path)};
+      objectNode.Fail("no object or tooltip item " + Quoted(std::string(object)) + " in the scene");
+    const uint32_t copied =
+        args.Given() ? _scene.args->CopyFrom(*_scene.values, args.Index()) : SceneTape::kNone;
+    return {object, interface.Name(), operation.Name(), number, copied, std::move(path)};
   }
 
   std::string NewId(const Node& n) {
@@ -191,15 +191,19 @@ void Scene::ReleaseValues() {
   values.reset();
 }
 
-Scene LoadScene(std::string text, std::string name) {
+Scene LoadScene(InputText text, std::string name) {
   Scene scene;
   scene.name = std::move(name);
-  scene.values = ReadSceneValues(text, *scene.strings, scene.name);
-  std::string().swap(text);
+  scene.values = ReadSceneValues(text.View(), *scene.strings, scene.name);
+  text.Release();
   const Node root(*scene.values, 0, scene.name);
   if (!root.IsObject()) throw SceneError(scene.name, TextPlace(1, 1), "a scene is a JSON object");
   Loader(scene).Load(root);
   return scene;
+}
+
+Scene LoadScene(std::string text, std::string name) {
+  return LoadScene(InputText(std::move(text)), std::move(name));
 }
 
 }  // namespace kevhost

@@ -78,11 +78,16 @@ Node Node::operator[](std::string_view key) const {
 }
 
 void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
-  for (const auto& [key, value] : Members()) {
+  Require(IsObject(), "an object");
+  for (uint32_t i = _index + 1, end = _tape->End(_index); i < end; i = _tape->End(i)) {
     bool known = false;
-    for (std::string_view k : keys) known = known || SameText(key, k);
-    if (!known) value.Fail("unknown key " + Quoted(std::string(key)));
+    for (std::string_view k : keys) known = known || SameText(KeyOf(i), k);
+    if (!known) FailUnknownKey(i);
   }
+}
+
+void Node::FailUnknownKey(uint32_t index) const {
+  Node(*this, index).Fail("unknown key " + Quoted(std::string(KeyOf(index))));
 }
 
 MemberRange Node::Members() const {

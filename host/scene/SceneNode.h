@@ -40,6 +40,15 @@ class Node {
   Node operator[](std::string_view key) const;
   // The object's members, checked against the keys this place allows.
   void AllowOnly(std::initializer_list<std::string_view> keys) const;
+  // The same check, answering the member of each key in one pass over the
+  // members: a key not given answers a node that is not there (Given() is
+  // false; reading it fails as reading a missing member does).
+  template <size_t N>
+  std::array<Node, N> Only(const std::array<std::string_view, N>& keys) const;
+  // Whether the value is there: false for a member not given.
+  bool Given() const { return Present(); }
+  // A member's key, as the scene's strings number it; 0 for an element.
+  uint32_t KeyNumber() const { return Present() ? Value().key : 0; }
   // The members of an object.
   MemberRange Members() const;
   // The elements of an array, of any count or of exactly `count`.
@@ -92,6 +101,13 @@ class Node {
   std::string PathOf(uint32_t index) const;
   template <size_t N, class Reading>
   std::array<double, N> ReadAll(Reading read) const;
+  [[noreturn]] void FailUnknownKey(uint32_t index) const;
+  template <size_t N, size_t... I>
+  std::array<Node, N> Members(const std::array<uint32_t, N>& at,
+                              const std::array<std::string_view, N>& keys,
+                              std::index_sequence<I...>) const {
+    return {Node(*this, at[I], keys[I])...};
+  }
 
   const SceneTape* _tape;
   uint32_t _root;
@@ -156,6 +172,21 @@ class MemberRange {
  private:
   Node _object;
 };
+
+template <size_t N>
+std::array<Node, N> Node::Only(const std::array<std::string_view, N>& keys) const {
+  Require(IsObject(), "an object");
+  std::array<uint32_t, N> at;
+  at.fill(SceneTape::kNone);
+  for (uint32_t i = _index + 1, end = _tape->End(_index); i < end; i = _tape->End(i)) {
+    const std::string_view key = KeyOf(i);
+    size_t k = 0;
+    while (k < N && !SameText(key, keys[k])) ++k;
+    if (k == N) FailUnknownKey(i);
+    at[k] = i;
+  }
+  return Members(at, keys, std::make_index_sequence<N>());
+}
 
 template <size_t N, class Reading>
 std::array<double, N> Node::ReadAll(Reading read) const {

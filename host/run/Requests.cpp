@@ -434,11 +434,9 @@ void CheckRequestArgs(const RequestRow& row, const Node& args, const IsObject& i
   }
 }
 
-Answer CarryOut(const Scene& scene, const RequestSpec& request, const RequestRow& row,
-                const World& world) {
-  Answer answer;
+void CarryOut(const Scene& scene, const RequestSpec& request, const RequestRow& row,
+              const World& world, Answer& answer) {
   row.call(world.Item(request.number), Args(scene.Args(request), world), answer);
-  return answer;
 }
 
 }  // namespace kevhost

@@ -45,9 +45,11 @@ const RequestRow* FindRequestRow(std::string_view interface, std::string_view op
 // Refuses an argument the row does not take, or of the wrong type or count,
 // or naming an object that `isObject` does not know.
 void CheckRequestArgs(const RequestRow& row, const Node& args, const IsObject& isObject);
-// Carries out a checked request of the scene in its world, with its row.
-Answer CarryOut(const Scene& scene, const RequestSpec& request, const RequestRow& row,
-                const World& world);
+// Carries out a checked request of the scene in its world, with its row,
+// into `answer`, a default one: a large run's answers are filled where
+// they stay.
+void CarryOut(const Scene& scene, const RequestSpec& request, const RequestRow& row,
+              const World& world, Answer& answer);
 
 }  // namespace kevhost
 

@@ -71,6 +71,23 @@ std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
   return view ? world.IdOf(view.get()) : "";
 }
 
+// What a request's act needs, held by one reference, so that the act is
+// small enough for std::function to keep without an allocation.
+struct Act {
+  const Scene& scene;
+  const RequestSpec& request;
+  const RequestRow& row;
+  int index;
+  const World& world;
+  RequestHooks* hooks;
+  RequestResult& r;
+  void operator()() const {
+    if (hooks) hooks->Before(index);
+    CarryOut(scene, request, row, world, r.answer);
+    if (hooks) hooks->After(r);
+  }
+};
+
 // Fills `r`, whose printed lines `outputs` gives it once the run is over.
 void Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row, int index,
            const World& world, RequestHooks* hooks, ModuleOutputs& outputs, RequestResult& r) {
@@ -79,13 +96,8 @@ void Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row
   r.interface = row.interface;
   r.operation = row.operation;
   const EffectsWatch watch(world);
-  outputs.Capture(
-      [&] {
-        if (hooks) hooks->Before(index);
-        r.answer = CarryOut(scene, request, row, world);
-        if (hooks) hooks->After(r);
-      },
-      r.reports);
+  const Act act{scene, request, row, index, world, hooks, r};
+  outputs.Capture([&act] { act(); }, r.reports);
   r.draftingView = DraftingViewOf(world.Item(request.number), world);
   r.effects = watch.Changes();
 }

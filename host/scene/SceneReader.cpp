@@ -50,7 +50,8 @@ class Reader {
 
  private:
   void SkipBlank() {
-    while (_p < _end && IsBlank(*_p)) ++_p;
+    // Every blank is at most a space: anything above ends the blanks at once.
+    while (_p < _end && static_cast<unsigned char>(*_p) <= ' ' && IsBlank(*_p)) ++_p;
   }
   bool Take(char c) {
     if (_p == _end || *_p != c) return false;
@@ -164,7 +165,7 @@ class Reader {
   // holds no escape, else into a buffer of the reader's.
   bool String(std::string_view& text) {
     const char* start = ++_p;
-    while (_p < _end && kPlain.plain[static_cast<unsigned char>(*_p)]) ++_p;
+    SkipPlain();
     if (_p < _end && *_p == '"') {
       text = std::string_view(start, _p++ - start);
       return true;
@@ -186,6 +187,29 @@ class Reader {
     if (!Take('"')) return false;
     text = _buffer;
     return true;
+  }
+
+  // Moves to the first byte that a string does not hold as it is, eight
+  // bytes at a time while eight are left: a byte below 0x20 or from 0x80,
+  // a quote or a backslash. Of each test's flags, the lowest is exact (a
+  // borrow reaches only the bytes above the one that made it), and the
+  // first byte of the text is the lowest of a word.
+  void SkipPlain() {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = kOnes * 0x80;
+    const auto zero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    for (; _end - _p >= 8; _p += 8) {
+      uint64_t w = 0;
+      std::memcpy(&w, _p, sizeof w);
+      const uint64_t stop = ((w - kOnes * 0x20) & ~w & kHigh) | zero(w ^ (kOnes * '"')) |
+                            zero(w ^ (kOnes * '\\')) | (w & kHigh);
+      if (stop) {
+        _p += __builtin_ctzll(stop) / 8;
+        return;
+      }
+    }
+#endif
+    while (_p < _end && kPlain.plain[static_cast<unsigned char>(*_p)]) ++_p;
   }
 
   bool Escape() {

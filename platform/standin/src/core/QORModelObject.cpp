@@ -111,6 +111,8 @@ const void* QORModelObject::InternSlotName(const char* name) {
 }
 
 void QORModelObject::AddSlot(const void* key, std::unique_ptr<QORModelData> data) {
+  // Most objects hold a few kinds of data: room for them at once.
+  if (_data.empty()) _data.reserve(2);
   _data.push_back({key, std::move(data)});
 }
 

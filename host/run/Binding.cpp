@@ -27,12 +27,13 @@ class Binder {
 
  private:
   std::vector<const IID*> Object(const ObjectSpec& o) const {
-    if (!IsLateType(o.lateType)) Fail(o.path + ".type", "unknown late type " + Quoted(o.lateType));
+    if (!IsLateType(o.lateType))
+      Fail(o.path.Text() + ".type", "unknown late type " + Quoted(o.lateType));
     std::vector<const IID*> lacks;
     for (size_t i = 0; i < o.lacks.size(); ++i) {
       lacks.push_back(QORStandIn::InterfaceNamed(o.lacks[i]));
       if (!lacks.back())
-        Fail(o.path + ".lacks[" + std::to_string(i) + "]",
+        Fail(o.path.Text() + ".lacks[" + std::to_string(i) + "]",
              "unknown interface " + Quoted(o.lacks[i]));
     }
     return lacks;
@@ -41,18 +42,18 @@ class Binder {
   const TooltipKind* Tooltip(const TooltipSpec& t) const {
     const TooltipKind* kind = FindTooltipKind(t.kind);
     if (!kind)
-      Fail(t.path + ".kind",
+      Fail(t.path.Text() + ".kind",
            "unknown tooltip kind " + Quoted(t.kind) + " (" + TooltipKindNames() + ")");
     return kind;
   }
 
   const RequestRow* Request(const RequestSpec& r) const {
     if (!HasRequestInterface(r.interface))
-      Fail(r.path + ".interface", "unknown interface " + Quoted(std::string(r.interface)));
+      Fail(r.path.Text() + ".interface", "unknown interface " + Quoted(std::string(r.interface)));
     const RequestRow* row = FindRequestRow(r.interface, r.operation);
     if (!row)
-      Fail(r.path + ".operation", "unknown operation " + Quoted(std::string(r.operation)) + " of " +
-                                      std::string(r.interface));
+      Fail(r.path.Text() + ".operation", "unknown operation " + Quoted(std::string(r.operation)) +
+                                             " of " + std::string(r.interface));
     if (const std::optional<Node> args = _scene.Args(r))
       CheckRequestArgs(*row, *args, [this](std::string_view id) { return _scene.IsObject(id); });
     return row;

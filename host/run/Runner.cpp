@@ -188,7 +188,7 @@ void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
   for (size_t i = 0; i < run.requests.size(); ++i) {
     const Json& out = run.requests[i].answer.out;
     if (AllFinite(out)) continue;
-    throw SceneError(scene.name, scene.requests[i].path,
+    throw SceneError(scene.name, scene.requests[i].path.Text(),
                      "the answer's " + NonFinitePlace(out, "out").value_or("out") +
                          " is not finite: the scene's numbers go beyond what the "
                          "platform computes with");

@@ -37,7 +37,8 @@ QORBaseUnknown* MakeTooltipItem(const TooltipSpec& spec, const TooltipKind& kind
   auto make = reinterpret_cast<QORMarkupTooltipFactory>(MarkupFunction(kind.factory));
   QORBaseUnknown* item = make(QORUnicodeString(spec.title), link, QORUnicodeString(spec.linkText),
                               QORUnicodeString(spec.comment));
-  if (!item) throw SceneError(scene, spec.path, "the platform cannot allocate the tooltip item");
+  if (!item)
+    throw SceneError(scene, spec.path.Text(), "the platform cannot allocate the tooltip item");
   return item;
 }
 

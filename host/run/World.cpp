@@ -56,7 +56,8 @@ void World::BuildObjects(BoundScene& bound) {
   for (size_t i = 0; i < scene.objects.size(); ++i) {
     const ObjectSpec& spec = scene.objects[i];
     QORModelObject* object = QORModelObject::Create(spec.lateType.c_str(), spec.id.c_str());
-    if (!object) throw SceneError(scene.name, spec.path, "the platform cannot allocate the object");
+    if (!object)
+      throw SceneError(scene.name, spec.path.Text(), "the platform cannot allocate the object");
     Keep(object);
     for (const IID* iid : bound.lacks[i]) object->Withhold(*iid);
   }

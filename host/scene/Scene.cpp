@@ -4,7 +4,6 @@
 #include "SceneError.h"
 #include "SceneReader.h"
 
-#include <charconv>
 #include <set>
 #include <string_view>
 
@@ -85,16 +84,6 @@ class Loader {
     }
   }
 
-  static std::string ElementPath(const char* array, size_t index) {
-    char number[24];
-    const char* end = std::to_chars(number, number + sizeof number, index).ptr;
-    std::string path(array);
-    path += '[';
-    path.append(number, static_cast<size_t>(end - number));
-    path += ']';
-    return path;
-  }
-
   static size_t Count(const Node& root, const char* key) {
     return root.Has(key) && root[key].IsArray() ? root[key].Elements().size() : 0;
   }
@@ -102,18 +91,18 @@ class Loader {
   // Each element of the root's array `key`, read by `read` into `specs`.
   template <class Spec>
   void Each(const Node& root, const char* key, std::vector<Spec>& specs,
-            Spec (Loader::*read)(const Node&, std::string path)) {
+            Spec (Loader::*read)(const Node&, ScenePlace path)) {
     if (!root.Has(key)) return;
     const ElementRange elements = root[key].Elements();
     specs.reserve(elements.size());
     for (const Node& n : elements)
-      specs.push_back((this->*read)(n, ElementPath(key, specs.size())));
+      specs.push_back((this->*read)(n, {key, static_cast<uint32_t>(specs.size())}));
   }
 
-  ObjectSpec Object(const Node& n, std::string path) {
+  ObjectSpec Object(const Node& n, ScenePlace path) {
     const auto [id, type, lacks, frame, data] = n.Only<5>({"id", "type", "lacks", "frame", "data"});
     ObjectSpec o;
-    o.path = std::move(path);
+    o.path = path;
     o.id = NewId(id);
     o.lateType = std::string(type.Name());
     if (lacks.Given())
@@ -128,10 +117,10 @@ class Loader {
     return o;
   }
 
-  TooltipSpec Tooltip(const Node& n, std::string path) {
+  TooltipSpec Tooltip(const Node& n, ScenePlace path) {
     n.AllowOnly({"id", "kind", "title", "comment", "linkText", "link"});
     TooltipSpec t;
-    t.path = std::move(path);
+    t.path = path;
     t.id = NewId(n["id"]);
     t.kind = std::string(n["kind"].Name());
     for (auto [key, text] :
@@ -144,7 +133,7 @@ class Loader {
     return t;
   }
 
-  RequestSpec Request(const Node& n, std::string path) {
+  RequestSpec Request(const Node& n, ScenePlace path) {
     const auto [objectNode, interface, operation, args] =
         n.Only<4>({"object", "interface", "operation", "args"});
     const std::string_view object = objectNode.Name();
@@ -153,7 +142,7 @@ class Loader {
       objectNode.Fail("no object or tooltip item " + Quoted(std::string(object)) + " in the scene");
     const uint32_t copied =
         args.Given() ? _scene.args->CopyFrom(*_scene.values, args.Index()) : SceneTape::kNone;
-    return {object, interface.Name(), operation.Name(), number, copied, std::move(path)};
+    return {object, interface.Name(), operation.Name(), number, copied, path};
   }
 
   std::string NewId(const Node& n) {

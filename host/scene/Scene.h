@@ -32,7 +32,7 @@ struct ObjectSpec {
   // Where a drafting view's frame lies on the sheet, for the picture:
   // xmin, xmax, ymin, ymax; none when not given.
   std::optional<std::array<double, 4>> frame;
-  std::string path;
+  ScenePlace path;
 };
 
 struct TooltipSpec {
@@ -40,7 +40,7 @@ struct TooltipSpec {
   std::string kind;
   std::string title, comment, linkText;
   std::string link;  // id of the linked object, or empty for none
-  std::string path;
+  ScenePlace path;
 };
 
 struct RequestSpec {
@@ -49,7 +49,7 @@ struct RequestSpec {
   uint32_t number;  // the object's or tooltip item's, as the scene's ids number them
   // In the scene's arguments (which outlive its values); kNone when not given.
   uint32_t args = SceneTape::kNone;
-  std::string path;
+  ScenePlace path;
 };
 
 struct EnvironmentSpec {

@@ -34,6 +34,11 @@ std::string CodeName(int32_t code) {
   return text;
 }
 
+std::string ScenePlace::Text() const {
+  if (!array) return "";
+  return std::string(array) + "[" + std::to_string(index) + "]";
+}
+
 void Node::Fail(const std::string& message) const {
   const std::string path = Path();
   throw SceneError(*_scene, path.empty() ? "top level" : path, message);
@@ -48,11 +53,11 @@ void Node::Require(bool ok, const char* what) const {
 // The way from the root down to the value: at each container, the member
 // or element that holds it. Only a fault asks, so the walk may take its time.
 std::string Node::PathOf(uint32_t index) const {
-  std::string path(_base);
+  std::string path = _base.Text();
   const auto key = [&path](std::string_view k) {
     path = path.empty() ? Cut(std::string(k)) : path + "." + Cut(std::string(k));
   };
-  if (!_base.empty() && _tape->At(_root).key) key(KeyOf(_root));
+  if (_base.array && _tape->At(_root).key) key(KeyOf(_root));
   for (uint32_t at = _root; at != index;) {
     uint32_t child = at + 1, number = 0;
     for (; _tape->End(child) <= index; ++number) child = _tape->End(child);

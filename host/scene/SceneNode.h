@@ -19,12 +19,23 @@ namespace kevhost {
 class ElementRange;
 class MemberRange;
 
+// Where a value of a scene lies, when not at the top level: the element
+// `index` of the top-level array named `array`, which outlives the place.
+// Kept as these two, the place of each object and request costs no text
+// until a message needs it.
+struct ScenePlace {
+  const char* array = nullptr;
+  uint32_t index = 0;
+  // "objects[3]"; empty for the top level.
+  std::string Text() const;
+};
+
 class Node {
  public:
   // The value at `root` of the tape, of the scene named `scene`; the paths
   // of the values under it begin with `base` (and with the root's key when
   // it is a member).
-  Node(const SceneTape& tape, uint32_t root, const std::string& scene, std::string_view base = {})
+  Node(const SceneTape& tape, uint32_t root, const std::string& scene, ScenePlace base = {})
       : _tape(&tape), _root(root), _index(root), _base(base), _scene(&scene) {}
 
   std::string Path() const;
@@ -112,7 +123,7 @@ class Node {
   const SceneTape* _tape;
   uint32_t _root;
   uint32_t _index;  // kNone for a member that is not there
-  std::string_view _base;
+  ScenePlace _base;
   uint32_t _parent = SceneTape::kNone;  // where a member that is not there was looked for
   std::string_view _missingKey;
   const std::string* _scene;

@@ -151,24 +151,19 @@ QOR2DBoundingBox SceneBox(const Node& n) {
 namespace {
 
 // One kind of model data: the slot it fills, the late types whose platform
-// interfaces read it, how a scene fills it, and how the world lets go of the
-// objects it holds (model data may name objects that name it back).
+// interfaces read it, and how a scene fills it.
 struct SlotRow {
   const char* slot;
   std::vector<const char*> lateTypes;
   std::function<void(const Node&, QORModelObject&, References&)> fill;
-  std::function<void(QORModelObject&)> unlink;
 };
 
 template <class T>
 SlotRow Slot(std::vector<const char*> lateTypes,
              std::function<void(const Node&, T&, References&, const std::string& id)> fill) {
-  return {
-      T::kSlot, std::move(lateTypes),
-      [fill](const Node& n, QORModelObject& o, References& r) { fill(n, o.Data<T>(), r, o.Id()); },
-      [](QORModelObject& o) {
-        if (T* data = o.FindData<T>()) *data = T();
-      }};
+  return {T::kSlot, std::move(lateTypes), [fill](const Node& n, QORModelObject& o, References& r) {
+            fill(n, o.Data<T>(), r, o.Id());
+          }};
 }
 
 void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::string&) {
@@ -464,10 +459,6 @@ void FillModelData(Scene& scene, const World& world) {
   }
   scene.ReleaseValues();
   references.CheckAcyclic();
-}
-
-void UnlinkModelData(QORModelObject& object) {
-  for (const SlotRow& row : SlotRows()) row.unlink(object);
 }
 
 }  // namespace kevhost

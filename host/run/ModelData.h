@@ -30,9 +30,6 @@ QOR2DBoundingBox SceneBox(const Node& n);
 // values are let go as the objects are filled, so that the scene's values
 // and the objects' data are never held whole at once.
 void FillModelData(Scene& scene, const World& world);
-// Lets go of the objects that the object's model data holds: model data may
-// name objects that name it back.
-void UnlinkModelData(QORModelObject& object);
 
 }  // namespace kevhost
 

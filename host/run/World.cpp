@@ -115,7 +115,7 @@ void World::ApplyEditor(const EnvironmentSpec& env, const std::string& scene) {
 
 void World::Teardown() {
   for (const QORBaseUnknown_var& item : _items)
-    if (QORModelObject* object = QORModelOf(item.get())) UnlinkModelData(*object);
+    if (QORModelObject* object = QORModelOf(item.get())) object->DropData();
   while (!_items.empty()) _items.pop_back();  // the tooltip items first, then the objects
   QORStandIn::ResetWorld();
   RestoreVariables();

@@ -60,6 +60,10 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
     AddSlot(SlotKey<T>(), std::move(made));
     return ref;
   }
+  // Lets go of all the object's data and the references it holds: a world
+  // taken down so breaks the cycles its objects' data may make.
+  void DropData();
+
   // The data slot of kind T, or null when the object has none.
   template <class T>
   T* FindData() const {

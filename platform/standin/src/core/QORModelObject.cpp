@@ -53,6 +53,11 @@ QORModelObject::QORModelObject(const LateTypeEntry* type, const char* id)
 
 QORModelObject::~QORModelObject() = default;
 
+void QORModelObject::DropData() {
+  NoteChange();
+  _data.clear();
+}
+
 QORMetaClass* QORModelObject::GetMetaObject() const { return _type->meta; }
 const char* QORModelObject::LateType() const { return _type->meta->GetName(); }
 

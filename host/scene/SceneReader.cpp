@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -14,7 +15,12 @@
 namespace kevhost {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+// The four bytes JSON allows between tokens.
+struct BlankBytes {
+  bool blank[256] = {};
+  constexpr BlankBytes() { blank[' '] = blank['\n'] = blank['\r'] = blank['\t'] = true; }
+};
+constexpr BlankBytes kBlank;
 bool IsDigit(const char* p, const char* end) { return p < end && *p >= '0' && *p <= '9'; }
 
 // The bytes a string holds as they are: printable ASCII but the quote and the backslash.
@@ -50,8 +56,7 @@ class Reader {
 
  private:
   void SkipBlank() {
-    // Every blank is at most a space: anything above ends the blanks at once.
-    while (_p < _end && static_cast<unsigned char>(*_p) <= ' ' && IsBlank(*_p)) ++_p;
+    while (_p < _end && kBlank.blank[static_cast<unsigned char>(*_p)]) ++_p;
   }
   bool Take(char c) {
     if (_p == _end || *_p != c) return false;
@@ -123,7 +128,8 @@ class Reader {
 
   bool Object(uint32_t key, int depth) {
     const size_t first = _keys.size();
-    std::unordered_set<uint32_t> many;  // the keys of a large object, where a scan would be slow
+    // The keys of a large object, where a scan would be slow; made only for one.
+    std::unique_ptr<std::unordered_set<uint32_t>> many;
     const bool read = Container(ValueType::Object, '}', key, depth, [&](uint32_t count) {
       std::string_view text;
       if (_p == _end || *_p != '"' || !String(text)) return false;
@@ -149,7 +155,8 @@ class Reader {
   }
 
   // Whether the object's keys so far (from `first` in _keys) lack `name`; keeps it.
-  bool NewKey(uint32_t name, size_t first, uint32_t count, std::unordered_set<uint32_t>& many) {
+  bool NewKey(uint32_t name, size_t first, uint32_t count,
+              std::unique_ptr<std::unordered_set<uint32_t>>& many) {
     constexpr uint32_t kScanned = 16;
     if (count < kScanned) {
       for (size_t i = first; i < _keys.size(); ++i)
@@ -157,8 +164,9 @@ class Reader {
       _keys.push_back(name);
       return true;
     }
-    if (count == kScanned) many.insert(_keys.begin() + first, _keys.end());
-    return many.insert(name).second;
+    if (count == kScanned)
+      many = std::make_unique<std::unordered_set<uint32_t>>(_keys.begin() + first, _keys.end());
+    return many->insert(name).second;
   }
 
   // The string opening at the quote, decoded; a view into the text when it

@@ -1,5 +1,6 @@
 #include "SceneValues.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kevhost {
@@ -39,9 +40,19 @@ const char* TypeName(ValueType type) {
 }
 
 uint64_t SceneStrings::Add(std::string_view text) {
-  const uint64_t payload = uint64_t(_arena.size()) << 32 | text.size();
-  _arena.append(text);
+  if (text.size() > _room - _used) Regrow(std::max(2 * _room, _used + text.size()));
+  const uint64_t payload = uint64_t(_used) << 32 | text.size();
+  if (!text.empty()) std::memcpy(_arena.get() + _used, text.data(), text.size());
+  _used += text.size();
   return payload;
+}
+
+void SceneStrings::Regrow(size_t room) {
+  // Left unwritten beyond what is used: room not written holds no memory.
+  std::unique_ptr<char[]> arena(new char[room]);
+  if (_used) std::memcpy(arena.get(), _arena.get(), _used);
+  _arena = std::move(arena);
+  _room = room;
 }
 
 uint32_t SceneStrings::Slot(std::string_view text) const {

@@ -62,11 +62,13 @@ class SceneStrings {
   // The key's number, from 1; the same for the same text.
   uint32_t Key(std::string_view text);
   std::string_view Text(uint64_t payload) const {
-    return {_arena.data() + (payload >> 32), static_cast<size_t>(payload & 0xFFFFFFFFu)};
+    return {_arena.get() + (payload >> 32), static_cast<size_t>(payload & 0xFFFFFFFFu)};
   }
   std::string_view KeyText(uint32_t key) const { return Text(_keys[key - 1]); }
   // Room for `bytes` more, reserved at once (pages not written cost nothing).
-  void Reserve(size_t bytes) { _arena.reserve(_arena.size() + bytes); }
+  void Reserve(size_t bytes) {
+    if (bytes > _room - _used) Regrow(_used + bytes);
+  }
   // Gives back the table that finds keys, once no key is to be added.
   void Settle();
 
@@ -74,7 +76,11 @@ class SceneStrings {
   uint32_t Slot(std::string_view text) const;
   void Grow();
 
-  std::string _arena;
+  void Regrow(size_t room);
+  // Bytes appended one after the other, copied once into room made ahead:
+  // the arena is written by the reader as fast as the text is read.
+  std::unique_ptr<char[]> _arena;
+  size_t _used = 0, _room = 0;
   std::vector<uint64_t> _keys;      // each key's payload, by number
   std::vector<uint32_t> _keyTable;  // open addressing: key numbers by the text's hash; 0 empty
 };

@@ -154,16 +154,17 @@ namespace {
 // interfaces read it, and how a scene fills it.
 struct SlotRow {
   const char* slot;
-  std::vector<const char*> lateTypes;
+  std::vector<std::string_view> lateTypes;
   std::function<void(const Node&, QORModelObject&, References&)> fill;
 };
 
 template <class T>
 SlotRow Slot(std::vector<const char*> lateTypes,
              std::function<void(const Node&, T&, References&, const std::string& id)> fill) {
-  return {T::kSlot, std::move(lateTypes), [fill](const Node& n, QORModelObject& o, References& r) {
-            fill(n, o.Data<T>(), r, o.Id());
-          }};
+  return {
+      T::kSlot,
+      {lateTypes.begin(), lateTypes.end()},
+      [fill](const Node& n, QORModelObject& o, References& r) { fill(n, o.Data<T>(), r, o.Id()); }};
 }
 
 void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::string&) {
@@ -422,8 +423,9 @@ class SlotsByKey {
 };
 
 bool HeldBy(const SlotRow& row, const std::string& lateType) {
-  return std::find_if(row.lateTypes.begin(), row.lateTypes.end(),
-                      [&](const char* t) { return lateType == t; }) != row.lateTypes.end();
+  return std::find_if(row.lateTypes.begin(), row.lateTypes.end(), [&](std::string_view t) {
+           return SameText(lateType, t);
+         }) != row.lateTypes.end();
 }
 
 // Each slot of an object's data: known, of a kind its late type holds, filled.

@@ -48,15 +48,24 @@ class Binder {
   }
 
   const RequestRow* Request(const RequestSpec& r) const {
+    const RequestRow* row = RowOf(r);
+    if (const std::optional<Node> args = _scene.Args(r))
+      CheckRequestArgs(*row, *args, [this](std::string_view id) { return _scene.IsObject(id); });
+    return row;
+  }
+
+  // The row of the request's interface and operation; the row found last is
+  // tried first, as the requests of a large scene mostly make the same call.
+  const RequestRow* RowOf(const RequestSpec& r) const {
+    if (_last && SameText(r.interface, _last->interface) && SameText(r.operation, _last->operation))
+      return _last;
     if (!HasRequestInterface(r.interface))
       Fail(r.path.Text() + ".interface", "unknown interface " + Quoted(std::string(r.interface)));
     const RequestRow* row = FindRequestRow(r.interface, r.operation);
     if (!row)
       Fail(r.path.Text() + ".operation", "unknown operation " + Quoted(std::string(r.operation)) +
                                              " of " + std::string(r.interface));
-    if (const std::optional<Node> args = _scene.Args(r))
-      CheckRequestArgs(*row, *args, [this](std::string_view id) { return _scene.IsObject(id); });
-    return row;
+    return _last = row;
   }
 
   [[noreturn]] void Fail(const std::string& place, const std::string& what) const {
@@ -65,6 +74,7 @@ class Binder {
 
   BoundScene& _bound;
   const Scene& _scene;
+  mutable const RequestRow* _last = nullptr;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -18,7 +19,9 @@ namespace {
 // The four bytes JSON allows between tokens.
 struct BlankBytes {
   bool blank[256] = {};
-  constexpr BlankBytes() { blank[' '] = blank['\n'] = blank['\r'] = blank['\t'] = true; }
+  constexpr BlankBytes() {
+    for (unsigned char c : {' ', '\n', '\r', '\t'}) blank[c] = true;
+  }
 };
 constexpr BlankBytes kBlank;
 bool IsDigit(const char* p, const char* end) { return p < end && *p >= '0' && *p <= '9'; }

@@ -61,6 +61,15 @@ class Reader {
   void SkipBlank() {
     while (_p < _end && kBlank.blank[static_cast<unsigned char>(*_p)]) ++_p;
   }
+  // Blanks, then `c`: a text mostly has the separator right after a value.
+  bool Next(char c) {
+    if (_p < _end && *_p == c) {
+      ++_p;
+      return true;
+    }
+    SkipBlank();
+    return Take(c);
+  }
   bool Take(char c) {
     if (_p == _end || *_p != c) return false;
     ++_p;
@@ -110,15 +119,13 @@ class Reader {
     const uint32_t at = _tape.Size();
     Put(type, key);
     uint32_t count = 0;
-    SkipBlank();
-    if (!Take(close)) {
+    if (!Next(close)) {
       do {
         SkipBlank();
         if (!member(count)) return false;
         ++count;
-        SkipBlank();
-      } while (Take(','));
-      if (!Take(close)) return false;
+      } while (Next(','));
+      if (!Next(close)) return false;
     }
     _tape.At(at).payload = SceneTape::Extent(_tape.Size(), count);
     return true;
@@ -138,8 +145,7 @@ class Reader {
       if (_p == _end || *_p != '"' || !String(text)) return false;
       const uint32_t name = KeyFor(text, depth, count);
       if (!NewKey(name, first, count, many)) return false;
-      SkipBlank();
-      if (!Take(':')) return false;
+      if (!Next(':')) return false;
       SkipBlank();
       return Value(name, depth + 1);
     });

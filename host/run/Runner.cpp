@@ -145,12 +145,13 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
   {
     const World world(bound, developmentStage);
     result.construction = world.Constructions();
-    // Sized once: each result stays where the outputs hand its printed lines.
-    result.requests.resize(scene.requests.size());
+    // Room made once: each result stays where the outputs hand its printed
+    // lines, and is made as its request is carried out.
+    result.requests.reserve(scene.requests.size());
     ModuleOutputs outputs;
     for (size_t i = 0; i < scene.requests.size(); ++i)
       Carry(scene, scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1, world, hooks,
-            outputs, result.requests[i]);
+            outputs, result.requests.emplace_back());
     outputs.Finish();
   }
   result.leftAlive = LeftAlive();

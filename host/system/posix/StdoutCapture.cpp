@@ -71,6 +71,8 @@ bool MakeChannel(Channel& c) {
   if (!c.file || pipe(ends) != 0) return false;
   c.read = ends[0];
   c.write = ends[1];
+  // Kept from the programs the host starts.
+  for (const int fd : {c.read, c.write, fileno(c.file)}) fcntl(fd, F_SETFD, FD_CLOEXEC);
 #ifdef F_SETPIPE_SZ
   // Room for a large print at once: a write that fills the pipe returns
   // early (the signal is pending), and the writer's loop writes the rest.

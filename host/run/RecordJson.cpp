@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace kevhost {
 namespace {
@@ -200,7 +201,7 @@ Json RequestJson(const RequestResult& r, Json record) {
 }
 
 void AppendRequestJson(std::string& text, const RequestResult& r) {
-  RequestMembers(r, [&](const char* key, const auto& value) {
+  RequestMembers(r, [&](std::string_view key, const auto& value) {
     text += ",\"";
     text += key;
     text += "\":";

@@ -113,7 +113,8 @@ bool OpenChannel() {
   }
   if (!channel.file || ftruncate(fileno(channel.file), 0) != 0 || !OwnedByThisThread(channel.read))
     return false;
-  DrainHere();  // what a capture before may have left: none of this one's
+  // The pipe is empty: the capture before drained it as it ended.
+  IoSignal(SIG_UNBLOCK);
   kept = 0;
   return true;
 }

@@ -1,5 +1,6 @@
 #include "RequestText.h"
 
+#include "RecordJson.h"
 #include "SceneError.h"
 #include "SceneNode.h"
 
@@ -10,11 +11,24 @@ std::string ResultText(const RequestResult& r) {
 }
 
 std::string OutText(const Json& out) {
-  if (out.is_null()) return "(no such interface)";
   std::string text;
-  for (const auto& [key, value] : out.items())
-    text += (text.empty() ? "" : "  ") + key + "=" + JsonText(value);
+  AppendOutText(text, out);
   return text;
+}
+
+void AppendOutText(std::string& text, const Json& out) {
+  if (out.is_null()) {
+    text += "(no such interface)";
+    return;
+  }
+  bool first = true;
+  for (const auto& member : out.items()) {
+    if (!first) text += "  ";
+    first = false;
+    text += member.key();
+    text += '=';
+    AppendJson(text, member.value());
+  }
 }
 
 std::string RequestName(const std::string& object, const std::string& interface,

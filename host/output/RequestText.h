@@ -14,6 +14,8 @@ namespace kevhost {
 std::string ResultText(const RequestResult& r);
 // The out values as name=value pairs, or "(no such interface)".
 std::string OutText(const Json& out);
+// The same appended to `text`.
+void AppendOutText(std::string& text, const Json& out);
 // "object Interface.Operation", the object shown as it is (Printable).
 std::string RequestName(const std::string& object, const std::string& interface,
                         const std::string& operation);

@@ -23,15 +23,47 @@ std::string SummaryLine(const Summary& s) {
 
 // Every text in the table is shown on its own line and as it is (Printable),
 // whatever a scene or the module put in it.
-std::string Lines(const std::string& lead, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += lead + Printable(line) + "\n";
-  return text;
+void AppendLines(std::string& text, const char* lead, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    text += lead;
+    AppendShown(text, line);
+    text += '\n';
+  }
 }
 
-std::string ReportLines(const std::string& indent, const ModuleOutput& reports) {
-  return Lines(indent + "assertion: ", reports.assertions) +
-         Lines(indent + "printed: ", reports.printed);
+void AppendReports(std::string& text, const ModuleOutput& reports) {
+  AppendLines(text, "    assertion: ", reports.assertions);
+  AppendLines(text, "    printed: ", reports.printed);
+}
+
+// A cell: what `write` appends, padded to `width` columns.
+template <class Write>
+void AppendCell(std::string& text, size_t width, Write&& write) {
+  const size_t start = text.size();
+  write();
+  PadFrom(text, start, width);
+}
+
+struct Widths {
+  size_t object = 6, call = 9, result = 6;
+};
+
+void AppendRow(std::string& text, const RequestResult& r, const Widths& w) {
+  AppendCell(text, 4, [&] { AppendNumber(text, static_cast<size_t>(r.index)); });
+  AppendCell(text, w.object + 2, [&] { AppendShown(text, r.object); });
+  AppendCell(text, w.call + 2, [&] {
+    text += r.interface;
+    text += '.';
+    text += r.operation;
+  });
+  AppendCell(text, w.result + 2, [&] { text += ResultText(r); });
+  const size_t out = text.size();
+  AppendOutText(text, r.answer.out);
+  ShowFrom(text, out);
+  text += '\n';
+  if (!r.reports.Empty()) AppendReports(text, r.reports);
+  if (r.effects.Count()) AppendLines(text, "    effect: ", EffectLines(r.effects));
+  if (r.trace) AppendLines(text, "    trace: ", TraceLines(*r.trace));
 }
 
 }  // namespace
@@ -43,31 +75,23 @@ std::string RunTable(const RunResult& run, const std::string& scene) {
 }
 
 void WriteRunTable(const RunResult& run, const std::string& scene, const TextSink& sink) {
-  size_t objectWidth = 6, callWidth = 9, resultWidth = 6;
+  Widths w;
   bool anyValueAnswer = false;
   for (const RequestResult& r : run.requests) {
-    objectWidth = std::max(objectWidth, Printable(r.object).size());
-    callWidth = std::max(callWidth, r.interface.size() + 1 + r.operation.size());
-    resultWidth = std::max(resultWidth, ResultText(r).size());
+    w.object = std::max(w.object, ShownSize(r.object));
+    w.call = std::max(w.call, r.interface.size() + 1 + r.operation.size());
+    w.result = std::max(w.result, ResultText(r).size());
     anyValueAnswer = anyValueAnswer || !r.answer.code;
   }
   std::string text = "scene " + Printable(scene) + "\n";
-  for (const Construction& c : run.construction)
-    text += "construction of " + Printable(c.item) + " (" + c.kind + "):\n" +
-            ReportLines("    ", c.reports);
-  text += Pad("#", 4) + Pad("object", objectWidth + 2) + Pad("operation", callWidth + 2) +
-          Pad("result", resultWidth + 2) + "out\n";
+  for (const Construction& c : run.construction) {
+    text += "construction of " + Printable(c.item) + " (" + c.kind + "):\n";
+    AppendReports(text, c.reports);
+  }
+  text += Pad("#", 4) + Pad("object", w.object + 2) + Pad("operation", w.call + 2) +
+          Pad("result", w.result + 2) + "out\n";
   for (const RequestResult& r : run.requests) {
-    // Appended piece by piece: a large run has a row per request.
-    text += Pad(std::to_string(r.index), 4);
-    text += Pad(Printable(r.object), objectWidth + 2);
-    text += Pad(r.interface + "." + r.operation, callWidth + 2);
-    text += Pad(ResultText(r), resultWidth + 2);
-    text += Printable(OutText(r.answer.out));
-    text += '\n';
-    text += ReportLines("    ", r.reports);
-    text += Lines("    effect: ", EffectLines(r.effects));
-    if (r.trace) text += Lines("    trace: ", TraceLines(*r.trace));
+    AppendRow(text, r, w);
     Pass(text, sink);
   }
   if (anyValueAnswer) text += "(result -: the operation answers a value, not a result code)\n";

@@ -1,6 +1,45 @@
 #include "Text.h"
 
+#include "SceneError.h"
+
+#include <algorithm>
+#include <charconv>
+
 namespace kevhost {
+namespace {
+
+// What Printable leaves as it is.
+bool Plain(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+}  // namespace
+
+void PadFrom(std::string& text, size_t start, size_t width) {
+  if (text.size() < start + width) text.append(start + width - text.size(), ' ');
+}
+
+void ShowFrom(std::string& text, size_t start) {
+  if (Plain(std::string_view(text).substr(start))) return;
+  const std::string shown = Printable(text.substr(start));
+  text.replace(start, std::string::npos, shown);
+}
+
+void AppendShown(std::string& text, const std::string& part) {
+  if (Plain(part))
+    text += part;
+  else
+    text += Printable(part);
+}
+
+size_t ShownSize(const std::string& part) {
+  return Plain(part) ? part.size() : Printable(part).size();
+}
+
+void AppendNumber(std::string& text, size_t value) {
+  char digits[24];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 std::string Pad(std::string text, size_t width, Align align) {
   if (text.size() >= width) return text;

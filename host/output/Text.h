@@ -14,6 +14,18 @@ enum class Align { Left, Right };
 // The text padded with spaces to `width` columns, on the right (Left) or the left (Right).
 std::string Pad(std::string text, size_t width, Align align = Align::Left);
 
+// Appending a table's cells to the text that holds the row, with no string
+// of their own: spaces that pad what `text` holds from `start` on to
+// `width` columns; and the text from `start` on made as Printable shows it,
+// which leaves it as it is when it is plain (printable ASCII).
+void PadFrom(std::string& text, size_t start, size_t width);
+void ShowFrom(std::string& text, size_t start);
+// `part` appended as Printable shows it, and the size it is shown in.
+void AppendShown(std::string& text, const std::string& part);
+size_t ShownSize(const std::string& part);
+// The integer's digits appended.
+void AppendNumber(std::string& text, size_t value);
+
 // Text as XML character data or attribute value; its lines stay lines.
 std::string XmlText(const std::string& text);
 

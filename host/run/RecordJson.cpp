@@ -2,6 +2,11 @@
 
 #include "SceneNode.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
 namespace kevhost {
 namespace {
 
@@ -70,8 +75,8 @@ void RequestMembers(const RequestResult& r, Put&& put) {
   put("object", r.object);
   put("interface", r.interface);
   put("operation", r.operation);
-  put("result", r.answer.code ? Json(CodeName(*r.answer.code)) : Json(nullptr));
-  put("hresult", r.answer.code ? Json(*r.answer.code) : Json(nullptr));
+  put("result", r.answer.code ? std::optional(CodeName(*r.answer.code)) : std::nullopt);
+  put("hresult", r.answer.code);
   put("out", r.answer.out);
   put("assertions", r.reports.assertions);
   put("effects", r.effects);
@@ -83,20 +88,33 @@ void RequestMembers(const RequestResult& r, Put&& put) {
 Json MemberJson(const Effects& effects) { return EffectsJson(effects); }
 Json MemberJson(const Trace& trace) { return TraceJson(trace); }
 template <class Value>
+Json MemberJson(const std::optional<Value>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+template <class Value>
 Json MemberJson(const Value& value) {
   return Json(value);
 }
 
 // A member's value as JSON text: what is plain written at once, the rest
 // through its document.
-void AppendMember(std::string& text, int value) { text += std::to_string(value); }
+void AppendMember(std::string& text, int value) { AppendJsonNumber(text, int64_t{value}); }
 void AppendMember(std::string& text, const std::string& value) { AppendJsonString(text, value); }
-void AppendMember(std::string& text, const Json& value) { text += JsonText(value); }
-void AppendMember(std::string& text, const std::vector<std::string>& lines) {
-  if (lines.empty())
-    text += "[]";
+void AppendMember(std::string& text, const Json& value) { AppendJson(text, value); }
+template <class Value>
+void AppendMember(std::string& text, const std::optional<Value>& value) {
+  if (value)
+    AppendMember(text, *value);
   else
-    text += JsonText(Json(lines));
+    text += "null";
+}
+void AppendMember(std::string& text, const std::vector<std::string>& lines) {
+  text += '[';
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += ',';
+    AppendJsonString(text, lines[i]);
+  }
+  text += ']';
 }
 void AppendMember(std::string& text, const Effects& effects) {
   if (effects.Count() == 0)
@@ -109,7 +127,73 @@ void AppendMember(std::string& text, const Value& value) {
   text += JsonText(MemberJson(value));
 }
 
+template <class Integer>
+void AppendInteger(std::string& text, Integer value) {
+  char digits[24];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// The members of an array or an object, with the separators JsonText puts between them.
+void AppendElements(std::string& text, const Json& array) {
+  text += '[';
+  for (auto it = array.begin(); it != array.end(); ++it) {
+    if (it != array.begin()) text += ',';
+    AppendJson(text, *it);
+  }
+  text += ']';
+}
+
+void AppendMembers(std::string& text, const Json& object) {
+  text += '{';
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (it != object.begin()) text += ',';
+    AppendJsonString(text, it.key());
+    text += ':';
+    AppendJson(text, it.value());
+  }
+  text += '}';
+}
+
 }  // namespace
+
+void AppendJsonNumber(std::string& text, int64_t value) { AppendInteger(text, value); }
+void AppendJsonNumber(std::string& text, uint64_t value) { AppendInteger(text, value); }
+
+void AppendJsonNumber(std::string& text, double value) {
+  if (!std::isfinite(value)) {
+    text += "null";
+    return;
+  }
+  // The library's own digit generator: the shortest round trip that
+  // std::to_chars finds differs from its digits for about one double in 700.
+  char digits[64];
+  text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
+}
+
+void AppendJson(std::string& text, const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+      text += "null";
+      return;
+    case Json::value_t::boolean:
+      text += value.get<bool>() ? "true" : "false";
+      return;
+    case Json::value_t::number_integer:
+      return AppendJsonNumber(text, value.get<Json::number_integer_t>());
+    case Json::value_t::number_unsigned:
+      return AppendJsonNumber(text, value.get<Json::number_unsigned_t>());
+    case Json::value_t::number_float:
+      return AppendJsonNumber(text, value.get<Json::number_float_t>());
+    case Json::value_t::string:
+      return AppendJsonString(text, value.get_ref<const std::string&>());
+    case Json::value_t::array:
+      return AppendElements(text, value);
+    case Json::value_t::object:
+      return AppendMembers(text, value);
+    default:  // binary values, which no record holds
+      text += JsonText(value);
+  }
+}
 
 Json RequestJson(const RequestResult& r, Json record) {
   RequestMembers(r, [&](const char* key, const auto& value) { record[key] = MemberJson(value); });
@@ -117,7 +201,7 @@ Json RequestJson(const RequestResult& r, Json record) {
 }
 
 void AppendRequestJson(std::string& text, const RequestResult& r) {
-  RequestMembers(r, [&](const char* key, const auto& value) {
+  RequestMembers(r, [&](std::string_view key, const auto& value) {
     text += ",\"";
     text += key;
     text += "\":";

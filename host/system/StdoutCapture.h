@@ -3,7 +3,11 @@
 // host's own output. The file is made once per process (a child of a sweep
 // makes its own) and emptied when a capture starts: making one per capture
 // cost more than a request. A capture may span many acts, each act's part
-// found by the offsets before and after it.
+// found by the offsets before and after it. On POSIX the bytes reach the
+// file through a pipe whose writes the capture is told of by a signal, so
+// that asking the offset after an act that printed nothing costs no system
+// call; a writer to the descriptor itself must write again what a write
+// returned unwritten, as on any pipe.
 #ifndef StdoutCapture_h
 #define StdoutCapture_h
 

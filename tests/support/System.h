@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kevtest {
 
@@ -31,6 +32,10 @@ bool ForksProcesses();
 // what the work handed back; none when the child did not end well or this
 // system forks no process.
 std::optional<std::string> InForkedChild(const std::function<std::string()>& work);
+
+// Writes the bytes on standard output's descriptor itself, past the C stream
+// and its buffer, as a module calling the system would.
+void WriteStandardOutputDescriptor(std::string_view bytes);
 
 }  // namespace kevtest
 

@@ -54,4 +54,12 @@ std::optional<std::string> InForkedChild(const std::function<std::string()>& wor
   return answer;
 }
 
+void WriteStandardOutputDescriptor(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
 }  // namespace kevtest

@@ -1,5 +1,6 @@
 #include "System.h"
 
+#include <io.h>
 #include <windows.h>
 
 #include <cstdlib>
@@ -39,6 +40,14 @@ bool ForksProcesses() { return false; }
 
 std::optional<std::string> InForkedChild(const std::function<std::string()>&) {
   return std::nullopt;
+}
+
+void WriteStandardOutputDescriptor(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const int n = _write(1, bytes.data(), static_cast<unsigned>(bytes.size()));
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
 }
 
 }  // namespace kevtest

@@ -94,6 +94,12 @@ void SceneTape::ReleaseBefore(uint32_t index) {
     _blocks[_released].reset();
 }
 
+void SceneTape::ReleaseWithin(uint32_t begin, uint32_t end) {
+  const size_t first = (size_t(begin) + kBlockSize - 1) >> kBlockBits, last = end >> kBlockBits;
+  for (size_t block = first; block < last && block < _blocks.size(); ++block)
+    _blocks[block].reset();
+}
+
 uint32_t SceneTape::CopyFrom(const SceneTape& from, uint32_t index) {
   const uint32_t start = _size, shift = start - index;
   for (uint32_t i = index; i < from.End(index); ++i) {

@@ -116,6 +116,8 @@ class SceneTape {
   // Lets go of the entries before `index` that fill whole blocks; they are
   // not to be read again.
   void ReleaseBefore(uint32_t index);
+  // The same for the entries from `begin` to `end`.
+  void ReleaseWithin(uint32_t begin, uint32_t end);
 
   // Copies the value at `index` of `from`, with all it holds, to the end of
   // this tape (which shares its strings); answers where the copy begins.

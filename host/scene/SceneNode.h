@@ -8,7 +8,9 @@
 #include "SceneValues.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -208,7 +210,25 @@ std::array<double, N> Node::ReadAll(Reading read) const {
 }
 template <size_t N>
 std::array<double, N> Node::Numbers() const {
-  return ReadAll<N>([](const Node& n) { return n.Number(); });
+  Elements(N);
+  std::array<double, N> values{};
+  uint32_t at = _index + 1;
+  for (size_t i = 0; i < N; ++i, at = _tape->End(at)) {
+    // Points and vectors by the million: a number is read in place, and
+    // anything else read as a node, which says what is wrong with it.
+    const SceneValue& v = _tape->At(at);
+    double value = 0;
+    if (v.type == ValueType::Float)
+      std::memcpy(&value, &v.payload, sizeof value);
+    else if (v.type == ValueType::Integer)
+      value = static_cast<double>(static_cast<int64_t>(v.payload));
+    else if (v.type == ValueType::Unsigned)
+      value = static_cast<double>(v.payload);
+    else
+      value = Node(*this, at).Number();
+    values[i] = std::isfinite(value) ? value : Node(*this, at).Number();
+  }
+  return values;
 }
 template <size_t N>
 std::array<double, N> Node::Floats() const {

@@ -7,7 +7,7 @@
 #   bench/run.sh              REPETITIONS (default 12), MIN_TIME (seconds per
 #                             repetition, default 0.2), HOST_REPETITIONS (the
 #                             host's scenes and sweeps, one process each,
-#                             default 3) and JOBS (default 3) may be set in
+#                             default 5) and JOBS (default 3) may be set in
 #                             the environment.
 # The full results stay in build/bench/results/ (one CSV per program).
 set -euo pipefail
@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 repetitions=${REPETITIONS:-12}
 min_time=${MIN_TIME:-0.2}
-host_repetitions=${HOST_REPETITIONS:-3}
+host_repetitions=${HOST_REPETITIONS:-5}
 
 # What is printed, in order. A line "# TEXT" is a heading; every other line
 # is one figure:

@@ -3,7 +3,7 @@
 # on standard input) is refused at its first NUL byte at once, and a scene
 # larger than --max-scene-size is refused with its own message, whether its
 # size is known beforehand (a file) or not (a pipe). Every refusal is bad
-# input, exit status 2.
+# input, exit status 2. A named pipe is read like standard input.
 # Usage: input-bounds.sh KEVHOST SCENE
 set -uo pipefail
 kevhost=$1 scene=$2
@@ -31,6 +31,19 @@ if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
   expect 2 "^/dev/zero:$nul$" "$kevhost" run /dev/zero
 fi
 expect 2 "^<stdin>:$nul$" sh -c '"$1" run - </dev/zero' sh "$kevhost"
+# A file ends at its first NUL byte too, as standard input does.
+printf '{"objects": []}\0{"junk' >"$work/nul.json"
+expect 2 "^$work/nul.json:1:16: error: malformed JSON: a NUL byte$" "$kevhost" check "$work/nul.json"
+expect 2 "^<stdin>:1:16: error: malformed JSON: a NUL byte$" \
+  sh -c '"$1" check - <"$2"' sh "$kevhost" "$work/nul.json"
+# A named pipe is read as its writer sends it (a regular file is mapped instead).
+if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  mkfifo "$work/fifo"
+  cat "$scene" >"$work/fifo" &
+  expect 0 "" "$kevhost" check "$work/fifo"
+  kill $! 2>/dev/null
+  wait
+fi
 
 larger="error: the scene is larger than $((size - 1)) bytes (--max-scene-size raises the limit)"
 expect 2 "^$scene: $larger$" "$kevhost" --max-scene-size $((size - 1)) check "$scene"

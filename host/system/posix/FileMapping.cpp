@@ -8,7 +8,12 @@
 namespace kevhost {
 
 std::optional<FileMapping> MapFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file is opened here: a named pipe's reader waits for its
+  // writer, and one that went again would lose what the writer sends. Nor
+  // does the open wait, should the path have become one in between.
+  struct stat named {};
+  if (stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return std::nullopt;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat status {};
   void* data = MAP_FAILED;

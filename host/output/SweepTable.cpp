@@ -102,7 +102,7 @@ std::string LookDetails(const FaultedRun& run, const RequestSweep& request) {
   if (run.errors)
     for (size_t at = 0; at < run.errors->size();) {
       const size_t end = run.errors->find('\n', at);
-      text += "    stderr: " + run.errors->substr(at, end - at) + "\n";
+      text += "    stderr: " + Printable(run.errors->substr(at, end - at)) + "\n";
       at = end == std::string::npos ? run.errors->size() : end + 1;
     }
   return text;

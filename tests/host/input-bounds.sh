@@ -31,11 +31,13 @@ if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
   expect 2 "^/dev/zero:$nul$" "$kevhost" run /dev/zero
 fi
 expect 2 "^<stdin>:$nul$" sh -c '"$1" run - </dev/zero' sh "$kevhost"
-# A file ends at its first NUL byte too, as standard input does.
-printf '{"objects": []}\0{"junk' >"$work/nul.json"
-expect 2 "^$work/nul.json:1:16: error: malformed JSON: a NUL byte$" "$kevhost" check "$work/nul.json"
+# A file ends at its first NUL byte too, as standard input does. (Not named
+# nul.json: on Windows that name is the null device's.)
+printf '{"objects": []}\0{"junk' >"$work/holds-nul.json"
+expect 2 "^$work/holds-nul.json:1:16: error: malformed JSON: a NUL byte$" \
+  "$kevhost" check "$work/holds-nul.json"
 expect 2 "^<stdin>:1:16: error: malformed JSON: a NUL byte$" \
-  sh -c '"$1" check - <"$2"' sh "$kevhost" "$work/nul.json"
+  sh -c '"$1" check - <"$2"' sh "$kevhost" "$work/holds-nul.json"
 # A named pipe is read as its writer sends it (a regular file is mapped instead).
 if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
   mkfifo "$work/fifo"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A scene of many requests: each request's effects are what the stand-in
 # recorded while it ran, however long the log of the whole scene has grown.
+# The same with the requests written before the objects: the requests'
+# values, let go once they are read, take none of the objects' data along.
 # Usage: many-requests.sh KEVHOST COUNT
 set -euo pipefail
 kevhost=$1 count=$2
@@ -24,3 +26,13 @@ cd "$work"
   echo "{\"record\":\"summary\",\"scene\":\"many.json\",\"position\":1,\"requests\":$count,\"results\":{\"S_OK\":$count},\"valueAnswers\":0,\"assertions\":0,\"printed\":0,\"effects\":$((2 * count))}"
 } >expected
 "$kevhost" run many.json --expect expected
+# The object's data, after the requests, shares a block of values with their end.
+{
+  echo '{"requests": ['
+  sed -n '/"object": "tip"/p' many.json
+  echo '], "objects": [{"id": "notes", "type": "QORPLMDocument", "data": {"QORIPLMDmtDocument":'
+  echo '  {"storedPath": "/plm/notes.pdf", "pathState": 1, "resolvedPath": "/vault/notes.pdf"}}}],'
+  echo ' "tooltips": [{"id": "tip", "kind": "document", "title": "Notes", "linkText": "notes.pdf", "link": "notes"}]}'
+} >first.json
+sed 's/"scene":"many.json"/"scene":"first.json"/' expected >expected-first
+"$kevhost" run first.json --expect expected-first

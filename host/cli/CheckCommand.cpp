@@ -45,6 +45,7 @@ class CheckCommand : public Command {
       CheckScene(bound);
       const Scene& scene = bound.scene;
       counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};
+      if (position == static_cast<int>(_scenes.size())) KeepToExit(std::move(bound));
     });
     if (_json)
       out.Write(JsonText(Record(source, position, counts, fault)) + "\n");

@@ -15,9 +15,11 @@ class RenderCommand : public WritingCommand {
 
   ExitStatus Make(Context& context) override {
     LoadModule(context.modulePath);
-    const SceneRun r = RunNamedScene(context, _scene, _developmentStage);
+    SceneRun r = RunNamedScene(context, _scene, _developmentStage);
     Write(context, RenderSvg(r.bound.scene, r.run));
-    return r.status;
+    const ExitStatus status = r.status;
+    KeepToExit(std::move(r));
+    return status;
   }
 };
 

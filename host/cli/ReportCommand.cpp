@@ -35,10 +35,12 @@ class ReportCommand : public WritingCommand {
       if (sweep->interrupted)
         throw Failure(kInterrupted, "the sweep was interrupted: no page written");
     }
-    const SceneRun r = RunLoadedScene(std::move(bound), _developmentStage);
+    SceneRun r = RunLoadedScene(std::move(bound), _developmentStage);
     Write(context,
           ReportPageHtml(r.bound.scene, r.run, sweep ? &*sweep : nullptr, r.bound.scene.name));
-    return sweep && sweep->Failed() ? kTrouble : r.status;
+    const ExitStatus status = sweep && sweep->Failed() ? kTrouble : r.status;
+    KeepToExit(std::move(r));
+    return status;
   }
 
  private:

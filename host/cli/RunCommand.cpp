@@ -67,7 +67,7 @@ class RunCommand : public Command {
   ExitStatus RunOne(const std::string& source, int position, Context& context,
                     std::string* lines) const {
     TraceHooks trace;
-    const SceneRun r = RunNamedScene(context, source, _developmentStage, _trace ? &trace : nullptr);
+    SceneRun r = RunNamedScene(context, source, _developmentStage, _trace ? &trace : nullptr);
     const std::string& name = r.bound.scene.name;
     const TextSink out = [&context](std::string_view text) { context.out.Write(text); };
     if (lines)
@@ -76,7 +76,9 @@ class RunCommand : public Command {
       WriteJsonLines(r.run, name, position, out);
     else
       WriteRunTable(r.run, name, out);
-    return r.status;
+    const ExitStatus status = r.status;
+    if (position == static_cast<int>(_scenes.size())) KeepToExit(std::move(r));
+    return status;
   }
 
   // The run's JSON Lines beside the expected file: what differs, record by

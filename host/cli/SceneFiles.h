@@ -9,7 +9,9 @@
 #include "Results.h"
 #include "Runner.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace kevhost::cli {
 
@@ -34,6 +36,16 @@ SceneRun RunNamedScene(const Context& context, const std::string& source, bool d
                        RequestHooks* hooks = nullptr);
 // The same for a scene loaded already.
 SceneRun RunLoadedScene(BoundScene bound, bool developmentStage, RequestHooks* hooks = nullptr);
+
+// What a command holds of the last scene it reads, left to the end of the
+// process: the system takes a process's memory back at once, where freeing
+// a large scene and its results block by block takes a tenth of its run.
+// Kept reachable, so that no leak checker counts it; never destroyed.
+template <class T>
+void KeepToExit(T&& value) {
+  static auto* kept = new std::vector<std::shared_ptr<void>>;
+  kept->push_back(std::make_shared<std::decay_t<T>>(std::forward<T>(value)));
+}
 
 }  // namespace kevhost::cli
 

@@ -1,6 +1,7 @@
 #include "JsonLines.h"
 
 #include "RecordJson.h"
+#include "Rows.h"
 #include "Summary.h"
 
 namespace kevhost {
@@ -48,12 +49,14 @@ void WriteJsonLines(const RunResult& run, const std::string& scene, int position
   // Each request's record written as RequestJson makes it, without the document.
   std::string head = JsonText(Tagged("request", scene, position));
   head.pop_back();  // the closing brace: the request's members follow
-  for (const RequestResult& r : run.requests) {
-    text += head;
-    AppendRequestJson(text, r);
-    text += "}\n";
-    Pass(text, sink);
-  }
+  WriteRows(
+      run.requests.size(),
+      [&run, &head](std::string& lines, size_t i) {
+        lines += head;
+        AppendRequestJson(lines, run.requests[i]);
+        lines += "}\n";
+      },
+      text, sink);
   text += JsonText(SummaryJson(Summarise(run), scene, position)) + "\n";
   Pass(text, sink, true);
 }

@@ -1,6 +1,7 @@
 #include "Table.h"
 
 #include "RequestText.h"
+#include "Rows.h"
 #include "SceneError.h"
 #include "Summary.h"
 #include "Text.h"
@@ -90,10 +91,10 @@ void WriteRunTable(const RunResult& run, const std::string& scene, const TextSin
   }
   text += Pad("#", 4) + Pad("object", w.object + 2) + Pad("operation", w.call + 2) +
           Pad("result", w.result + 2) + "out\n";
-  for (const RequestResult& r : run.requests) {
-    AppendRow(text, r, w);
-    Pass(text, sink);
-  }
+  WriteRows(
+      run.requests.size(),
+      [&run, &w](std::string& rows, size_t i) { AppendRow(rows, run.requests[i], w); }, text,
+      sink);
   if (anyValueAnswer) text += "(result -: the operation answers a value, not a result code)\n";
   text += SummaryLine(Summarise(run));
   Pass(text, sink, true);

@@ -149,7 +149,8 @@ list(FILTER tests INCLUDE REGEX "^host_")
 set_tests_properties(${tests} PROPERTIES ENVIRONMENT KEVHOST_SYSTEM=${QOR_SYSTEM})
 
 # The host's own parts, in process: the records' JSON as the library writes
-# it, and the module's standard output captured and handed to each request.
+# it, the rows of a large output laid out by several threads, and the
+# module's standard output captured and handed to each request.
 file(GLOB QOR_HOST_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${QOR_HOST_TEST_DIR}/unit/*Test.cpp)
 add_executable(kevhost_unit_tests ${QOR_HOST_UNIT_TEST_SOURCES})
 target_link_libraries(kevhost_unit_tests PRIVATE kevhost_output kevtest_support GTest::gtest_main

@@ -93,8 +93,7 @@ void WriteRunTable(const RunResult& run, const std::string& scene, const TextSin
           Pad("result", w.result + 2) + "out\n";
   WriteRows(
       run.requests.size(),
-      [&run, &w](std::string& rows, size_t i) { AppendRow(rows, run.requests[i], w); }, text,
-      sink);
+      [&run, &w](std::string& rows, size_t i) { AppendRow(rows, run.requests[i], w); }, text, sink);
   if (anyValueAnswer) text += "(result -: the operation answers a value, not a result code)\n";
   text += SummaryLine(Summarise(run));
   Pass(text, sink, true);

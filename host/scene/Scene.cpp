@@ -27,7 +27,7 @@ class Loader {
     // next, reuses their values' memory.
     if (root.Has("requests")) {
       const uint32_t at = root["requests"].Index();
-      _scene.values->ReleaseWithin(at, _scene.values->End(at));
+      _scene.values->ReleaseWithin(at, _scene.values->Beyond(at));
     }
   }
 

@@ -3,13 +3,18 @@
 #include "SceneError.h"
 #include "SceneText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,24 +45,73 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// What the readers of one text share: the text, its strings, and the lock
+// under which a key is numbered while parts are read side by side.
+struct Shared {
+  std::string_view text;
+  SceneStrings& strings;
+  ReadingOptions options;
+  std::mutex keys;
+};
+
+// How the reading of an array's elements ended: at its closing bracket; at
+// the place where the next part was to begin, or past it (that place was
+// not an element's start); at a fault.
+enum class Stop { Closed, AtBoundary, PastBoundary, Fault };
+struct Stopped {
+  Stop how;
+  uint32_t count;  // the elements read
+};
+
 // A JSON text read into values with nothing in between: each value is
 // appended to the tape as it is met, each string to the strings. Any fault
 // ends the reading: the caller asks the exact parser where it is.
 class Reader {
  public:
-  Reader(std::string_view text, SceneStrings& strings, SceneTape& tape)
-      : _p(text.data()), _end(text.data() + text.size()), _strings(strings), _tape(tape) {}
+  // Reads from `from`, its strings written where that lies in the text;
+  // a reader of a part numbers keys under the shared lock.
+  Reader(Shared& shared, const char* from, SceneTape& tape, bool part)
+      : _p(from),
+        _end(shared.text.data() + shared.text.size()),
+        _shared(shared),
+        _strings(shared.strings),
+        _tape(tape),
+        _cursor(static_cast<size_t>(from - shared.text.data())),
+        _locking(part) {}
 
   bool Run() {
     // A byte-order mark may open the text, as the exact parser allows.
     if (_end - _p >= 3 && std::memcmp(_p, "\xEF\xBB\xBF", 3) == 0) _p += 3;
     SkipBlank();
-    if (!Value(0, 0)) return false;
+    const bool read = Value(0, 0);
+    _strings.SetUsed(_cursor);
+    if (!read) return false;
     SkipBlank();
     return _p == _end;
   }
 
+  // The elements of an array from where the reader is, at `depth`, up to
+  // `boundary` when there is one: the reading stops once the elements
+  // before it are read and the next would begin at or past it.
+  Stopped Elements(const char* boundary, int depth) {
+    uint32_t count = 0;
+    for (;;) {
+      if (!Value(0, depth + 1)) return {Stop::Fault, count};
+      ++count;
+      if (!Next(',')) return {Next(']') ? Stop::Closed : Stop::Fault, count};
+      SkipBlank();
+      if (boundary && _p >= boundary)
+        return {_p == boundary ? Stop::AtBoundary : Stop::PastBoundary, count};
+    }
+  }
+
  private:
+  // A key met, with its text, which never moves.
+  struct Recent {
+    uint32_t key = 0;
+    std::string_view text;
+  };
+
   void SkipBlank() {
     while (_p < _end && kBlank.blank[static_cast<unsigned char>(*_p)]) ++_p;
   }
@@ -89,7 +143,7 @@ class Reader {
       case '"': {
         std::string_view text;
         if (!String(text)) return false;
-        Put(ValueType::String, key, _strings.Add(text));
+        Put(ValueType::String, key, _strings.Put(_cursor, text));
         return true;
       }
       case 't':
@@ -132,8 +186,137 @@ class Reader {
   }
 
   bool Array(uint32_t key, int depth) {
+    if (depth == 1 && !_locking && Threads() > 1 &&
+        static_cast<size_t>(_end - _p) >= _shared.options.partedFrom)
+      return PartedArray(key, depth);
     return Container(ValueType::Array, ']', key, depth,
                      [&](uint32_t) { return Value(0, depth + 1); });
+  }
+
+  unsigned Threads() const {
+    if (_shared.options.threads) return _shared.options.threads;
+    return std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+  }
+
+  // A part of a large array: where its elements begin in the text and on
+  // the tape, its own tape, and how its reading ended.
+  struct Part {
+    Part(const char* start, uint32_t base, const SceneStrings& strings)
+        : start(start), base(base), tape(strings) {
+      tape.StartAt(base);
+    }
+    const char* start;
+    uint32_t base;
+    SceneTape tape;
+    Stopped stopped{Stop::Fault, 0};
+    const char* end = nullptr;  // where its reading ended
+    std::exception_ptr error;
+  };
+
+  // An array of the root, its elements read in parts side by side, the
+  // first by this reader. Each part's read holds once the part before
+  // ended where it begins; from the first part that does not, the rest is
+  // read here in order. Values and faults are those of a reading in order.
+  bool PartedArray(uint32_t key, int depth) {
+    ++_p;
+    const uint32_t at = _tape.Size();
+    Put(ValueType::Array, key);
+    if (Next(']')) return Close(at, 0);
+    SkipBlank();
+    std::vector<std::unique_ptr<Part>> parts = Parts(at);
+    Stopped stopped = ReadWithParts(parts, depth);
+    uint32_t count = stopped.count;
+    for (size_t i = 0; i < parts.size() && stopped.how == Stop::AtBoundary; ++i) {
+      Part& part = *parts[i];
+      if (part.error) std::rethrow_exception(part.error);
+      if (_tape.Size() >= part.base) return false;  // cannot be: a value takes a byte at least
+      Put(ValueType::Skip, 0, part.base);
+      _tape.Splice(std::move(part.tape));
+      count += part.stopped.count;
+      stopped = part.stopped;
+      _p = part.end;
+    }
+    // The parts wrote their strings no further than where their text ends.
+    _cursor = std::max(_cursor, static_cast<size_t>(_p - _shared.text.data()));
+    if (stopped.how == Stop::PastBoundary) {
+      const Stopped rest = Elements(nullptr, depth);
+      count += rest.count;
+      stopped.how = rest.how;
+    }
+    return stopped.how == Stop::Closed && Close(at, count);
+  }
+
+  // The first part read here while the others are read by threads of their own.
+  Stopped ReadWithParts(std::vector<std::unique_ptr<Part>>& parts, int depth) {
+    const auto next = [&parts](size_t i) { return i < parts.size() ? parts[i]->start : nullptr; };
+    _locking = !parts.empty();
+    std::vector<std::thread> readers;
+    readers.reserve(parts.size());
+    // Joined however the first part's reading ends.
+    struct Join {
+      std::vector<std::thread>& readers;
+      bool& locking;
+      ~Join() {
+        for (std::thread& reader : readers) reader.join();
+        locking = false;
+      }
+    } join{readers, _locking};
+    for (size_t i = 0; i < parts.size(); ++i)
+      readers.emplace_back(
+          [this, &parts, next, i, depth] { ReadPart(*parts[i], next(i + 1), depth); });
+    return Elements(next(0), depth);
+  }
+
+  void ReadPart(Part& part, const char* boundary, int depth) const {
+    try {
+      Reader reader(_shared, part.start, part.tape, true);
+      part.stopped = reader.Elements(boundary, depth);
+      part.end = reader._p;
+    } catch (...) {
+      part.error = std::current_exception();
+    }
+  }
+
+  // The parts after the first, each at an object about evenly apart that
+  // follows "}," (blanks aside), the way a scene's elements follow one
+  // another; none when the tape's numbers would not reach. Only a guess:
+  // a part's read holds once the part before ends where it begins.
+  std::vector<std::unique_ptr<Part>> Parts(uint32_t at) const {
+    std::vector<std::unique_ptr<Part>> parts;
+    const unsigned count = Threads();
+    const char* const first = _p;
+    const size_t length = static_cast<size_t>(_end - first);
+    const char* before = first;  // where the part before begins
+    uint64_t base = at + 1;      // and its first entry
+    for (unsigned i = 1; i < count; ++i) {
+      const char* start = ElementAfter(first + length / count * i);
+      if (!start || start <= before) continue;
+      base = SceneTape::BlockAfter(base + static_cast<uint64_t>(start - before));
+      before = start;
+      parts.push_back(std::make_unique<Part>(start, static_cast<uint32_t>(base), _strings));
+    }
+    if (base + static_cast<uint64_t>(_end - before) >= SceneTape::kNone) return {};
+    return parts;
+  }
+
+  // The first object at or after `p` that follows "}," (blanks aside).
+  const char* ElementAfter(const char* p) const {
+    const char* const begin = _shared.text.data();
+    for (; p < _end; ++p) {
+      p = static_cast<const char*>(std::memchr(p, ',', static_cast<size_t>(_end - p)));
+      if (!p) return nullptr;
+      const char* before = p;
+      while (before > begin && kBlank.blank[static_cast<unsigned char>(before[-1])]) --before;
+      const char* after = p + 1;
+      while (after < _end && kBlank.blank[static_cast<unsigned char>(*after)]) ++after;
+      if (before > begin && before[-1] == '}' && after < _end && *after == '{') return after;
+    }
+    return nullptr;
+  }
+
+  bool Close(uint32_t at, uint32_t count) {
+    _tape.At(at).payload = SceneTape::Extent(_tape.Size(), count);
+    return true;
   }
 
   bool Object(uint32_t key, int depth) {
@@ -156,11 +339,24 @@ class Reader {
   // The key's number. Objects side by side mostly hold the same keys in the
   // same order, so the key last met at this depth and place is tried first.
   uint32_t KeyFor(std::string_view text, int depth, uint32_t place) {
-    uint32_t* recent = place < kRecentPlaces ? &_recent[depth][place] : nullptr;
-    if (recent && *recent && SameText(_strings.KeyText(*recent), text)) return *recent;
+    Recent* recent = place < kRecentPlaces ? &_recent[depth][place] : nullptr;
+    if (recent && recent->key && SameText(recent->text, text)) return recent->key;
+    Recent found = _locking ? SharedKey(text) : Recent{_strings.Key(text), {}};
+    if (!_locking) found.text = _strings.KeyText(found.key);
+    if (recent) *recent = found;
+    return found.key;
+  }
+
+  // The key's number and its text while parts are read: from the keys this
+  // reader met already, else from the strings under the shared lock.
+  Recent SharedKey(std::string_view text) {
+    if (const auto known = _known.find(text); known != _known.end())
+      return {known->second, known->first};
+    const std::lock_guard<std::mutex> lock(_shared.keys);
     const uint32_t key = _strings.Key(text);
-    if (recent) *recent = key;
-    return key;
+    const std::string_view kept = _strings.KeyText(key);
+    _known.emplace(kept, key);
+    return {key, kept};
   }
 
   // Whether the object's keys so far (from `first` in _keys) lack `name`; keeps it.
@@ -359,20 +555,28 @@ class Reader {
 
   const char* _p;
   const char* const _end;
+  Shared& _shared;
   SceneStrings& _strings;
   SceneTape& _tape;
+  size_t _cursor;               // where the next string goes in the arena
+  bool _locking;                // while parts are read: keys are numbered under the shared lock
   std::vector<uint32_t> _keys;  // the keys of the objects open, innermost last
   std::string _buffer;          // a string with escapes or other than ASCII, decoded
   static constexpr uint32_t kRecentPlaces = 16;
-  uint32_t _recent[kMaxSceneDepth][kRecentPlaces] = {};  // key numbers by depth and place
+  Recent _recent[kMaxSceneDepth][kRecentPlaces] = {};     // the key last met by depth and place
+  std::unordered_map<std::string_view, uint32_t> _known;  // while parts are read
 };
 
 }  // namespace
 
-std::unique_ptr<SceneTape> TryReadSceneValues(std::string_view text, SceneStrings& strings) {
+std::unique_ptr<SceneTape> TryReadSceneValues(std::string_view text, SceneStrings& strings,
+                                              const ReadingOptions& options) {
   auto tape = std::make_unique<SceneTape>(strings);
-  strings.Reserve(text.size());  // the strings, decoded, take no more than the text
-  const bool read = Reader(text, strings, *tape).Run();
+  // The strings, decoded, take no more than the text, and each where its
+  // text lies or before: so the readers of parts never meet in the arena.
+  strings.Reserve(text.size());
+  Shared shared{text, strings, options, {}};
+  const bool read = Reader(shared, text.data(), *tape, false).Run();
   strings.Settle();
   if (!read) return nullptr;
   return tape;

@@ -20,8 +20,18 @@ namespace kevhost {
 std::unique_ptr<SceneTape> ReadSceneValues(std::string_view text, SceneStrings& strings,
                                            const std::string& scene);
 
+// How a text is read: the elements of an array of the root object that
+// opens with at least `partedFrom` bytes of text after it are read in parts
+// by up to `threads` threads at once (0: one a processor, at most four).
+// The values and faults are the same whichever way.
+struct ReadingOptions {
+  size_t partedFrom = size_t(4) << 20;
+  unsigned threads = 0;
+};
+
 // The values, or null when the text is refused (the fault unplaced).
-std::unique_ptr<SceneTape> TryReadSceneValues(std::string_view text, SceneStrings& strings);
+std::unique_ptr<SceneTape> TryReadSceneValues(std::string_view text, SceneStrings& strings,
+                                              const ReadingOptions& options = {});
 
 }  // namespace kevhost
 

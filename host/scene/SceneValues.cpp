@@ -35,15 +35,17 @@ const char* TypeName(ValueType type) {
       return "object";
     case ValueType::Array:
       return "array";
+    case ValueType::Skip:
+      break;
   }
   return "value";
 }
 
-uint64_t SceneStrings::Add(std::string_view text) {
-  if (text.size() > _room - _used) Regrow(std::max(2 * _room, _used + text.size()));
-  const uint64_t payload = uint64_t(_used) << 32 | text.size();
-  if (!text.empty()) std::memcpy(_arena.get() + _used, text.data(), text.size());
-  _used += text.size();
+uint64_t SceneStrings::Put(size_t& cursor, std::string_view text) {
+  if (text.size() > _room - cursor) Regrow(std::max(2 * _room, cursor + text.size()));
+  const uint64_t payload = uint64_t(cursor) << 32 | text.size();
+  if (!text.empty()) std::memcpy(_arena.get() + cursor, text.data(), text.size());
+  cursor += text.size();
   return payload;
 }
 
@@ -73,7 +75,7 @@ uint32_t SceneStrings::Key(std::string_view text) {
   if (2 * (_keys.size() + 1) > _keyTable.size()) Grow();
   const uint32_t slot = Slot(text);
   if (!_keyTable[slot]) {
-    _keys.push_back(Add(text));
+    _keys.push_back(_keyTexts.emplace_back(text));
     _keyTable[slot] = static_cast<uint32_t>(_keys.size());
   }
   return _keyTable[slot];
@@ -102,13 +104,26 @@ void SceneTape::ReleaseWithin(uint32_t begin, uint32_t end) {
 
 uint32_t SceneTape::CopyFrom(const SceneTape& from, uint32_t index) {
   const uint32_t start = _size, shift = start - index;
-  for (uint32_t i = index; i < from.End(index); ++i) {
+  for (uint32_t i = index; i < from.Beyond(index); ++i) {
     SceneValue value = from.At(i);
     if (value.type == ValueType::Object || value.type == ValueType::Array)
-      value.payload = Extent(from.End(i) + shift, from.Count(i));
+      value.payload = Extent(from.Beyond(i) + shift, from.Count(i));
     Append(value);
   }
   return start;
+}
+
+void SceneTape::StartAt(uint32_t base) {
+  _blocks.resize(base >> kBlockBits);
+  _size = base;
+}
+
+void SceneTape::Splice(SceneTape&& part) {
+  // The part holds no block before its base, and this tape none from it on.
+  if (_blocks.size() < part._blocks.size()) _blocks.resize(part._blocks.size());
+  for (size_t block = 0; block < part._blocks.size(); ++block)
+    if (part._blocks[block]) _blocks[block] = std::move(part._blocks[block]);
+  _size = part._size;
 }
 
 }  // namespace kevhost

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +40,19 @@ inline bool SameText(std::string_view a, std::string_view b) {
 // The kinds of value, as the JSON text tells them apart: a number written
 // without fraction or exponent is an integer when it fits 64 bits (signed
 // when negative, unsigned otherwise) and a floating number otherwise.
-enum class ValueType : uint8_t { Null, Bool, Integer, Unsigned, Float, String, Object, Array };
+// Skip is the tape's own: where the elements of a large array read in parts
+// leave off, the index at which the next part begins (see SceneTape).
+enum class ValueType : uint8_t {
+  Null,
+  Bool,
+  Integer,
+  Unsigned,
+  Float,
+  String,
+  Object,
+  Array,
+  Skip
+};
 
 // How messages name a kind of value: "null", "boolean", "number", "string",
 // "object", "array".
@@ -58,13 +71,19 @@ static_assert(sizeof(SceneValue) == 16, "the entries stay small");
 class SceneStrings {
  public:
   // Appends the bytes; answers where they are, as a string entry's payload.
-  uint64_t Add(std::string_view text);
+  uint64_t Add(std::string_view text) { return Put(_used, text); }
   // The key's number, from 1; the same for the same text.
   uint32_t Key(std::string_view text);
+  // The bytes written at `cursor` in the room reserved, which moves past
+  // them: readers of parts of one text each write where their part lies.
+  // Only a cursor at the arena's end may write beyond the room.
+  uint64_t Put(size_t& cursor, std::string_view text);
+  // Where the arena's end is, once readers of parts are done.
+  void SetUsed(size_t used) { _used = used; }
   std::string_view Text(uint64_t payload) const {
     return {_arena.get() + (payload >> 32), static_cast<size_t>(payload & 0xFFFFFFFFu)};
   }
-  std::string_view KeyText(uint32_t key) const { return Text(_keys[key - 1]); }
+  std::string_view KeyText(uint32_t key) const { return _keys[key - 1]; }
   // Room for `bytes` more, reserved at once (pages not written cost nothing).
   void Reserve(size_t bytes) {
     if (bytes > _room - _used) Regrow(_used + bytes);
@@ -81,7 +100,10 @@ class SceneStrings {
   // the arena is written by the reader as fast as the text is read.
   std::unique_ptr<char[]> _arena;
   size_t _used = 0, _room = 0;
-  std::vector<uint64_t> _keys;      // each key's payload, by number
+  // Each key's text, by number, in a place of its own that never moves, so
+  // that a key met first by the reader of a part that is let go stays valid.
+  std::deque<std::string> _keyTexts;
+  std::vector<std::string_view> _keys;
   std::vector<uint32_t> _keyTable;  // open addressing: key numbers by the text's hash; 0 empty
 };
 
@@ -105,11 +127,23 @@ class SceneTape {
 
   // A container's extent: the entry after its last member or element, and their count.
   static uint64_t Extent(uint32_t end, uint32_t count) { return uint64_t(end) << 32 | count; }
-  uint32_t End(uint32_t index) const {
+  // The entry after the value and all it holds.
+  uint32_t Beyond(uint32_t index) const {
     const SceneValue& v = At(index);
     return v.type == ValueType::Object || v.type == ValueType::Array
                ? static_cast<uint32_t>(v.payload >> 32)
                : index + 1;
+  }
+  // The value's next sibling, where a container's next member or element
+  // is (its end when there is none): the entry beyond it, or the one a Skip
+  // there leads to.
+  uint32_t End(uint32_t index) const {
+    const uint32_t beyond = Beyond(index);
+    if (beyond < _size) {
+      const SceneValue& next = At(beyond);
+      if (next.type == ValueType::Skip) return static_cast<uint32_t>(next.payload);
+    }
+    return beyond;
   }
   uint32_t Count(uint32_t index) const { return static_cast<uint32_t>(At(index).payload); }
 
@@ -123,6 +157,19 @@ class SceneTape {
   // this tape (which shares its strings); answers where the copy begins.
   // The copy keeps its key, so that its path still names it.
   uint32_t CopyFrom(const SceneTape& from, uint32_t index);
+
+  // Parts of one large array are read side by side, each into a tape of
+  // its own that begins at a block of this one not yet reached: far enough
+  // on that the part before cannot reach it (a value takes a byte of text
+  // at least). Where a part leaves off, a Skip leads to the next; the
+  // entries in between are never written and take no memory.
+  static uint32_t BlockAfter(uint64_t index) {
+    return static_cast<uint32_t>((index + kBlockSize - 1) & ~uint64_t(kBlockSize - 1));
+  }
+  // An empty tape that goes on from `base`, a block's first entry.
+  void StartAt(uint32_t base);
+  // The part's entries taken over, this tape's end being at or before its base.
+  void Splice(SceneTape&& part);
 
  private:
   // 64 KiB a block: below the size the C library maps on its own, so that

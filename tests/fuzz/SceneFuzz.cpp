@@ -15,10 +15,12 @@
 #include "SceneText.h"
 #include "Svg.h"
 #include "Table.h"
+#include "TapeText.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -35,11 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // The one-pass reader and the exact parser accept and refuse the same texts.
   kevhost::SceneStrings strings;
-  const bool read = kevhost::TryReadSceneValues(text, strings) != nullptr;
+  const std::unique_ptr<kevhost::SceneTape> tape = kevhost::TryReadSceneValues(text, strings);
+  const bool read = tape != nullptr;
   const bool exact = !kevhost::Attempt([&] { kevhost::PlaceTextFault(text, "fuzz"); });
   if (read != exact) {
     std::fprintf(stderr, "the scene reader %s a text that the exact parser %s\n",
                  read ? "accepts" : "refuses", exact ? "accepts" : "refuses");
+    std::abort();
+  }
+  // Read in parts, whatever its size, the text gives the same values or is refused alike.
+  kevhost::SceneStrings partsStrings;
+  const std::unique_ptr<kevhost::SceneTape> parts =
+      kevhost::TryReadSceneValues(text, partsStrings, {0, 3});
+  if ((parts != nullptr) != read ||
+      (read && kevtest::TapeText(*parts) != kevtest::TapeText(*tape))) {
+    std::fprintf(stderr, "the scene read in parts %s\n",
+                 read && parts ? "gives other values"
+                 : parts       ? "is accepted"
+                               : "is refused");
     std::abort();
   }
   const std::optional<kevhost::Failure> refused = kevhost::Attempt([&] {

@@ -5,6 +5,7 @@ set(QOR_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(kev_scene_replay ${QOR_FUZZ_DIR}/ReplayMain.cpp ${QOR_FUZZ_DIR}/SceneFuzz.cpp)
 target_link_libraries(kev_scene_replay PRIVATE kevhost_output qor_warnings)
+target_include_directories(kev_scene_replay PRIVATE ${QOR_FUZZ_DIR}/../support)
 add_dependencies(kev_scene_replay QORDfuKEVUI)
 
 # The seeds are the host's scenes, those that run and those refused as they
@@ -36,6 +37,7 @@ add_dependencies(kev_scene_replay kev_fuzz_seeds)
 if(QOR_BUILD_FUZZ)
   add_executable(kev_scene_fuzz ${QOR_FUZZ_DIR}/SceneFuzz.cpp)
   target_link_libraries(kev_scene_fuzz PRIVATE kevhost_output qor_warnings)
+  target_include_directories(kev_scene_fuzz PRIVATE ${QOR_FUZZ_DIR}/../support)
   # libFuzzer's own archive rather than -fsanitize=fuzzer, which would put the
   # C++ library ahead of the sanitizer runtime that must load first.
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer-x86_64.a

@@ -33,6 +33,8 @@ void OwnResident(char* start, char* end, size_t page) {
 
 }  // namespace
 
+void ShareOneHeap() { mallopt(M_ARENA_MAX, 1); }
+
 void ReturnFreeMemory() { malloc_trim(0); }
 
 void OwnMemory() {

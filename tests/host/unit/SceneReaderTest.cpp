@@ -1,0 +1,100 @@
+// A large array of the root read in parts side by side gives the very
+// values, and refuses the very texts, that a reading in order does: where
+// the guessed starts of the parts are right, where they fall inside an
+// element, and where the array ends before a part begins.
+#include "SceneReader.h"
+#include "TapeText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace kevhost {
+namespace {
+
+// The values as read in order, or "refused".
+std::string Read(const std::string& text, const ReadingOptions& options) {
+  SceneStrings strings;
+  const std::unique_ptr<SceneTape> tape = TryReadSceneValues(text, strings, options);
+  if (!tape) return "refused";
+  return kevtest::TapeText(*tape);
+}
+
+const ReadingOptions kInOrder{std::numeric_limits<size_t>::max(), 1};
+const ReadingOptions kParted[] = {{0, 2}, {0, 4}, {0, 7}};
+
+void ExpectSameReading(const std::string& text, const std::string& what) {
+  const std::string inOrder = Read(text, kInOrder);
+  for (const ReadingOptions& parted : kParted)
+    EXPECT_EQ(Read(text, parted), inOrder) << what << ", " << parted.threads << " threads";
+}
+
+// A scene of `count` objects and requests whose elements hold what makes a
+// guessed start wrong or a part's reading hard: "}, {" inside strings and
+// inside nested arrays of objects, escapes, text beyond ASCII, keys met
+// first in any part.
+std::string Scene(int count) {
+  std::string objects, requests;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    objects += (i ? ", " : "") + std::string("{\"id\": \"view-") + n +
+               "\", \"note\": \"a }, {\\\"b\\\" \\u00e9\\ud83d\\ude00 \xc3\xa9\", \"k" +
+               std::to_string(i % 37) + "\": " + std::to_string(i * 0.25) +
+               ", \"list\": [{\"a\": 1}, {\"b\": [true, false, null]},\n {\"c\": -" + n +
+               "e-3}], \"deep\": [[[" + n + "]]]}";
+    requests += (i ? ",\n  " : "") + std::string("{\"object\": \"view-") + n +
+                "\", \"args\": {\"flags\": " + n + "}}";
+  }
+  return "{\"sheet\": {\"size\": [297, 210]},\n \"objects\": [" + objects +
+         "],\n \"requests\": [\n  " + requests + "], \"empty\": [], \"last\": [{}, {}]}";
+}
+
+TEST(SceneReaderParts, TheSameValuesAsAReadingInOrder) {
+  for (const int count : {1, 2, 3, 10, 400, 3000}) {
+    const std::string text = Scene(count);
+    ASSERT_NE(Read(text, kInOrder), "refused") << count;
+    ExpectSameReading(text, std::to_string(count) + " objects");
+  }
+  ExpectSameReading("[[{}, {}], [{}, {}, {}]]", "an array at the root");
+  ExpectSameReading("{\"a\": [1, 2, 3], \"b\": [{}, {} ,{}]}", "small arrays");
+}
+
+TEST(SceneReaderParts, TheSameTextsRefused) {
+  const std::string text = Scene(3000);
+  const size_t requests = text.find("\"requests\"");
+  // A fault at each of these places: early, about where each part begins,
+  // inside the last element of an array, after the arrays.
+  const size_t places[] = {text.find("view-7\""),
+                           text.size() / 4,
+                           text.size() / 3,
+                           text.size() / 2,
+                           requests - 40,
+                           requests + 300,
+                           text.find("\"empty\"") - 3,
+                           text.size() - 2};
+  for (const size_t at : places) {
+    for (const char* fault : {"\x01", "]", "{", ",,", "\"", "\xff"}) {
+      std::string bad = text;
+      bad.insert(at, fault);
+      const std::string inOrder = Read(bad, kInOrder);
+      for (const ReadingOptions& parted : kParted)
+        EXPECT_EQ(Read(bad, parted), inOrder)
+            << "fault " << testing::PrintToString(std::string(fault)) << " at " << at;
+    }
+  }
+  for (const size_t cut : {text.size() / 2, requests + 500, text.size() - 1})
+    EXPECT_EQ(Read(text.substr(0, cut), kParted[1]), "refused") << "cut at " << cut;
+}
+
+TEST(SceneReaderParts, AKeyGivenTwiceInAnElementOfAnyPartIsRefused) {
+  std::string text = Scene(3000);
+  const size_t element = text.find("{\"object\": \"view-2500\"");
+  text.insert(element + 1, "\"object\": 1, ");
+  EXPECT_EQ(Read(text, kParted[1]), "refused");
+  EXPECT_EQ(Read(text, kInOrder), "refused");
+}
+
+}  // namespace
+}  // namespace kevhost

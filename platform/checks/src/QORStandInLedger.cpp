@@ -86,20 +86,30 @@ class LiveTable {
     Entry entry;
   };
   // Objects made one after another lie side by side, and so do their slots:
-  // a run of requests touches a few lines of the table, not one at random each.
+  // those within a stretch of 1 KiB take the slots of one window of the
+  // table, in the order of their addresses, so that a run of requests
+  // touches a few lines of the table, not one at random each. The windows
+  // of the stretches lie at random, whatever pattern the heap hands
+  // addresses out in (a heap reusing what a large world let go makes many,
+  // which would otherwise fall on the same slots).
   size_t Home(const void* key) const {
-    return static_cast<size_t>(reinterpret_cast<uintptr_t>(key) >> 4) & (_slots.size() - 1);
+    constexpr unsigned kWindowBits = 6;  // 64 slots: a stretch holds no more objects
+    const uint64_t at = reinterpret_cast<uintptr_t>(key);
+    const uint64_t window = (at >> 10) * 0x9E3779B97F4A7C15u >> (64 - (_bits - kWindowBits));
+    return static_cast<size_t>(window << kWindowBits | (at >> 4 & ((1u << kWindowBits) - 1)));
   }
   size_t Next(size_t i) const { return (i + 1) & (_slots.size() - 1); }
   void Grow() {
     std::vector<Slot> old(_slots.empty() ? 1024 : 2 * _slots.size(), Slot{nullptr, {}});
     old.swap(_slots);
+    for (_bits = 0; (size_t(1) << _bits) < _slots.size();) ++_bits;
     _count = 0;
     for (const Slot& s : old)
       if (s.key) Put(s.key, s.entry);
   }
 
   std::vector<Slot> _slots;
+  unsigned _bits = 0;  // the slots are 2 to the power of this, 1024 at least
   size_t _count = 0;
 };
 

@@ -7,7 +7,9 @@
 // file through a pipe whose writes the capture is told of by a signal, so
 // that asking the offset after an act that printed nothing costs no system
 // call; a writer to the descriptor itself must write again what a write
-// returned unwritten, as on any pipe.
+// returned unwritten, as on any pipe. A writer that holds the signal off
+// has its bytes drained by a thread that looks at the pipe every 20 ms, so
+// that no write waits for long, and counted with the act then under way.
 #ifndef StdoutCapture_h
 #define StdoutCapture_h
 

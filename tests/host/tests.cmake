@@ -155,4 +155,5 @@ file(GLOB QOR_HOST_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${QOR_HOST_TEST_DIR}/unit
 add_executable(kevhost_unit_tests ${QOR_HOST_UNIT_TEST_SOURCES})
 target_link_libraries(kevhost_unit_tests PRIVATE kevhost_output kevtest_support GTest::gtest_main
                       qor_warnings)
-qor_discover_tests(kevhost_unit_tests)
+# A capture whose pipe nobody empties waits forever: a limit makes it a failure.
+qor_discover_tests(kevhost_unit_tests TIMEOUT 120)

@@ -1,14 +1,18 @@
 #include "StdoutCapture.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <type_traits>
 
 namespace kevhost {
 namespace {
@@ -19,26 +23,54 @@ namespace {
 // its handler moves what the pipe holds to the capture file and counts it.
 // So every byte is counted by the time the act that wrote it ends, and an
 // act that printed nothing costs no call to the system to be told so.
+//
+// A module may hold the signal off. Its writes then have no handler to
+// empty the pipe, and one larger than the pipe would wait forever: a
+// watchdog thread looks at the pipe now and then and drains what it found
+// there at its last look with no drain since. It wakes on the clock and not
+// on a write (waking a thread on each write is what the signal spares). A
+// module that lets the signal through has its bytes drained by the handler
+// long before the watchdog could find them lying, and should the watchdog
+// drain first, the handler waits for it: each act's count stays exact.
 struct Channel {
   pid_t owner = 0;  // the process they were made for: a child makes its own
   std::FILE* file = nullptr;
+  int store = -1;  // the file's descriptor
   int read = -1, write = -1;
 };
 Channel channel;
 // Bytes kept in the capture file since the capture started.
 std::atomic<size_t> kept{0};
-static_assert(std::atomic<size_t>::is_always_lock_free, "the signal handler counts the bytes");
+// Set while someone drains the pipe: the handler, the watchdog or DrainHere.
+std::atomic<bool> draining{false};
+// How many drains there were, for the watchdog to tell bytes left lying.
+std::atomic<unsigned> drains{0};
+// Set by the watchdog once it has started and so holds no lock.
+std::atomic<bool> watching{false};
+static_assert(std::atomic<size_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<unsigned>::is_always_lock_free,
+              "the signal handler counts the bytes and takes the pipe");
+// The watchdog runs until the process ends, past the destructors of its
+// statics: it touches nothing that one would take down.
+static_assert(std::is_trivially_destructible_v<Channel>);
+// Rare enough to cost nothing, often enough that a writer that holds the
+// signal off waits two looks at most for each pipeful.
+constexpr timespec kLookEvery = {0, 20 * 1000 * 1000};
 
-// Everything the pipe holds, appended to the capture file. The read end
-// never blocks: an empty pipe ends the drain.
+// Whether this thread now has the pipe to itself, until it gives it back.
+bool TakePipe() { return !draining.exchange(true, std::memory_order_acquire); }
+void GivePipe() { draining.store(false, std::memory_order_release); }
+
+// Everything the pipe holds, appended to the capture file, by the one that
+// took the pipe. The read end never blocks: an empty pipe ends the drain.
 void Drain() {
   static char block[1 << 16];
   for (;;) {
     const ssize_t got = read(channel.read, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return;
+    if (got <= 0) break;
     for (ssize_t done = 0; done < got;) {
-      const ssize_t n = pwrite(fileno(channel.file), block + done, static_cast<size_t>(got - done),
+      const ssize_t n = pwrite(channel.store, block + done, static_cast<size_t>(got - done),
                                static_cast<off_t>(kept.load()));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;  // the file is full: the rest is lost, as a full file loses it
@@ -46,12 +78,61 @@ void Drain() {
       kept += static_cast<size_t>(n);
     }
   }
+  ++drains;
 }
 
 void OnOutput(int) {
   const int saved = errno;
+  // Whoever drains now is another thread (the watchdog, or DrainHere in a
+  // thread of its own) and soon done: waited for, so that all this thread
+  // wrote is counted by the time its write returns.
+  while (!TakePipe()) {
+  }
   Drain();
+  GivePipe();
   errno = saved;
+}
+
+// Whether the pipe holds bytes, asked without waiting.
+bool Holds(int fd) {
+  pollfd in = {fd, POLLIN, 0};
+  return poll(&in, 1, 0) == 1 && (in.revents & POLLIN);
+}
+
+void* Watch(void*) {
+  watching = true;
+  bool lying = false;  // whether the pipe held bytes at the last look
+  unsigned seen = 0;   // the drains there had been by then
+  for (;;) {
+    nanosleep(&kLookEvery, nullptr);
+    const unsigned now = drains.load();
+    const bool holds = Holds(channel.read);
+    if (holds && lying && now == seen && TakePipe()) {
+      Drain();
+      GivePipe();
+    }
+    lying = holds;
+    seen = now;
+  }
+}
+
+// The watchdog started with every signal held off in it: no handler runs
+// there, so none waits for a drain of its own thread. It is detached: the
+// process ends without asking it. It is waited for until it runs: a thread
+// that starts may hold a lock of the allocator (a sanitizer's does), which a
+// child forked meanwhile would wait for forever; once it runs, it only
+// sleeps, looks and drains, which take no lock.
+bool StartWatchdog() {
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  watching = false;
+  pthread_t watchdog;
+  const bool started = pthread_create(&watchdog, nullptr, Watch, nullptr) == 0;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (!started || pthread_detach(watchdog) != 0) return false;
+  while (!watching) sched_yield();
+  return true;
 }
 
 // The signal sent to the thread that captures, which is the one whose
@@ -69,10 +150,11 @@ bool MakeChannel(Channel& c) {
   int ends[2];
   c.file = std::tmpfile();
   if (!c.file || pipe(ends) != 0) return false;
+  c.store = fileno(c.file);
   c.read = ends[0];
   c.write = ends[1];
   // Kept from the programs the host starts.
-  for (const int fd : {c.read, c.write, fileno(c.file)}) fcntl(fd, F_SETFD, FD_CLOEXEC);
+  for (const int fd : {c.read, c.write, c.store}) fcntl(fd, F_SETFD, FD_CLOEXEC);
 #ifdef F_SETPIPE_SZ
   // Room for a large print at once: a write that fills the pipe returns
   // early (the signal is pending), and the writer's loop writes the rest.
@@ -83,40 +165,58 @@ bool MakeChannel(Channel& c) {
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   // The handler stays for the life of the process: a SIGIO from the pipe
-  // when no capture is on would otherwise end it.
+  // when no capture is on would otherwise end it. No channel without its
+  // watchdog: a write into it could wait forever.
   return fcntl(c.read, F_SETFL, O_NONBLOCK | O_ASYNC) == 0 &&
-         sigaction(SIGIO, &action, nullptr) == 0;
+         sigaction(SIGIO, &action, nullptr) == 0 && StartWatchdog();
 }
 
-// SIGIO held off (SIG_BLOCK) or let through (SIG_UNBLOCK) in this thread.
-void IoSignal(int how) {
+sigset_t IoSignal() {
   sigset_t io;
   sigemptyset(&io);
   sigaddset(&io, SIGIO);
-  pthread_sigmask(how, &io, nullptr);
+  return io;
 }
 
-// What the pipe still holds moved to the file, the handler held off so
-// that the two never drain at once.
-void DrainHere() {
-  IoSignal(SIG_BLOCK);
-  Drain();
-  IoSignal(SIG_UNBLOCK);
+// `work` done with the pipe taken by this thread, the handler held off in
+// it meanwhile (it would wait for this very thread); the thread's signal
+// mask as it was afterwards.
+template <class Work>
+void WithPipeTaken(const Work& work) {
+  const sigset_t io = IoSignal();
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &io, &before);
+  while (!TakePipe()) sched_yield();
+  work();
+  GivePipe();
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
+
+// What the pipe still holds moved to the file.
+void DrainHere() { WithPipeTaken(Drain); }
 
 // The process's channel, made at its first capture, its file emptied.
 bool OpenChannel() {
   if (channel.owner != getpid()) {
+    // A child of a fork: no watchdog came with it, and the parent's may
+    // have had the pipe as it forked.
+    draining = false;
     channel = Channel();
     channel.owner = getpid();
     if (!MakeChannel(channel)) channel.file = nullptr;
   }
-  if (!channel.file || ftruncate(fileno(channel.file), 0) != 0 || !OwnedByThisThread(channel.read))
-    return false;
-  // The pipe is empty: the capture before drained it as it ended.
-  IoSignal(SIG_UNBLOCK);
-  kept = 0;
-  return true;
+  if (!channel.file || !OwnedByThisThread(channel.read)) return false;
+  // The pipe is empty: the capture before drained it as it ended. A writer
+  // that went on writing into it after that is drained by the watchdog,
+  // never while the file is emptied.
+  bool emptied = false;
+  WithPipeTaken([&emptied] {
+    emptied = ftruncate(channel.store, 0) == 0;
+    kept = 0;
+  });
+  const sigset_t io = IoSignal();
+  pthread_sigmask(SIG_UNBLOCK, &io, nullptr);
+  return emptied;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What the module prints while a run's requests act is captured once for
 // them all and handed to each request exactly: whatever the bytes, however
-// much, through the C stream or the descriptor itself, and nothing to a
-// request that printed nothing.
+// much, through the C stream or the descriptor itself, with the signal the
+// capture is told of writes by held off meanwhile or not, and nothing to a
+// request that printed nothing; in a forked child as in its parent.
 #include "ModuleOutput.h"
 #include "System.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ using Lines = std::vector<std::string>;
 
 void Stdio(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 void Raw(const std::string& bytes) { kevtest::WriteStandardOutputDescriptor(bytes); }
+// `print` with no handler in this thread to empty the capture's pipe as it fills.
+void HeldOff(void (*print)(const std::string&), const std::string& bytes) {
+  kevtest::WithOutputSignalHeldOff([&] { print(bytes); });
+}
 
 std::string EveryByte() {
   std::string bytes;
@@ -68,6 +74,8 @@ std::vector<Act> Acts() {
       {[every] { Stdio(every); }, LinesOf(every)},
       {[stdioLarge] { Stdio(stdioLarge); }, LinesOf(stdioLarge)},
       {[rawLarge] { Raw(rawLarge); }, LinesOf(rawLarge)},
+      {[stdioLarge] { HeldOff(Stdio, stdioLarge); }, LinesOf(stdioLarge)},
+      {[rawLarge] { HeldOff(Raw, rawLarge); }, LinesOf(rawLarge)},
   };
   // A byte of each value alone, each act after one that printed nothing.
   for (int b = 0; b < 256; ++b) {
@@ -100,6 +108,19 @@ TEST(ModuleOutputs, OneActAlone) {
               Raw(std::string("b\0c", 3));
             }).printed,
             (Lines{"a", std::string("b\0c", 3)}));
+}
+
+TEST(ModuleOutputs, AForkedChildCapturesOnItsOwn) {
+  if (!kevtest::ForksProcesses()) GTEST_SKIP() << "this system forks no process";
+  EXPECT_EQ(CaptureModuleOutput([] { std::printf("parent\n"); }).printed, Lines{"parent"});
+  const std::string large = Large('c');
+  const std::optional<std::string> child = kevtest::InForkedChild([&large] {
+    const Lines printed = CaptureModuleOutput([&large] { HeldOff(Raw, large); }).printed;
+    return std::string(printed == LinesOf(large) ? "all printed" : "not all printed");
+  });
+  EXPECT_EQ(child, std::optional<std::string>("all printed"));
+  EXPECT_EQ(CaptureModuleOutput([] { std::printf("parent again\n"); }).printed,
+            Lines{"parent again"});
 }
 
 }  // namespace

@@ -50,4 +50,6 @@ void WriteStandardOutputDescriptor(std::string_view bytes) {
   }
 }
 
+void WithOutputSignalHeldOff(const std::function<void()>& work) { work(); }
+
 }  // namespace kevtest

@@ -40,13 +40,14 @@ class LiveTable {
       if (!_slots[i].key) return nullptr;
     }
   }
-  // Enters the entry, in place of one of the same address.
-  void Put(const void* key, const Entry& entry) {
+  // Enters the entry, in place of one of the same address; answers where it is.
+  Entry& Put(const void* key, const Entry& entry) {
     if (4 * (_count + 1) > 3 * _slots.size()) Grow();
     size_t i = Home(key);
     while (_slots[i].key && _slots[i].key != key) i = Next(i);
     _count += !_slots[i].key;
     _slots[i] = {key, entry};
+    return _slots[i].entry;
   }
   void Erase(const void* key) {
     if (_slots.empty()) return;
@@ -161,8 +162,7 @@ void Uncount(const void* key) {
 void Enter(const void* key, Entry entry) {
   entry.born = ++g_born;
   Uncount(key);
-  Live().Put(key, entry);
-  MarkStale(key, *Live().Find(key));
+  MarkStale(key, Live().Put(key, entry));
 }
 
 void Leave(const void* key) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -208,6 +209,7 @@ class Reader {
     const char* start;
     uint32_t base;
     SceneTape tape;
+    bool read = false;  // false: no thread could be had for it
     Stopped stopped{Stop::Fault, 0};
     const char* end = nullptr;  // where its reading ended
     std::exception_ptr error;
@@ -228,6 +230,11 @@ class Reader {
     uint32_t count = stopped.count;
     for (size_t i = 0; i < parts.size() && stopped.how == Stop::AtBoundary; ++i) {
       Part& part = *parts[i];
+      if (!part.read) {
+        _p = part.start;
+        stopped.how = Stop::PastBoundary;
+        break;
+      }
       if (part.error) std::rethrow_exception(part.error);
       if (_tape.Size() >= part.base) return false;  // cannot be: a value takes a byte at least
       Put(ValueType::Skip, 0, part.base);
@@ -261,9 +268,16 @@ class Reader {
         locking = false;
       }
     } join{readers, _locking};
-    for (size_t i = 0; i < parts.size(); ++i)
-      readers.emplace_back(
-          [this, &parts, next, i, depth] { ReadPart(*parts[i], next(i + 1), depth); });
+    for (size_t i = 0; i < parts.size(); ++i) {
+      Part& part = *parts[i];
+      const char* const boundary = next(i + 1);
+      try {
+        readers.emplace_back([this, &part, boundary, depth] { ReadPart(part, boundary, depth); });
+      } catch (const std::system_error&) {
+        break;  // this part and those after it are read here, in order
+      }
+      part.read = true;
+    }
     return Elements(next(0), depth);
   }
 

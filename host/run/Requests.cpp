@@ -33,39 +33,58 @@ class Args {
   Args(std::optional<Node> node, const World& world) : _node(std::move(node)), _world(world) {}
 
   int32_t Int(const char* name, int32_t fallback) const {
-    return Has(name) ? At(name).Int() : fallback;
+    const std::optional<Node> n = Find(name);
+    return n ? n->Int() : fallback;
   }
   bool Bool(const char* name, bool fallback) const {
-    return Has(name) ? At(name).Bool() : fallback;
+    const std::optional<Node> n = Find(name);
+    return n ? n->Bool() : fallback;
   }
-  unsigned char Byte(const char* name) const { return Has(name) ? ByteOf(At(name)) : 0; }
+  unsigned char Byte(const char* name) const {
+    const std::optional<Node> n = Find(name);
+    return n ? ByteOf(*n) : 0;
+  }
   double Number(const char* name, double fallback) const {
-    return Has(name) ? At(name).Number() : fallback;
+    const std::optional<Node> n = Find(name);
+    return n ? n->Number() : fallback;
   }
-  std::string String(const char* name) const { return Has(name) ? At(name).String() : ""; }
+  std::string String(const char* name) const {
+    const std::optional<Node> n = Find(name);
+    return n ? n->String() : "";
+  }
   // null or absent: the empty box.
   QOR2DBoundingBox Box(const char* name) const {
-    return Has(name) ? SceneBox(At(name)) : QOR2DBoundingBox();
+    const std::optional<Node> n = Find(name);
+    return n ? SceneBox(*n) : QOR2DBoundingBox();
   }
   QORMathPlane Plane(const char* name) const {
-    return Has(name) ? ScenePlane(At(name)) : QORMathPlane();
+    const std::optional<Node> n = Find(name);
+    return n ? ScenePlane(*n) : QORMathPlane();
   }
   QORBaseUnknown* Object(const char* name) const {
-    return Has(name) && !At(name).IsNull() ? _world.Find(At(name).Text()) : nullptr;
+    const std::optional<Node> n = Find(name);
+    return n && !n->IsNull() ? _world.Find(n->Text()) : nullptr;
   }
-  bool Given(const char* name) const { return Has(name); }
+  bool Given(const char* name) const { return Find(name).has_value(); }
   std::vector<QORBaseUnknown*> Objects(const char* name) const {
     std::vector<QORBaseUnknown*> objects;
-    if (Has(name))
-      for (const Node& n : At(name).Elements())
-        objects.push_back(n.IsNull() ? nullptr : _world.Find(n.Text()));
+    if (const std::optional<Node> n = Find(name)) {
+      const ElementRange elements = n->Elements();
+      objects.reserve(elements.size());
+      for (const Node& e : elements)
+        objects.push_back(e.IsNull() ? nullptr : _world.Find(e.Text()));
+    }
     return objects;
   }
   const World& world() const { return _world; }
 
  private:
-  bool Has(const char* name) const { return _node && _node->Has(name); }
-  Node At(const char* name) const { return (*_node)[name]; }
+  // The argument of this name, when given: looked up once for each read.
+  std::optional<Node> Find(const char* name) const {
+    if (!_node || !_node->IsObject()) return std::nullopt;
+    const Node n = (*_node)[name];
+    return n.Given() ? std::optional<Node>(n) : std::nullopt;
+  }
   std::optional<Node> _node;
   const World& _world;
 };

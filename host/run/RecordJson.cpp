@@ -73,15 +73,15 @@ template <class Put>
 void RequestMembers(const RequestResult& r, Put&& put) {
   put("request", r.index);
   put("object", r.object);
-  put("interface", r.interface);
-  put("operation", r.operation);
+  put("interface", r.interface());
+  put("operation", r.operation());
   put("result", r.answer.code ? std::optional(CodeName(*r.answer.code)) : std::nullopt);
   put("hresult", r.answer.code);
   put("out", r.answer.out);
-  put("assertions", r.reports.assertions);
-  put("effects", r.effects);
-  put("printed", r.reports.printed);
-  if (r.trace) put("trace", *r.trace);
+  put("assertions", r.reports().assertions);
+  put("effects", r.effects());
+  put("printed", r.reports().printed);
+  if (const Trace* trace = r.trace()) put("trace", *trace);
 }
 
 // A member's value as the record holds it.
@@ -213,14 +213,16 @@ RequestResult RequestFromJson(const Json& record) {
   RequestResult r;
   r.index = record.at("request");
   r.object = record.at("object");
-  r.interface = record.at("interface");
-  r.operation = record.at("operation");
+  r.name = &NamedOperation(record.at("interface").get_ref<const std::string&>(),
+                           record.at("operation").get_ref<const std::string&>());
   if (!record.at("hresult").is_null()) r.answer.code = record["hresult"].get<int32_t>();
   r.answer.out = record.at("out");
-  r.reports.assertions = record.at("assertions").get<std::vector<std::string>>();
-  r.reports.printed = record.at("printed").get<std::vector<std::string>>();
-  r.effects = EffectsFromJson(record.at("effects"));
-  if (record.contains("trace")) r.trace = TraceFromJson(record["trace"]);
+  ModuleOutput reports{record.at("assertions").get<std::vector<std::string>>(),
+                       record.at("printed").get<std::vector<std::string>>()};
+  if (!reports.Empty()) r.extras.Make().reports = std::move(reports);
+  Effects effects = EffectsFromJson(record.at("effects"));
+  if (effects.Count()) r.extras.Make().effects = std::move(effects);
+  if (record.contains("trace")) r.extras.Make().trace = TraceFromJson(record["trace"]);
   return r;
 }
 

@@ -192,7 +192,7 @@ using Call = std::function<void(I&, const Args&, Answer&)>;
 // A row of interface I, named as the platform names it.
 template <class I>
 RequestRow Row(const char* operation, std::vector<ArgSpec> args, Call<I> call) {
-  return {QORStandIn::InterfaceName(I::InterfaceId()), operation, std::move(args),
+  return {&NamedOperation(QORStandIn::InterfaceName(I::InterfaceId()), operation), std::move(args),
           [call](QORBaseUnknown* object, const Args& a, Answer& answer) {
             QORTypedVar<I> handle(object);
             if (!handle) {
@@ -445,7 +445,7 @@ namespace {
 const std::unordered_map<std::string_view, std::vector<const RequestRow*>>& RowsByInterface() {
   static const auto index = [] {
     std::unordered_map<std::string_view, std::vector<const RequestRow*>> rows;
-    for (const RequestRow& row : Rows()) rows[row.interface].push_back(&row);
+    for (const RequestRow& row : Rows()) rows[row.name->interface].push_back(&row);
     return rows;
   }();
   return index;
@@ -461,7 +461,7 @@ const RequestRow* FindRequestRow(std::string_view interface, std::string_view op
   const auto rows = RowsByInterface().find(interface);
   if (rows != RowsByInterface().end())
     for (const RequestRow* row : rows->second)
-      if (row->operation == operation) return row;
+      if (row->name->operation == operation) return row;
   return nullptr;
 }
 
@@ -470,7 +470,8 @@ void CheckRequestArgs(const RequestRow& row, const Node& args, const IsObject& i
     const ArgSpec* spec = nullptr;
     for (const ArgSpec& a : row.args)
       if (name == a.name) spec = &a;
-    if (!spec) value.Fail("unknown argument " + Quoted(std::string(name)) + " of " + row.operation);
+    if (!spec)
+      value.Fail("unknown argument " + Quoted(std::string(name)) + " of " + row.name->operation);
     spec->check(value, isObject);
   }
 }

@@ -125,13 +125,13 @@ void Carry(const RunContext& run, const RequestSpec& request, const RequestRow& 
            ModuleOutputs& outputs, RequestResult& r) {
   r.index = index;
   r.object.assign(request.object);
-  r.interface = row.interface;
-  r.operation = row.operation;
+  r.name = row.name;
   const EffectsWatch watch(run.world, run.selection);
   const Act act{run, request, row, index, r};
-  outputs.Capture([&act] { act(); }, r.reports);
+  outputs.Capture([&act] { act(); }, [&r]() -> ModuleOutput& { return r.extras.Make().reports; });
   r.draftingView = DraftingViewOf(run.world.Item(request.number), run.world);
-  r.effects = watch.Changes();
+  Effects effects = watch.Changes();
+  if (effects.Count()) r.extras.Make().effects = std::move(effects);
 }
 
 }  // namespace

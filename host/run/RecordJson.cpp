@@ -133,23 +133,27 @@ void AppendInteger(std::string& text, Integer value) {
   text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-// The members of an array or an object, with the separators JsonText puts between them.
-void AppendElements(std::string& text, const Json& array) {
+// The members of an array or an object, with the separators JsonText puts
+// between them, read from the containers themselves: the document's own
+// iterators cost more than the members take to write.
+void AppendElements(std::string& text, const Json::array_t& array) {
   text += '[';
-  for (auto it = array.begin(); it != array.end(); ++it) {
-    if (it != array.begin()) text += ',';
-    AppendJson(text, *it);
+  for (size_t i = 0; i < array.size(); ++i) {
+    if (i) text += ',';
+    AppendJson(text, array[i]);
   }
   text += ']';
 }
 
-void AppendMembers(std::string& text, const Json& object) {
+void AppendMembers(std::string& text, const Json::object_t& object) {
   text += '{';
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    if (it != object.begin()) text += ',';
-    AppendJsonString(text, it.key());
+  bool first = true;
+  for (const auto& [key, value] : object) {
+    if (!first) text += ',';
+    first = false;
+    AppendJsonString(text, key);
     text += ':';
-    AppendJson(text, it.value());
+    AppendJson(text, value);
   }
   text += '}';
 }
@@ -187,9 +191,9 @@ void AppendJson(std::string& text, const Json& value) {
     case Json::value_t::string:
       return AppendJsonString(text, value.get_ref<const std::string&>());
     case Json::value_t::array:
-      return AppendElements(text, value);
+      return AppendElements(text, value.get_ref<const Json::array_t&>());
     case Json::value_t::object:
-      return AppendMembers(text, value);
+      return AppendMembers(text, value.get_ref<const Json::object_t&>());
     default:  // binary values, which no record holds
       text += JsonText(value);
   }

@@ -199,9 +199,12 @@ namespace {
 // builds no place on the way.
 bool AllFinite(const Json& value) {
   if (value.is_number_float()) return std::isfinite(value.get<double>());
-  if (value.is_structured())
-    for (const Json& member : value)
-      if (!AllFinite(member)) return false;
+  if (value.is_array())
+    for (const Json& element : value.get_ref<const Json::array_t&>())
+      if (!AllFinite(element)) return false;
+  if (value.is_object())
+    for (const auto& member : value.get_ref<const Json::object_t&>())
+      if (!AllFinite(member.second)) return false;
   return true;
 }
 

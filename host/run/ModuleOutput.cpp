@@ -34,8 +34,12 @@ std::vector<std::string> Lines(std::string_view text) {
   return lines;
 }
 
-// What the platform logged since its logs were last emptied, which empties them.
+// What the platform logged since its logs were last emptied, which empties
+// them; logs that hold nothing, as after most acts, are left as they are.
 std::vector<std::string> TakeAssertions() {
+  if (QORStandIn::ErrorLog().empty() && QORStandIn::AbendLog().empty() &&
+      QORStandIn::ShortAssertions().empty())
+    return {};
   std::vector<std::string> lines = Assertions();
   QORStandIn::ClearLogs();
   return lines;

@@ -2,14 +2,20 @@
 
 #include <mutex>
 #include <set>
-#include <tuple>
+#include <utility>
 
 namespace kevhost {
 namespace {
 
+// The names in order, found by a pair of texts without a name made for the look-up.
 struct NameOrder {
-  bool operator()(const OperationName& a, const OperationName& b) const {
-    return std::tie(a.interface, a.operation) < std::tie(b.interface, b.operation);
+  using is_transparent = void;
+  using Texts = std::pair<std::string_view, std::string_view>;
+  static Texts TextsOf(const OperationName& name) { return {name.interface, name.operation}; }
+  static Texts TextsOf(const Texts& texts) { return texts; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return TextsOf(a) < TextsOf(b);
   }
 };
 
@@ -34,7 +40,10 @@ const OperationName& NamedOperation(std::string_view interface, std::string_view
   // elements stay where they are.
   static auto* const names = new std::set<OperationName, NameOrder>;
   const std::lock_guard<std::mutex> hold(lock);
-  return *names->insert({std::string(interface), std::string(operation)}).first;
+  auto found = names->find(NameOrder::Texts(interface, operation));
+  if (found == names->end())
+    found = names->insert({std::string(interface), std::string(operation)}).first;
+  return *found;
 }
 
 namespace {

@@ -175,8 +175,8 @@ class Picture {
 std::string LabelText(const RequestResult& r) {
   std::string text =
       "#" + std::to_string(r.index) + " " + Printable(r.object) + ": " + ResultText(r);
-  if (!r.draftingView.empty() && r.draftingView != r.object)
-    text += " (in " + Printable(r.draftingView) + ")";
+  if (!r.draftingView().empty() && r.draftingView() != r.object)
+    text += " (in " + Printable(r.draftingView()) + ")";
   return text;
 }
 

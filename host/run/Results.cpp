@@ -60,6 +60,9 @@ const ModuleOutput& RequestResult::reports() const {
 const Effects& RequestResult::effects() const {
   return (extras.Get() ? *extras.Get() : kNoExtras).effects;
 }
+const std::string& RequestResult::draftingView() const {
+  return ownDraftingView ? object : (extras.Get() ? *extras.Get() : kNoExtras).draftingView;
+}
 const Trace* RequestResult::trace() const {
   return extras.Get() && extras.Get()->trace ? &*extras.Get()->trace : nullptr;
 }

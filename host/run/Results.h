@@ -67,6 +67,7 @@ struct RequestExtras {
   ModuleOutput reports;
   Effects effects;
   std::optional<Trace> trace;  // when traced
+  std::string draftingView;    // when another than the object shows it
 };
 
 // A value that most holders lack, kept on the heap once there is one, so
@@ -97,9 +98,11 @@ class Rare {
 
 struct RequestResult {
   int index = 0;  // from 1
+  // Whether the object is the drafting view that shows it, as an annotation
+  // view is: most requests' objects are, and need no copy of their id.
+  bool ownDraftingView = false;
   std::string object;
   const OperationName* name = nullptr;  // set for every request carried out or read back
-  std::string draftingView;             // id of the drafting view that shows the object, if any
   Answer answer;
   Rare<RequestExtras> extras;
 
@@ -110,6 +113,8 @@ struct RequestResult {
   const ModuleOutput& reports() const;
   const Effects& effects() const;
   const Trace* trace() const;  // null when not traced
+  // The id of the drafting view that shows the object; empty when none does.
+  const std::string& draftingView() const;
 };
 // Whether two runs of a request show the same: answer, reports and effects.
 bool SameOutcome(const RequestResult& a, const RequestResult& b);

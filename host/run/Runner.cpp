@@ -91,10 +91,16 @@ class EffectsWatch {
   size_t _logSize;
 };
 
-// The drafting view that shows the object, as the platform's toolbox names it.
-std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
+// Notes the drafting view that shows the request's object, as the
+// platform's toolbox names it.
+void NoteDraftingView(QORBaseUnknown* object, const World& world, RequestResult& r) {
   const QORIView_var view = QORDfuToolbox::GetDraftingView(object);
-  return view ? world.IdOf(view.get()) : std::string();
+  if (!view) return;
+  const std::string& id = world.IdOf(view.get());
+  if (id == r.object)
+    r.ownDraftingView = true;
+  else
+    r.extras.Make().draftingView = id;
 }
 
 // A scene's run in its world: what every request of it is carried out with.
@@ -129,7 +135,7 @@ void Carry(const RunContext& run, const RequestSpec& request, const RequestRow& 
   const EffectsWatch watch(run.world, run.selection);
   const Act act{run, request, row, index, r};
   outputs.Capture([&act] { act(); }, [&r]() -> ModuleOutput& { return r.extras.Make().reports; });
-  r.draftingView = DraftingViewOf(run.world.Item(request.number), run.world);
+  NoteDraftingView(run.world.Item(request.number), run.world, r);
   Effects effects = watch.Changes();
   if (effects.Count()) r.extras.Make().effects = std::move(effects);
 }

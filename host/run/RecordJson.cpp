@@ -2,6 +2,7 @@
 
 #include "SceneNode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -127,6 +128,19 @@ void AppendMember(std::string& text, const Value& value) {
   text += JsonText(MemberJson(value));
 }
 
+// `,"KEY":` written in one piece, not three: a record has ten of them. The
+// keys are the record's own names, which need no escape.
+void AppendMemberKey(std::string& text, std::string_view key) {
+  const size_t at = text.size();
+  text.resize(at + key.size() + 4);
+  char* lead = &text[at];
+  *lead++ = ',';
+  *lead++ = '"';
+  lead = std::copy(key.begin(), key.end(), lead);
+  *lead++ = '"';
+  *lead = ':';
+}
+
 template <class Integer>
 void AppendInteger(std::string& text, Integer value) {
   char digits[24];
@@ -206,9 +220,7 @@ Json RequestJson(const RequestResult& r, Json record) {
 
 void AppendRequestJson(std::string& text, const RequestResult& r) {
   RequestMembers(r, [&](std::string_view key, const auto& value) {
-    text += ",\"";
-    text += key;
-    text += "\":";
+    AppendMemberKey(text, key);
     AppendMember(text, value);
   });
 }

@@ -81,7 +81,7 @@ std::optional<Outcome> Trouble(const Isolated& child) {
 Outcome Classify(const RequestResult& faulted, const std::vector<int>& differs, int request) {
   if (differs.empty()) return Outcome::Unchanged;
   if (differs.front() != request) return Outcome::Later;
-  const bool reported = !faulted.reports.assertions.empty();
+  const bool reported = !faulted.reports().assertions.empty();
   if (!faulted.answer.code || *faulted.answer.code >= 0)
     return reported ? Outcome::ReviewReported : Outcome::Review;
   return reported ? Outcome::Reported : Outcome::Unreported;
@@ -307,10 +307,10 @@ SweepResult SweepScene(BoundScene& bound, const SweepOptions& options) {
     std::vector<std::string> calls = TracedCalls(r);
     // The calls are all the runs need of the trace; every process of the
     // sweep copies what is left.
-    r.trace.reset();
+    if (r.trace()) r.extras.Make().trace.reset();
     if (!options.onlyRequest || options.onlyRequest == r.index)
       sweep.requests.push_back(
-          {r.index, r.object, r.interface, r.operation, std::move(calls), r, {}, 0});
+          {r.index, r.object, r.interface(), r.operation(), std::move(calls), r, {}, 0});
   }
   const std::vector<PlannedRun> plan = Plan(sweep.requests, options);
   sweep.planned = plan.size();

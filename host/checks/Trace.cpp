@@ -17,13 +17,13 @@ void TraceHooks::Before(int) {
 
 void TraceHooks::After(RequestResult& result) {
   QORStandIn::FaultDisarm();
-  result.trace = Trace{QORStandIn::FaultCalls(), _aliveBefore, AliveCount()};
+  result.extras.Make().trace = Trace{QORStandIn::FaultCalls(), _aliveBefore, AliveCount()};
 }
 
 std::vector<std::string> TracedCalls(const RequestResult& result) {
   std::vector<std::string> names;
-  if (result.trace)
-    for (const TraceCall& call : result.trace->calls) names.push_back(call.call);
+  if (const Trace* trace = result.trace())
+    for (const TraceCall& call : trace->calls) names.push_back(call.call);
   return names;
 }
 

@@ -106,11 +106,11 @@ std::vector<std::string> ReportLines(const ModuleOutput& reports) {
 std::string RequestRow(const RequestResult& r) {
   const std::string index = std::to_string(r.index);
   return "<tr id=\"request-" + index + "\" data-request=\"" + index + "\">" + Cell(index) +
-         Cell(Printable(r.object)) + Cell(r.interface + "." + r.operation) +
+         Cell(Printable(r.object)) + Cell(r.interface() + "." + r.operation()) +
          Cell(ResultText(r), std::string(" style=\"color:") + ColourOf(r) + "\"") +
          Cell(Printable(OutText(r.answer.out))) +
-         Cell(Shown(ReportLines(r.reports)), " class=\"lines\"") +
-         Cell(Shown(EffectLines(r.effects)), " class=\"lines\"") + "</tr>\n";
+         Cell(Shown(ReportLines(r.reports())), " class=\"lines\"") +
+         Cell(Shown(EffectLines(r.effects())), " class=\"lines\"") + "</tr>\n";
 }
 
 std::string RequestsTable(const RunResult& run) {
@@ -148,7 +148,7 @@ std::string LookRow(const FaultedRun& run) {
     for (const QORStandIn::AuditRow& row : *run.alive)
       alive.push_back(row.className + ": " + std::to_string(row.objects) + " alive");
   const std::vector<std::string> reports =
-      run.answered ? run.answered->reports.assertions : std::vector<std::string>();
+      run.answered ? run.answered->reports().assertions : std::vector<std::string>();
   const std::string index = std::to_string(run.request);
   return "<tr data-request=\"" + index + "\">" + Cell(index) + Cell(std::to_string(run.call)) +
          Cell(run.failed) + Cell(ModeName(run)) + Cell(OutcomeName(run.outcome)) +

@@ -22,12 +22,12 @@ void AppendOutText(std::string& text, const Json& out) {
     return;
   }
   bool first = true;
-  for (const auto& member : out.items()) {
+  for (const auto& [key, value] : out.get_ref<const Json::object_t&>()) {
     if (!first) text += "  ";
     first = false;
-    text += member.key();
+    text += key;
     text += '=';
-    AppendJson(text, member.value());
+    AppendJson(text, value);
   }
 }
 

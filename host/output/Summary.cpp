@@ -14,8 +14,8 @@ void Add(Summary& s, const ModuleOutput& reports) {
 
 void Add(Summary& s, const RequestResult& r) {
   ++s.requests;
-  Add(s, r.reports);
-  s.effects += r.effects.Count();
+  Add(s, r.reports());
+  s.effects += r.effects().Count();
   if (!r.answer.code) {
     ++s.valueAnswers;
     return;

@@ -175,8 +175,8 @@ class Picture {
 std::string LabelText(const RequestResult& r) {
   std::string text =
       "#" + std::to_string(r.index) + " " + Printable(r.object) + ": " + ResultText(r);
-  if (!r.draftingView.empty() && r.draftingView != r.object)
-    text += " (in " + Printable(r.draftingView) + ")";
+  if (!r.draftingView().empty() && r.draftingView() != r.object)
+    text += " (in " + Printable(r.draftingView()) + ")";
   return text;
 }
 
@@ -200,7 +200,7 @@ std::string RenderSvg(const Scene& scene, const RunResult& run) {
   }
   int unlabelled = 0;
   for (const RequestResult& r : run.requests) {
-    if (r.operation != "ComputeViewBox") continue;
+    if (r.operation() != "ComputeViewBox") continue;
     const Json& box =
         r.answer.out.is_object() && r.answer.out.contains("box") ? r.answer.out["box"] : Json();
     const std::string label = LabelText(r);

@@ -83,9 +83,9 @@ std::string LookDetails(const FaultedRun& run, const RequestSweep& request) {
   }
   text += "    unfaulted: " + AnswerText(request.unfaulted) + "\n";
   if (const std::optional<RequestResult>& a = run.answered) {
-    for (const std::string& line : a->reports.assertions)
+    for (const std::string& line : a->reports().assertions)
       text += "    report: " + Printable(line) + "\n";
-    if (a->effects.Count()) text += "    effects: " + JsonText(EffectsJson(a->effects)) + "\n";
+    if (a->effects().Count()) text += "    effects: " + JsonText(EffectsJson(a->effects())) + "\n";
   }
   if (!run.differs.empty())
     text += "    output differs from the unfaulted run in requests " + JsonText(Json(run.differs)) +

@@ -53,18 +53,18 @@ void AppendRow(std::string& text, const RequestResult& r, const Widths& w) {
   AppendCell(text, 4, [&] { AppendNumber(text, static_cast<size_t>(r.index)); });
   AppendCell(text, w.object + 2, [&] { AppendShown(text, r.object); });
   AppendCell(text, w.call + 2, [&] {
-    text += r.interface;
+    text += r.interface();
     text += '.';
-    text += r.operation;
+    text += r.operation();
   });
   AppendCell(text, w.result + 2, [&] { text += ResultText(r); });
   const size_t out = text.size();
   AppendOutText(text, r.answer.out);
   ShowFrom(text, out);
   text += '\n';
-  if (!r.reports.Empty()) AppendReports(text, r.reports);
-  if (r.effects.Count()) AppendLines(text, "    effect: ", EffectLines(r.effects));
-  if (r.trace) AppendLines(text, "    trace: ", TraceLines(*r.trace));
+  if (!r.reports().Empty()) AppendReports(text, r.reports());
+  if (r.effects().Count()) AppendLines(text, "    effect: ", EffectLines(r.effects()));
+  if (const Trace* trace = r.trace()) AppendLines(text, "    trace: ", TraceLines(*trace));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void WriteRunTable(const RunResult& run, const std::string& scene, const TextSin
   bool anyValueAnswer = false;
   for (const RequestResult& r : run.requests) {
     w.object = std::max(w.object, ShownSize(r.object));
-    w.call = std::max(w.call, r.interface.size() + 1 + r.operation.size());
+    w.call = std::max(w.call, r.interface().size() + 1 + r.operation().size());
     w.result = std::max(w.result, ResultText(r).size());
     anyValueAnswer = anyValueAnswer || !r.answer.code;
   }

@@ -57,7 +57,8 @@ class Binder {
   // The row of the request's interface and operation; the row found last is
   // tried first, as the requests of a large scene mostly make the same call.
   const RequestRow* RowOf(const RequestSpec& r) const {
-    if (_last && SameText(r.interface, _last->interface) && SameText(r.operation, _last->operation))
+    if (_last && SameText(r.interface, _last->name->interface) &&
+        SameText(r.operation, _last->name->operation))
       return _last;
     if (!HasRequestInterface(r.interface))
       Fail(r.path.Text() + ".interface", "unknown interface " + Quoted(std::string(r.interface)));

@@ -34,8 +34,12 @@ std::vector<std::string> Lines(std::string_view text) {
   return lines;
 }
 
-// What the platform logged since its logs were last emptied, which empties them.
+// What the platform logged since its logs were last emptied, which empties
+// them; logs that hold nothing, as after most acts, are left as they are.
 std::vector<std::string> TakeAssertions() {
+  if (QORStandIn::ErrorLog().empty() && QORStandIn::AbendLog().empty() &&
+      QORStandIn::ShortAssertions().empty())
+    return {};
   std::vector<std::string> lines = Assertions();
   QORStandIn::ClearLogs();
   return lines;
@@ -62,20 +66,21 @@ ModuleOutputs::ModuleOutputs() : _capture(std::make_unique<StdoutCapture>()) {}
 
 ModuleOutputs::~ModuleOutputs() = default;
 
-void ModuleOutputs::Capture(const std::function<void()>& act, ModuleOutput& into) {
+void ModuleOutputs::Capture(const std::function<void()>& act, Place into) {
   // What the host does between acts prints nothing: each act begins where the last ended.
   const size_t begin = _offset;
   act();
   const size_t end = _offset = _capture->Offset();
-  if (end > begin) _parts.push_back({&into, begin, end});
-  into.assertions = TakeAssertions();
+  std::vector<std::string> assertions = TakeAssertions();
+  if (!assertions.empty()) into().assertions = std::move(assertions);
+  if (end > begin) _parts.push_back({std::move(into), begin, end});
 }
 
 void ModuleOutputs::Finish() {
   const std::string text = _capture->Text();
   for (const Part& part : _parts)
     if (part.end <= text.size())
-      part.into->printed = Lines(std::string_view(text).substr(part.begin, part.end - part.begin));
+      part.into().printed = Lines(std::string_view(text).substr(part.begin, part.end - part.begin));
   _parts.clear();
 }
 

@@ -36,15 +36,18 @@ class ModuleOutputs {
   ModuleOutputs(const ModuleOutputs&) = delete;
   ModuleOutputs& operator=(const ModuleOutputs&) = delete;
 
-  // Runs `act`; `into` gets its assertions now and its printed lines at
-  // Finish, and must live until then.
-  void Capture(const std::function<void()>& act, ModuleOutput& into);
+  // Where an act's output goes: asked only when the act reported or printed
+  // anything (most do neither), for its assertions at once and for its
+  // printed lines at Finish, and kept until then.
+  using Place = std::function<ModuleOutput&()>;
+  // Runs `act`, whose output goes `into` its place.
+  void Capture(const std::function<void()>& act, Place into);
   // Ends the capture and gives each act its printed lines.
   void Finish();
 
  private:
   struct Part {
-    ModuleOutput* into;
+    Place into;
     size_t begin, end;
   };
   std::unique_ptr<StdoutCapture> _capture;

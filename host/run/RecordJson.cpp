@@ -2,6 +2,7 @@
 
 #include "SceneNode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -73,15 +74,15 @@ template <class Put>
 void RequestMembers(const RequestResult& r, Put&& put) {
   put("request", r.index);
   put("object", r.object);
-  put("interface", r.interface);
-  put("operation", r.operation);
+  put("interface", r.interface());
+  put("operation", r.operation());
   put("result", r.answer.code ? std::optional(CodeName(*r.answer.code)) : std::nullopt);
   put("hresult", r.answer.code);
   put("out", r.answer.out);
-  put("assertions", r.reports.assertions);
-  put("effects", r.effects);
-  put("printed", r.reports.printed);
-  if (r.trace) put("trace", *r.trace);
+  put("assertions", r.reports().assertions);
+  put("effects", r.effects());
+  put("printed", r.reports().printed);
+  if (const Trace* trace = r.trace()) put("trace", *trace);
 }
 
 // A member's value as the record holds it.
@@ -127,29 +128,46 @@ void AppendMember(std::string& text, const Value& value) {
   text += JsonText(MemberJson(value));
 }
 
+// `,"KEY":` written in one piece, not three: a record has ten of them. The
+// keys are the record's own names, which need no escape.
+void AppendMemberKey(std::string& text, std::string_view key) {
+  const size_t at = text.size();
+  text.resize(at + key.size() + 4);
+  char* lead = &text[at];
+  *lead++ = ',';
+  *lead++ = '"';
+  lead = std::copy(key.begin(), key.end(), lead);
+  *lead++ = '"';
+  *lead = ':';
+}
+
 template <class Integer>
 void AppendInteger(std::string& text, Integer value) {
   char digits[24];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-// The members of an array or an object, with the separators JsonText puts between them.
-void AppendElements(std::string& text, const Json& array) {
+// The members of an array or an object, with the separators JsonText puts
+// between them, read from the containers themselves: the document's own
+// iterators cost more than the members take to write.
+void AppendElements(std::string& text, const Json::array_t& array) {
   text += '[';
-  for (auto it = array.begin(); it != array.end(); ++it) {
-    if (it != array.begin()) text += ',';
-    AppendJson(text, *it);
+  for (size_t i = 0; i < array.size(); ++i) {
+    if (i) text += ',';
+    AppendJson(text, array[i]);
   }
   text += ']';
 }
 
-void AppendMembers(std::string& text, const Json& object) {
+void AppendMembers(std::string& text, const Json::object_t& object) {
   text += '{';
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    if (it != object.begin()) text += ',';
-    AppendJsonString(text, it.key());
+  bool first = true;
+  for (const auto& [key, value] : object) {
+    if (!first) text += ',';
+    first = false;
+    AppendJsonString(text, key);
     text += ':';
-    AppendJson(text, it.value());
+    AppendJson(text, value);
   }
   text += '}';
 }
@@ -187,9 +205,9 @@ void AppendJson(std::string& text, const Json& value) {
     case Json::value_t::string:
       return AppendJsonString(text, value.get_ref<const std::string&>());
     case Json::value_t::array:
-      return AppendElements(text, value);
+      return AppendElements(text, value.get_ref<const Json::array_t&>());
     case Json::value_t::object:
-      return AppendMembers(text, value);
+      return AppendMembers(text, value.get_ref<const Json::object_t&>());
     default:  // binary values, which no record holds
       text += JsonText(value);
   }
@@ -202,9 +220,7 @@ Json RequestJson(const RequestResult& r, Json record) {
 
 void AppendRequestJson(std::string& text, const RequestResult& r) {
   RequestMembers(r, [&](std::string_view key, const auto& value) {
-    text += ",\"";
-    text += key;
-    text += "\":";
+    AppendMemberKey(text, key);
     AppendMember(text, value);
   });
 }
@@ -213,14 +229,16 @@ RequestResult RequestFromJson(const Json& record) {
   RequestResult r;
   r.index = record.at("request");
   r.object = record.at("object");
-  r.interface = record.at("interface");
-  r.operation = record.at("operation");
+  r.name = &NamedOperation(record.at("interface").get_ref<const std::string&>(),
+                           record.at("operation").get_ref<const std::string&>());
   if (!record.at("hresult").is_null()) r.answer.code = record["hresult"].get<int32_t>();
   r.answer.out = record.at("out");
-  r.reports.assertions = record.at("assertions").get<std::vector<std::string>>();
-  r.reports.printed = record.at("printed").get<std::vector<std::string>>();
-  r.effects = EffectsFromJson(record.at("effects"));
-  if (record.contains("trace")) r.trace = TraceFromJson(record["trace"]);
+  ModuleOutput reports{record.at("assertions").get<std::vector<std::string>>(),
+                       record.at("printed").get<std::vector<std::string>>()};
+  if (!reports.Empty()) r.extras.Make().reports = std::move(reports);
+  Effects effects = EffectsFromJson(record.at("effects"));
+  if (effects.Count()) r.extras.Make().effects = std::move(effects);
+  if (record.contains("trace")) r.extras.Make().trace = TraceFromJson(record["trace"]);
   return r;
 }
 

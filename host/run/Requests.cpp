@@ -33,39 +33,58 @@ class Args {
   Args(std::optional<Node> node, const World& world) : _node(std::move(node)), _world(world) {}
 
   int32_t Int(const char* name, int32_t fallback) const {
-    return Has(name) ? At(name).Int() : fallback;
+    const std::optional<Node> n = Find(name);
+    return n ? n->Int() : fallback;
   }
   bool Bool(const char* name, bool fallback) const {
-    return Has(name) ? At(name).Bool() : fallback;
+    const std::optional<Node> n = Find(name);
+    return n ? n->Bool() : fallback;
   }
-  unsigned char Byte(const char* name) const { return Has(name) ? ByteOf(At(name)) : 0; }
+  unsigned char Byte(const char* name) const {
+    const std::optional<Node> n = Find(name);
+    return n ? ByteOf(*n) : 0;
+  }
   double Number(const char* name, double fallback) const {
-    return Has(name) ? At(name).Number() : fallback;
+    const std::optional<Node> n = Find(name);
+    return n ? n->Number() : fallback;
   }
-  std::string String(const char* name) const { return Has(name) ? At(name).String() : ""; }
+  std::string String(const char* name) const {
+    const std::optional<Node> n = Find(name);
+    return n ? n->String() : "";
+  }
   // null or absent: the empty box.
   QOR2DBoundingBox Box(const char* name) const {
-    return Has(name) ? SceneBox(At(name)) : QOR2DBoundingBox();
+    const std::optional<Node> n = Find(name);
+    return n ? SceneBox(*n) : QOR2DBoundingBox();
   }
   QORMathPlane Plane(const char* name) const {
-    return Has(name) ? ScenePlane(At(name)) : QORMathPlane();
+    const std::optional<Node> n = Find(name);
+    return n ? ScenePlane(*n) : QORMathPlane();
   }
   QORBaseUnknown* Object(const char* name) const {
-    return Has(name) && !At(name).IsNull() ? _world.Find(At(name).Text()) : nullptr;
+    const std::optional<Node> n = Find(name);
+    return n && !n->IsNull() ? _world.Find(n->Text()) : nullptr;
   }
-  bool Given(const char* name) const { return Has(name); }
+  bool Given(const char* name) const { return Find(name).has_value(); }
   std::vector<QORBaseUnknown*> Objects(const char* name) const {
     std::vector<QORBaseUnknown*> objects;
-    if (Has(name))
-      for (const Node& n : At(name).Elements())
-        objects.push_back(n.IsNull() ? nullptr : _world.Find(n.Text()));
+    if (const std::optional<Node> n = Find(name)) {
+      const ElementRange elements = n->Elements();
+      objects.reserve(elements.size());
+      for (const Node& e : elements)
+        objects.push_back(e.IsNull() ? nullptr : _world.Find(e.Text()));
+    }
     return objects;
   }
   const World& world() const { return _world; }
 
  private:
-  bool Has(const char* name) const { return _node && _node->Has(name); }
-  Node At(const char* name) const { return (*_node)[name]; }
+  // The argument of this name, when given: looked up once for each read.
+  std::optional<Node> Find(const char* name) const {
+    if (!_node || !_node->IsObject()) return std::nullopt;
+    const Node n = (*_node)[name];
+    return n.Given() ? std::optional<Node>(n) : std::nullopt;
+  }
   std::optional<Node> _node;
   const World& _world;
 };
@@ -113,18 +132,38 @@ void Handles(const Node& n, const IsObject& isObject) {
 
 // ---- Out values ---------------------------------------------------------
 
-Json BoxJson(const QOR2DBoundingBox& box) {
-  if (box.IsEmpty()) return nullptr;
-  return Json::array({box.GetXMin(), box.GetXMax(), box.GetYMin(), box.GetYMax()});
+// The out values are built where they stay: arrays at their size, objects
+// member by member, with no list of temporaries to copy from first.
+
+// An out value put after those put before it. A row puts each of its keys once.
+void Put(Answer& answer, const char* key, Json value) {
+  answer.out.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
 }
 
-Json PointJson(const QORMathPoint& p) { return Json::array({p.GetX(), p.GetY(), p.GetZ()}); }
-Json VectorJson(const QORMathVector& v) { return Json::array({v.GetX(), v.GetY(), v.GetZ()}); }
+Json NumbersJson(std::initializer_list<double> numbers) {
+  Json json(Json::value_t::array);
+  Json::array_t& array = json.get_ref<Json::array_t&>();
+  array.reserve(numbers.size());
+  for (double n : numbers) array.emplace_back(n);
+  return json;
+}
+
+Json BoxJson(const QOR2DBoundingBox& box) {
+  if (box.IsEmpty()) return nullptr;
+  return NumbersJson({box.GetXMin(), box.GetXMax(), box.GetYMin(), box.GetYMax()});
+}
+
+Json PointJson(const QORMathPoint& p) { return NumbersJson({p.GetX(), p.GetY(), p.GetZ()}); }
+Json VectorJson(const QORMathVector& v) { return NumbersJson({v.GetX(), v.GetY(), v.GetZ()}); }
 
 Json PlaneJson(const QORMathPlane& plane) {
-  return {{"origin", PointJson(plane.GetOrigin())},
-          {"u", VectorJson(plane.GetFirstDirection())},
-          {"v", VectorJson(plane.GetSecondDirection())}};
+  Json json(Json::value_t::object);
+  Json::object_t& members = json.get_ref<Json::object_t&>();
+  members.reserve(3);
+  members.emplace_back("origin", PointJson(plane.GetOrigin()));
+  members.emplace_back("u", VectorJson(plane.GetFirstDirection()));
+  members.emplace_back("v", VectorJson(plane.GetSecondDirection()));
+  return json;
 }
 
 Json HandleJson(const World& world, QORBaseUnknown* object) {
@@ -132,9 +171,11 @@ Json HandleJson(const World& world, QORBaseUnknown* object) {
 }
 
 Json ViewsJson(const World& world, QORListValQORBaseUnknown_var& views) {
-  Json ids = Json::array();
+  Json json(Json::value_t::array);
+  Json::array_t& ids = json.get_ref<Json::array_t&>();
+  ids.reserve(static_cast<size_t>(views.Size()));
   for (int i = 1; i <= views.Size(); ++i) ids.push_back(HandleJson(world, views[i]));
-  return ids;
+  return json;
 }
 
 QORListValQORBaseUnknown_var ViewList(const Args& a) {
@@ -151,7 +192,7 @@ using Call = std::function<void(I&, const Args&, Answer&)>;
 // A row of interface I, named as the platform names it.
 template <class I>
 RequestRow Row(const char* operation, std::vector<ArgSpec> args, Call<I> call) {
-  return {QORStandIn::InterfaceName(I::InterfaceId()), operation, std::move(args),
+  return {&NamedOperation(QORStandIn::InterfaceName(I::InterfaceId()), operation), std::move(args),
           [call](QORBaseUnknown* object, const Args& a, Answer& answer) {
             QORTypedVar<I> handle(object);
             if (!handle) {
@@ -181,7 +222,7 @@ void AddCodeRows(std::vector<RequestRow>& rows,
 template <class I>
 RequestRow FlagRow(const char* operation, unsigned char (I::*op)(), const char* out) {
   return Row<I>(operation, {}, [op, out](I& i, const Args&, Answer& answer) {
-    answer.out[out] = static_cast<int>((i.*op)());
+    Put(answer, out, static_cast<int>((i.*op)()));
   });
 }
 
@@ -192,7 +233,7 @@ RequestRow ViewsRow(const char* operation, Op op) {
                 [op](I& i, const Args& a, Answer& answer) {
                   QORListValQORBaseUnknown_var views = ViewList(a);
                   answer.code = op(i, views, a.Int("option", 0));
-                  answer.out["views"] = ViewsJson(a.world(), views);
+                  Put(answer, "views", ViewsJson(a.world(), views));
                 });
 }
 
@@ -225,7 +266,7 @@ void AddMasterViewRows(std::vector<RequestRow>& rows) {
                                    [](QORIDbsMasterViewObject& i, const Args& a, Answer& answer) {
                                      QORBaseUnknown_var master(a.Object("master"));
                                      answer.code = i.GetMasterViewObject(master);
-                                     answer.out["master"] = HandleJson(a.world(), master);
+                                     Put(answer, "master", HandleJson(a.world(), master));
                                    }));
 }
 
@@ -237,13 +278,13 @@ void AddContextSpecificRows(std::vector<RequestRow>& rows) {
         QORDrwCoordConverter converter;
         if (a.Given("baseView")) converter.ModifyBaseView(QORIView_var(a.Object("baseView")));
         answer.code = i.SetupCoordConverter(converter);
-        answer.out["baseView"] = HandleJson(a.world(), converter.GetBaseView().get());
+        Put(answer, "baseView", HandleJson(a.world(), converter.GetBaseView().get()));
       }));
   rows.push_back(Row<I>("GetSheet", {}, [](I& i, const Args& a, Answer& answer) {
-    answer.out["sheet"] = HandleJson(a.world(), i.GetSheet().get());
+    Put(answer, "sheet", HandleJson(a.world(), i.GetSheet().get()));
   }));
   rows.push_back(Row<I>("GetDrawing", {}, [](I& i, const Args& a, Answer& answer) {
-    answer.out["drawing"] = HandleJson(a.world(), i.GetDrawing().get());
+    Put(answer, "drawing", HandleJson(a.world(), i.GetDrawing().get()));
   }));
   rows.push_back(Row<I>("ComputeViewBox",
                         {{"flags", Arg::Int}, {"path", Arg::Objects}, {"box", Arg::Box}},
@@ -252,17 +293,17 @@ void AddContextSpecificRows(std::vector<RequestRow>& rows) {
                           for (QORBaseUnknown* object : a.Objects("path")) path.AddChild(object);
                           QOR2DBoundingBox box = a.Box("box");
                           answer.code = i.ComputeViewBox(a.Int("flags", 1), path, box);
-                          answer.out["box"] = BoxJson(box);
+                          Put(answer, "box", BoxJson(box));
                         }));
   rows.push_back(
       Row<I>("GetViewPlane", {{"plane", Arg::Plane}}, [](I& i, const Args& a, Answer& answer) {
         QORMathPlane plane = a.Plane("plane");
         answer.code = i.GetViewPlane(plane);
-        answer.out["plane"] = PlaneJson(plane);
+        Put(answer, "plane", PlaneJson(plane));
       }));
   rows.push_back(CodeRow<I>("ReservedOperation", &I::ReservedOperation));
   rows.push_back(Row<I>("GetContextObject", {}, [](I& i, const Args& a, Answer& answer) {
-    answer.out["object"] = HandleJson(a.world(), i.GetContextObject().get());
+    Put(answer, "object", HandleJson(a.world(), i.GetContextObject().get()));
   }));
 }
 
@@ -289,13 +330,13 @@ void AddContextualMenuRows(std::vector<RequestRow>& rows) {
   rows.push_back(Row<I>("AllowViewLinkPositioning", {}, [](I& i, const Args&, Answer& answer) {
     QORDftViewLinkPositioningInfos* infos = nullptr;
     answer.code = i.AllowViewLinkPositioning(infos);
-    answer.out["infos"] = infos != nullptr;
+    Put(answer, "infos", infos != nullptr);
   }));
   rows.push_back(Row<I>("AllowHideShowIn3D", {{"allowed", Arg::Byte}},
                         [](I& i, const Args& a, Answer& answer) {
                           unsigned char allowed = a.Byte("allowed");
                           answer.code = i.AllowHideShowIn3D(allowed);
-                          answer.out["allowed"] = static_cast<int>(allowed);
+                          Put(answer, "allowed", static_cast<int>(allowed));
                         }));
 }
 
@@ -315,7 +356,7 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
       Row<I>("GetContextValue", {{"value", Arg::Number}}, [](I& i, const Args& a, Answer& answer) {
         double value = a.Number("value", 0);
         answer.code = i.GetContextValue(value);
-        answer.out["value"] = value;
+        Put(answer, "value", value);
       }));
   rows.push_back(
       Row<I>("SetContextValue", {{"value", Arg::Number}}, [](I& i, const Args& a, Answer& answer) {
@@ -326,8 +367,8 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
   rows.push_back(Row<I>("GetFrameVisibility", visibility, [](I& i, const Args& a, Answer& answer) {
     unsigned char visible = a.Byte("visible"), available = a.Byte("available");
     answer.code = i.GetFrameVisibility(visible, available);
-    answer.out["visible"] = static_cast<int>(visible);
-    answer.out["available"] = static_cast<int>(available);
+    Put(answer, "visible", static_cast<int>(visible));
+    Put(answer, "available", static_cast<int>(available));
   }));
   rows.push_back(Row<I>("SetFrameVisibility", {{"visible", Arg::Byte}},
                         [](I& i, const Args& a, Answer& answer) {
@@ -337,8 +378,8 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
   rows.push_back(Row<I>("GetAttributeFlag", flag, [](I& i, const Args& a, Answer& answer) {
     unsigned char value = a.Byte("value"), available = a.Byte("available");
     answer.code = i.GetAttributeFlag(value, available);
-    answer.out["value"] = static_cast<int>(value);
-    answer.out["available"] = static_cast<int>(available);
+    Put(answer, "value", static_cast<int>(value));
+    Put(answer, "available", static_cast<int>(available));
   }));
   const std::vector<ArgSpec> names = {
       {"name", Arg::String}, {"second", Arg::String}, {"third", Arg::String}};
@@ -348,10 +389,10 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
     QORUnicodeString first(a.String("name")), second(a.String("second")), third(a.String("third"));
     unsigned char handled = a.Byte("handled");
     answer.code = i.GetViewNameForKBX(first, second, third, handled);
-    answer.out["name"] = first.ConvertToUTF8();
-    answer.out["second"] = second.ConvertToUTF8();
-    answer.out["third"] = third.ConvertToUTF8();
-    answer.out["handled"] = static_cast<int>(handled);
+    Put(answer, "name", first.ConvertToUTF8());
+    Put(answer, "second", second.ConvertToUTF8());
+    Put(answer, "third", third.ConvertToUTF8());
+    Put(answer, "handled", static_cast<int>(handled));
   }));
   rows.push_back(Row<I>("SetViewNameForKBX", names, [](I& i, const Args& a, Answer& answer) {
     answer.code = i.SetViewNameForKBX(a.String("name"), a.String("second"), a.String("third"));
@@ -364,19 +405,19 @@ void AddTooltipRows(std::vector<RequestRow>& rows) {
   rows.push_back(Row<T>("GetTitle", {}, [](T& i, const Args&, Answer& answer) {
     QORUnicodeString text;
     answer.code = i.GetTitle(text);
-    answer.out["title"] = text.ConvertToUTF8();
+    Put(answer, "title", text.ConvertToUTF8());
   }));
   rows.push_back(Row<T>("GetComment", {}, [](T& i, const Args&, Answer& answer) {
     QORUnicodeString text;
     answer.code = i.GetComment(text);
-    answer.out["comment"] = text.ConvertToUTF8();
+    Put(answer, "comment", text.ConvertToUTF8());
   }));
   rows.push_back(FlagRow<L>("IsLinkSelectable", &L::IsLinkSelectable, "selectable"));
   rows.push_back(CodeRow<L>("OpenLink", &L::OpenLink));
   rows.push_back(Row<L>("GetLinkText", {}, [](L& i, const Args&, Answer& answer) {
     QORUnicodeString text;
     answer.code = i.GetLinkText(text);
-    answer.out["text"] = text.ConvertToUTF8();
+    Put(answer, "text", text.ConvertToUTF8());
   }));
 }
 
@@ -404,7 +445,7 @@ namespace {
 const std::unordered_map<std::string_view, std::vector<const RequestRow*>>& RowsByInterface() {
   static const auto index = [] {
     std::unordered_map<std::string_view, std::vector<const RequestRow*>> rows;
-    for (const RequestRow& row : Rows()) rows[row.interface].push_back(&row);
+    for (const RequestRow& row : Rows()) rows[row.name->interface].push_back(&row);
     return rows;
   }();
   return index;
@@ -420,7 +461,7 @@ const RequestRow* FindRequestRow(std::string_view interface, std::string_view op
   const auto rows = RowsByInterface().find(interface);
   if (rows != RowsByInterface().end())
     for (const RequestRow* row : rows->second)
-      if (row->operation == operation) return row;
+      if (row->name->operation == operation) return row;
   return nullptr;
 }
 
@@ -429,7 +470,8 @@ void CheckRequestArgs(const RequestRow& row, const Node& args, const IsObject& i
     const ArgSpec* spec = nullptr;
     for (const ArgSpec& a : row.args)
       if (name == a.name) spec = &a;
-    if (!spec) value.Fail("unknown argument " + Quoted(std::string(name)) + " of " + row.operation);
+    if (!spec)
+      value.Fail("unknown argument " + Quoted(std::string(name)) + " of " + row.name->operation);
     spec->check(value, isObject);
   }
 }

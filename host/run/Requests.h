@@ -34,8 +34,7 @@ struct ArgSpec {
 };
 
 struct RequestRow {
-  std::string interface;  // as the platform names it
-  std::string operation;
+  const OperationName* name;  // the interface as the platform names it, and the operation
   std::vector<ArgSpec> args;
   std::function<void(QORBaseUnknown* object, const Args& args, Answer& answer)> call;
 };

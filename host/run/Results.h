@@ -10,8 +10,10 @@
 #include "QORStandInChecks.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kevhost {
@@ -51,14 +53,68 @@ struct Trace {
   int aliveBefore = 0, aliveAfter = 0;
 };
 
-struct RequestResult {
-  int index = 0;  // from 1
-  std::string object, interface, operation;
-  std::string draftingView;  // id of the drafting view that shows the object, if any
-  Answer answer;
+// An operation of an interface, as the platform names them. Each is held
+// once for the whole process, and every request of it names that one.
+struct OperationName {
+  std::string interface, operation;
+};
+// The one held for these names, made on first use: the request table's rows
+// and the records read back name theirs so.
+const OperationName& NamedOperation(std::string_view interface, std::string_view operation);
+
+// What a request gave beside its answer, which most requests leave empty.
+struct RequestExtras {
   ModuleOutput reports;
   Effects effects;
   std::optional<Trace> trace;  // when traced
+  std::string draftingView;    // when another than the object shows it
+};
+
+// A value that most holders lack, kept on the heap once there is one, so
+// that lacking it costs a pointer; copied with its holder.
+template <class T>
+class Rare {
+ public:
+  Rare() = default;
+  Rare(const Rare& other) : _value(other._value ? std::make_unique<T>(*other._value) : nullptr) {}
+  Rare(Rare&&) noexcept = default;
+  Rare& operator=(const Rare& other) {
+    _value = other._value ? std::make_unique<T>(*other._value) : nullptr;
+    return *this;
+  }
+  Rare& operator=(Rare&&) noexcept = default;
+  ~Rare() = default;
+  // Null while there is none.
+  const T* Get() const { return _value.get(); }
+  // The value, made empty when there is none yet.
+  T& Make() {
+    if (!_value) _value = std::make_unique<T>();
+    return *_value;
+  }
+
+ private:
+  std::unique_ptr<T> _value;
+};
+
+struct RequestResult {
+  int index = 0;  // from 1
+  // Whether the object is the drafting view that shows it, as an annotation
+  // view is: most requests' objects are, and need no copy of their id.
+  bool ownDraftingView = false;
+  std::string object;
+  const OperationName* name = nullptr;  // set for every request carried out or read back
+  Answer answer;
+  Rare<RequestExtras> extras;
+
+  // Empty while the name is not set.
+  const std::string& interface() const;
+  const std::string& operation() const;
+  // The extras' parts, empty (shared) when the request has none.
+  const ModuleOutput& reports() const;
+  const Effects& effects() const;
+  const Trace* trace() const;  // null when not traced
+  // The id of the drafting view that shows the object; empty when none does.
+  const std::string& draftingView() const;
 };
 // Whether two runs of a request show the same: answer, reports and effects.
 bool SameOutcome(const RequestResult& a, const RequestResult& b);

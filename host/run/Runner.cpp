@@ -12,6 +12,7 @@
 #include "QORStandInSession.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace kevhost {
@@ -33,16 +34,42 @@ Selection CurrentSelection(const World& world) {
   return paths;
 }
 
+// The selection as last seen, with the stand-in's count of its changes then:
+// while the count stays, so does the selection, and a request that leaves
+// it alone costs a look at the count and not the selection's ids.
+class SeenSelection {
+ public:
+  // The selection now, when it differs from the one last seen, which it
+  // becomes.
+  std::optional<Selection> Changed(const World& world) {
+    const uint64_t changes = QORStandIn::SelectionChanges();
+    if (_seen && changes == _changes) return std::nullopt;
+    Selection now = CurrentSelection(world);
+    const bool differs = !_seen || now != _selection;
+    _seen = true;
+    _changes = changes;
+    if (!differs) return std::nullopt;
+    _selection = std::move(now);
+    return _selection;
+  }
+
+ private:
+  bool _seen = false;
+  uint64_t _changes = 0;
+  Selection _selection;
+};
+
 // What a request changed. The effects log only grows: the request's effects
 // are the entries appended while it ran, aliases, properties, context values
 // and names stored in objects ("written") apart from what the session did
 // ("actions"). The selection is a state, reported whole when it changed.
 class EffectsWatch {
  public:
-  explicit EffectsWatch(const World& world)
-      : _world(world),
-        _logSize(QORStandIn::Effects().size()),
-        _selection(CurrentSelection(world)) {}
+  EffectsWatch(const World& world, SeenSelection& selection)
+      : _world(world), _selection(selection), _logSize(QORStandIn::Effects().size()) {
+    // Whatever changed the selection before the request is not the request's.
+    _selection.Changed(world);
+  }
 
   Effects Changes() const {
     Effects changes;
@@ -54,52 +81,63 @@ class EffectsWatch {
       else
         changes.written.push_back({e.object, e.what, e.value});
     }
-    Selection selection = CurrentSelection(_world);
-    if (selection != _selection) changes.selection = std::move(selection);
+    changes.selection = _selection.Changed(_world);
     return changes;
   }
 
  private:
   const World& _world;
+  SeenSelection& _selection;
   size_t _logSize;
-  Selection _selection;
 };
 
-// The drafting view that shows the object, as the platform's toolbox names it.
-std::string DraftingViewOf(QORBaseUnknown* object, const World& world) {
+// Notes the drafting view that shows the request's object, as the
+// platform's toolbox names it.
+void NoteDraftingView(QORBaseUnknown* object, const World& world, RequestResult& r) {
   const QORIView_var view = QORDfuToolbox::GetDraftingView(object);
-  return view ? world.IdOf(view.get()) : "";
+  if (!view) return;
+  const std::string& id = world.IdOf(view.get());
+  if (id == r.object)
+    r.ownDraftingView = true;
+  else
+    r.extras.Make().draftingView = id;
 }
+
+// A scene's run in its world: what every request of it is carried out with.
+struct RunContext {
+  const Scene& scene;
+  const World& world;
+  SeenSelection& selection;
+  RequestHooks* hooks;
+};
 
 // What a request's act needs, held by one reference, so that the act is
 // small enough for std::function to keep without an allocation.
 struct Act {
-  const Scene& scene;
+  const RunContext& run;
   const RequestSpec& request;
   const RequestRow& row;
   int index;
-  const World& world;
-  RequestHooks* hooks;
   RequestResult& r;
   void operator()() const {
-    if (hooks) hooks->Before(index);
-    CarryOut(scene, request, row, world, r.answer);
-    if (hooks) hooks->After(r);
+    if (run.hooks) run.hooks->Before(index);
+    CarryOut(run.scene, request, row, run.world, r.answer);
+    if (run.hooks) run.hooks->After(r);
   }
 };
 
 // Fills `r`, whose printed lines `outputs` gives it once the run is over.
-void Carry(const Scene& scene, const RequestSpec& request, const RequestRow& row, int index,
-           const World& world, RequestHooks* hooks, ModuleOutputs& outputs, RequestResult& r) {
+void Carry(const RunContext& run, const RequestSpec& request, const RequestRow& row, int index,
+           ModuleOutputs& outputs, RequestResult& r) {
   r.index = index;
-  r.object = std::string(request.object);
-  r.interface = row.interface;
-  r.operation = row.operation;
-  const EffectsWatch watch(world);
-  const Act act{scene, request, row, index, world, hooks, r};
-  outputs.Capture([&act] { act(); }, r.reports);
-  r.draftingView = DraftingViewOf(world.Item(request.number), world);
-  r.effects = watch.Changes();
+  r.object.assign(request.object);
+  r.name = row.name;
+  const EffectsWatch watch(run.world, run.selection);
+  const Act act{run, request, row, index, r};
+  outputs.Capture([&act] { act(); }, [&r]() -> ModuleOutput& { return r.extras.Make().reports; });
+  NoteDraftingView(run.world.Item(request.number), run.world, r);
+  Effects effects = watch.Changes();
+  if (effects.Count()) r.extras.Make().effects = std::move(effects);
 }
 
 }  // namespace
@@ -109,6 +147,7 @@ struct SceneSteps::State {
       : bound(b), world(std::in_place, b, developmentStage) {}
   BoundScene& bound;
   std::optional<World> world;
+  SeenSelection selection;
 };
 
 SceneSteps::SceneSteps(BoundScene& bound, bool developmentStage)
@@ -128,8 +167,8 @@ RequestResult SceneSteps::Next(RequestHooks* hooks) {
   RequestResult r;
   // A capture of its own per request: the sweep forks its runs between requests.
   ModuleOutputs outputs;
-  Carry(bound.scene, bound.scene.requests.at(i), *bound.rows.at(i), static_cast<int>(i) + 1,
-        *_state->world, hooks, outputs, r);
+  const RunContext run{bound.scene, *_state->world, _state->selection, hooks};
+  Carry(run, bound.scene.requests.at(i), *bound.rows.at(i), static_cast<int>(i) + 1, outputs, r);
   outputs.Finish();
   return r;
 }
@@ -148,10 +187,12 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
     // Room made once: each result stays where the outputs hand its printed
     // lines, and is made as its request is carried out.
     result.requests.reserve(scene.requests.size());
+    SeenSelection selection;
+    const RunContext run{scene, world, selection, hooks};
     ModuleOutputs outputs;
     for (size_t i = 0; i < scene.requests.size(); ++i)
-      Carry(scene, scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1, world, hooks,
-            outputs, result.requests.emplace_back());
+      Carry(run, scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1, outputs,
+            result.requests.emplace_back());
     outputs.Finish();
   }
   result.leftAlive = LeftAlive();
@@ -164,9 +205,12 @@ namespace {
 // builds no place on the way.
 bool AllFinite(const Json& value) {
   if (value.is_number_float()) return std::isfinite(value.get<double>());
-  if (value.is_structured())
-    for (const Json& member : value)
-      if (!AllFinite(member)) return false;
+  if (value.is_array())
+    for (const Json& element : value.get_ref<const Json::array_t&>())
+      if (!AllFinite(element)) return false;
+  if (value.is_object())
+    for (const auto& member : value.get_ref<const Json::object_t&>())
+      if (!AllFinite(member.second)) return false;
   return true;
 }
 

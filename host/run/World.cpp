@@ -150,13 +150,14 @@ QORBaseUnknown* World::FindObject(std::string_view id) const {
   return number < _scene.objects.size() && number < _items.size() ? _items[number].get() : nullptr;
 }
 
-std::string World::IdOf(QORBaseUnknown* object) const {
-  if (!object) return "";
+const std::string& World::IdOf(QORBaseUnknown* object) const {
+  static const std::string none, unknown = "?";
+  if (!object) return none;
   if (QORModelObject* model = QORModelOf(object)) return model->Id();
   for (size_t i = _scene.objects.size(); i < _items.size(); ++i)
     if (_items[i].get() == object || _items[i].get() == object->GetImpl(0))
       return _scene.tooltips[i - _scene.objects.size()].id;
-  return "?";
+  return unknown;
 }
 
 }  // namespace kevhost

@@ -33,8 +33,9 @@ class World {
   QORBaseUnknown* Item(uint32_t number) const { return _items.at(number).get(); }
   // The object (not a tooltip item) of this id, or null.
   QORBaseUnknown* FindObject(std::string_view id) const;
-  // The scene id of an object the module handed out, or "?" for one the scene did not make.
-  std::string IdOf(QORBaseUnknown* object) const;
+  // The scene id of an object the module handed out, or "?" for one the scene
+  // did not make; empty for none. It lives as long as the world.
+  const std::string& IdOf(QORBaseUnknown* object) const;
   // What the tooltip items' constructors reported, for each item that reported anything.
   const std::vector<Construction>& Constructions() const { return _construction; }
 

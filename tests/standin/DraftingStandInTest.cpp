@@ -1,6 +1,7 @@
 // The drafting services of the stand-in as scenes rely on them: where a model
 // point shows on the sheet, the 3D background box in a view's frame, the view
-// text taking room until hidden, and the session's frame context.
+// text taking room until hidden, the session's frame context, and the count
+// of the changes of its selection.
 #include "DraftingScene.h"
 #include "KEVTest.h"
 #include "QORDbuViewBoxTools.h"
@@ -17,6 +18,8 @@
 #include "ScopedEnv.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -125,6 +128,43 @@ TEST_F(DraftingStandIn, FrameContextLastsUntilTheWorldIsReset) {
   EXPECT_EQ(context->GetWorkbenchName().Compare("QORDrawingWkb"), 0);
   QORStandIn::ResetWorld();
   EXPECT_EQ(QORFrmContext::GetContext(), nullptr);
+}
+
+TEST_F(DraftingStandIn, SelectionChangesCountEachChangeOfTheSessionsSelectionAndNothingElse) {
+  ModelRef view = AnnotationView({0, 0}, {1, 1});
+  ModelRef other = AnnotationView({0, 0}, {2, 2});
+  QORCSO& selection = QORStandIn::CurrentSelection();
+  QORPathElement_var selected = QORPathElement_var::Adopt(new QORPathElement(view.get()));
+  QORPathElement_var unselected = QORPathElement_var::Adopt(new QORPathElement(view.get()));
+  QORCSO another;
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool counted;
+  };
+  const Case cases[] = {
+      {"a path selected", [&] { selection.AddElement(selected, 0); }, true},
+      {"no path selected", [&] { selection.AddElement(nullptr, 0); }, false},
+      {"a selected path made longer", [&] { selected->AddChild(other.get()); }, true},
+      {"a selected path given another's objects", [&] { *selected = *unselected; }, true},
+      {"a path not selected made longer", [&] { unselected->AddChild(other.get()); }, false},
+      {"a path not selected given another's objects", [&] { *unselected = *selected; }, false},
+      {"another selection than the session's",
+       [&] {
+         another.AddElement(unselected, 0);
+         another.Empty(0);
+       },
+       false},
+      {"the selection emptied", [&] { selection.Empty(0); }, true},
+      {"the empty selection emptied", [&] { selection.Empty(0); }, true},
+      {"the world reset", [] { QORStandIn::ResetWorld(); }, true},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = QORStandIn::SelectionChanges();
+    c.act();
+    EXPECT_EQ(QORStandIn::SelectionChanges() != before, c.counted) << c.what;
+    EXPECT_GE(QORStandIn::SelectionChanges(), before) << c.what << ": the count went back";
+  }
 }
 
 TEST_F(DraftingStandIn, EnvironmentIsReadAtEachCall) {

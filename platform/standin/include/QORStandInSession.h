@@ -7,6 +7,7 @@
 
 #include "QORFrmEditor.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace QORStandIn {
@@ -23,6 +24,11 @@ QOR_PLATFORM_API void SetActivePath(QORBaseUnknown* object);
 // The session editor's selection, reached without the editor being asked
 // (no fault point), for the stand-in's services and tests.
 QOR_PLATFORM_API QORCSO& CurrentSelection();
+// How many times the session's selection has changed: a path selected, the
+// selection emptied (even when it was empty), or a selected path changed.
+// It only grows, a reset included, so that whoever reads the same count
+// twice knows the selection stayed as it was in between.
+QOR_PLATFORM_API uint64_t SelectionChanges();
 
 // Makes any object known under a header identifier, as a badly registered
 // header would be; the platform keeps a reference until ResetWorld.

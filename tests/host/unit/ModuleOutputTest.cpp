@@ -91,12 +91,19 @@ std::vector<Act> Acts() {
 TEST(ModuleOutputs, EachActGetsExactlyWhatItPrinted) {
   const std::vector<Act> acts = Acts();
   std::vector<ModuleOutput> outputs(acts.size());
+  std::vector<int> asked(acts.size());
   ModuleOutputs capture;
-  for (size_t i = 0; i < acts.size(); ++i) capture.Capture(acts[i].print, outputs[i]);
+  for (size_t i = 0; i < acts.size(); ++i)
+    capture.Capture(acts[i].print, [&outputs, &asked, i]() -> ModuleOutput& {
+      ++asked[i];
+      return outputs[i];
+    });
   capture.Finish();
   for (size_t i = 0; i < acts.size(); ++i) {
     EXPECT_EQ(outputs[i].printed.size(), acts[i].printed.size()) << "act " << i;
     EXPECT_TRUE(outputs[i].printed == acts[i].printed) << "act " << i;
+    // An act's place is asked for once for its printed lines, and not at all when it printed none.
+    EXPECT_EQ(asked[i], acts[i].printed.empty() ? 0 : 1) << "act " << i;
   }
 }
 

@@ -38,7 +38,12 @@ T* QORStandInNewGeometry(const char* kind, Args&&... args) {
   return p ? ::new (p) T(std::forward<Args>(args)...) : nullptr;
 }
 
+class QORPathElement;
+
 namespace QORStandIn {
+// Counts a change of the session's selection when the path is selected: a
+// selected path changed in place changes the selection.
+void PathChanged(const QORPathElement* path);
 // Files one of the platform's own extensions in the dictionary. Unlike
 // QORFillDictionary it is not listed among the registrations.
 void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta,

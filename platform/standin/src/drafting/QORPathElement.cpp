@@ -2,6 +2,7 @@
 
 #include "QORMetaClass.h"
 #include "QORStandInInterfaces.h"
+#include "QORStandInInternal.h"
 
 QORPathElement::QORPathElement() = default;
 
@@ -14,6 +15,7 @@ QORPathElement::QORPathElement(const QORPathElement& other)
 
 QORPathElement& QORPathElement::operator=(const QORPathElement& other) {
   _objects = other._objects;
+  QORStandIn::PathChanged(this);
   return *this;
 }
 
@@ -36,5 +38,7 @@ QORBaseUnknown* QORPathElement::Leaf() const {
 }
 
 void QORPathElement::AddChild(QORBaseUnknown* object) {
-  if (object) _objects.emplace_back(object);
+  if (!object) return;
+  _objects.emplace_back(object);
+  QORStandIn::PathChanged(this);
 }

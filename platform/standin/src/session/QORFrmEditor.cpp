@@ -11,6 +11,7 @@
 struct QORFrmEditorWorld {
   QORFrmEditor editor;
   bool present = true;
+  uint64_t selectionChanges = 0;  // never reset
 
   static QORFrmEditorWorld& Get() {
     static QORFrmEditorWorld* world = [] {
@@ -34,6 +35,10 @@ struct QORFrmEditorWorld {
   }
   static QORFrmEditorWorld& w() { return Get(); }
   static QORCSO& Selection() { return Get().editor._cso; }
+  // Another selection than the session's changes nothing the session shows.
+  static void Changed(const QORCSO* selection) {
+    if (selection == &Selection()) ++Get().selectionChanges;
+  }
 
   static void Describe(QORStandInStateWriter& state) {
     const QORFrmEditorWorld& w = Get();
@@ -57,6 +62,7 @@ void QORCSO::Empty(int mode) {
   QORStandInGate::RecordArguments("QORCSO::Empty", mode);
   for (QORPathElement* e : _elements) e->Release();
   _elements.clear();
+  QORFrmEditorWorld::Changed(this);
 }
 
 void QORCSO::AddElement(QORPathElement* element, int mode) {
@@ -64,6 +70,7 @@ void QORCSO::AddElement(QORPathElement* element, int mode) {
   if (!element) return;
   element->AddRef();
   _elements.push_back(element);
+  QORFrmEditorWorld::Changed(this);
 }
 
 QORPathElement* QORCSO::GetElement(int index) const {
@@ -95,5 +102,13 @@ void SetActivePath(QORBaseUnknown* object) {
 }
 
 QORCSO& CurrentSelection() { return QORFrmEditorWorld::Selection(); }
+
+uint64_t SelectionChanges() { return QORFrmEditorWorld::Get().selectionChanges; }
+
+void PathChanged(const QORPathElement* path) {
+  const QORCSO& selection = QORFrmEditorWorld::Selection();
+  for (int i = 1; i <= selection.GetSize(); ++i)
+    if (selection.GetElement(i) == path) QORFrmEditorWorld::Changed(&selection);
+}
 
 }  // namespace QORStandIn

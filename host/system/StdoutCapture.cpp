@@ -5,8 +5,7 @@ namespace kevhost {
 StdoutCapture::~StdoutCapture() { Restore(); }
 
 std::string StdoutCapture::Text() {
-  const size_t size = Offset();
-  Restore();
+  const size_t size = Restore();
   return _file ? ReadBack(size) : std::string();
 }
 

@@ -34,7 +34,9 @@ class StdoutCapture {
   std::string Text();
 
  private:
-  void Restore();
+  // Gives standard output back; answers how many bytes the capture holds,
+  // what was still on the way to it included.
+  size_t Restore();
   // The first `size` bytes of the capture file, read through its descriptor.
   std::string ReadBack(size_t size) const;
   std::FILE* _file = nullptr;

@@ -248,13 +248,14 @@ std::string StdoutCapture::ReadBack(size_t size) const {
   return text;
 }
 
-void StdoutCapture::Restore() {
-  if (_saved < 0) return;
+size_t StdoutCapture::Restore() {
+  if (_saved < 0) return 0;
   std::fflush(stdout);
   dup2(_saved, STDOUT_FILENO);
   close(_saved);
   _saved = -1;
   DrainHere();  // what a signal held off by the module left in the pipe
+  return kept.load();
 }
 
 }  // namespace kevhost

@@ -69,12 +69,13 @@ std::string StdoutCapture::ReadBack(size_t size) const {
   return text;
 }
 
-void StdoutCapture::Restore() {
-  if (_saved < 0) return;
-  std::fflush(stdout);
+size_t StdoutCapture::Restore() {
+  if (_saved < 0) return 0;
+  const size_t size = Offset();
   _dup2(_saved, _fileno(stdout));
   _close(_saved);
   _saved = -1;
+  return size;
 }
 
 }  // namespace kevhost

@@ -4,6 +4,7 @@
 // capture is told of writes by held off meanwhile or not, and nothing to a
 // request that printed nothing; in a forked child as in its parent.
 #include "ModuleOutput.h"
+#include "StdoutCapture.h"
 #include "System.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,33 @@ TEST(ModuleOutputs, OneActAlone) {
               Raw(std::string("b\0c", 3));
             }).printed,
             (Lines{"a", std::string("b\0c", 3)}));
+}
+
+// The signal held off from after the capture began until after it ended:
+// what the pipe still held then is the capture's, and the last act's of
+// many, not lost.
+TEST(ModuleOutputs, WhatReachesTheCaptureAsItEndsGoesToTheLastAct) {
+  std::string alone;
+  {
+    StdoutCapture capture;
+    kevtest::WithOutputSignalHeldOff([&] {
+      std::printf("alone\n");
+      alone = capture.Text();
+    });
+  }
+  EXPECT_EQ(alone, "alone\n");
+  std::vector<ModuleOutput> outputs(3);
+  ModuleOutputs capture;
+  kevtest::WithOutputSignalHeldOff([&] {
+    for (size_t i = 0; i < outputs.size(); ++i)
+      capture.Capture([i] { std::printf("act %zu\n", i); },
+                      [&outputs, i]() -> ModuleOutput& { return outputs[i]; });
+    capture.Finish();
+  });
+  Lines all;
+  for (const ModuleOutput& output : outputs)
+    all.insert(all.end(), output.printed.begin(), output.printed.end());
+  EXPECT_EQ(all, (Lines{"act 0", "act 1", "act 2"}));
 }
 
 TEST(ModuleOutputs, AForkedChildCapturesOnItsOwn) {

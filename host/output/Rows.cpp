@@ -1,11 +1,12 @@
 #include "Rows.h"
 
+#include "Threads.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace kevhost {
@@ -14,8 +15,6 @@ namespace {
 // Rows are laid out in slices small enough that the slices in flight hold
 // little beside the run's own results.
 constexpr size_t kSliceRows = 1024;
-// More threads than this lay out faster than the output can take it.
-constexpr size_t kMostThreads = 4;
 // Slices a thread may have ready before the writer takes the first.
 constexpr size_t kAhead = 2;
 
@@ -70,47 +69,41 @@ void WriteInOrder(size_t count, const RowWriter& row, std::string& text, const T
   }
 }
 
-size_t ThreadsFor(size_t slices) {
-  const size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  return std::min({processors, kMostThreads, slices});
-}
-
 }  // namespace
 
 void WriteRows(size_t count, const RowWriter& row, std::string& text, const TextSink& sink) {
   const size_t slices = (count + kSliceRows - 1) / kSliceRows;
-  const size_t threads = ThreadsFor(slices);
+  const size_t threads = std::min<size_t>(ThreadsToUse(), slices);
   if (threads < 2) return WriteInOrder(count, row, text, sink);
+  const auto slice = [&](size_t s, size_t reserve) {
+    std::string rows;
+    rows.reserve(reserve + reserve / 8);
+    for (size_t i = s * kSliceRows; i < std::min(count, (s + 1) * kSliceRows); ++i) row(rows, i);
+    return rows;
+  };
   std::vector<Lane> lanes(threads);
-  std::vector<std::thread> workers;
   const auto work = [&](size_t first, Lane& lane) {
     try {
       size_t reserve = 0;  // what the slice before took: the next is much the same
       for (size_t s = first; s < slices && !lane.Stopped(); s += threads) {
-        std::string slice;
-        slice.reserve(reserve + reserve / 8);
-        for (size_t i = s * kSliceRows; i < std::min(count, (s + 1) * kSliceRows); ++i)
-          row(slice, i);
-        reserve = slice.size();
-        lane.Put(std::move(slice));
+        std::string rows = slice(s, reserve);
+        reserve = rows.size();
+        lane.Put(std::move(rows));
       }
     } catch (...) {
       lane.Fail(std::current_exception());
     }
   };
-  // The threads stopped and joined however the writing ends.
-  struct Join {
-    std::vector<Lane>& lanes;
-    std::vector<std::thread>& workers;
-    ~Join() {
-      for (Lane& lane : lanes) lane.Stop();
-      for (std::thread& t : workers) t.join();
-    }
-  } join{lanes, workers};
-  workers.reserve(threads);
-  for (size_t w = 0; w < threads; ++w) workers.emplace_back(work, w, std::ref(lanes[w]));
+  // Stopped and joined however the writing ends. A lane for which no thread
+  // can be had has its slices made here, in turn.
+  ThreadGroup workers([&lanes] {
+    for (Lane& lane : lanes) lane.Stop();
+  });
+  std::vector<bool> started(threads);
+  for (size_t w = 0; w < threads; ++w)
+    started[w] = workers.Start([&work, &lanes, w] { work(w, lanes[w]); });
   for (size_t s = 0; s < slices; ++s) {
-    text += lanes[s % threads].Take();
+    text += started[s % threads] ? lanes[s % threads].Take() : slice(s, 0);
     Pass(text, sink);
   }
 }

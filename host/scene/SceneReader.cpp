@@ -2,6 +2,7 @@
 
 #include "SceneError.h"
 #include "SceneText.h"
+#include "Threads.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,8 +14,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -195,8 +194,7 @@ class Reader {
   }
 
   unsigned Threads() const {
-    if (_shared.options.threads) return _shared.options.threads;
-    return std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    return _shared.options.threads ? _shared.options.threads : ThreadsToUse();
   }
 
   // A part of a large array: where its elements begin in the text and on
@@ -256,29 +254,22 @@ class Reader {
   // The first part read here while the others are read by threads of their own.
   Stopped ReadWithParts(std::vector<std::unique_ptr<Part>>& parts, int depth) {
     const auto next = [&parts](size_t i) { return i < parts.size() ? parts[i]->start : nullptr; };
+    Stopped first{Stop::Fault, 0};
     _locking = !parts.empty();
-    std::vector<std::thread> readers;
-    readers.reserve(parts.size());
-    // Joined however the first part's reading ends.
-    struct Join {
-      std::vector<std::thread>& readers;
-      bool& locking;
-      ~Join() {
-        for (std::thread& reader : readers) reader.join();
-        locking = false;
+    {
+      ThreadGroup readers;  // joined however the first part's reading ends
+      for (size_t i = 0; i < parts.size(); ++i) {
+        Part& part = *parts[i];
+        const char* const boundary = next(i + 1);
+        // A part for which no thread can be had is read here, in order, with those after it.
+        if (!readers.Start([this, &part, boundary, depth] { ReadPart(part, boundary, depth); }))
+          break;
+        part.read = true;
       }
-    } join{readers, _locking};
-    for (size_t i = 0; i < parts.size(); ++i) {
-      Part& part = *parts[i];
-      const char* const boundary = next(i + 1);
-      try {
-        readers.emplace_back([this, &part, boundary, depth] { ReadPart(part, boundary, depth); });
-      } catch (const std::system_error&) {
-        break;  // this part and those after it are read here, in order
-      }
-      part.read = true;
+      first = Elements(next(0), depth);
     }
-    return Elements(next(0), depth);
+    _locking = false;
+    return first;
   }
 
   void ReadPart(Part& part, const char* boundary, int depth) const {

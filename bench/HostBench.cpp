@@ -8,9 +8,11 @@
 // render and report with their output to /dev/null, its run --json piped
 // into a reader that discards it, and the parse alone by simdjson's DOM
 // parser (the baseline), by RapidJSON's SAX reader as kevhost reads scenes,
-// and by the JSON library the host read scenes with before. Besides, each
-// is run on a scene with nothing in it, so that the time per object leaves
-// out what starting a process costs whatever its scene.
+// and by the JSON library the host read scenes with before; render and
+// report also on the same views framed, side by side on a sheet that holds
+// them, where each view's frame is labelled too and most labels find room.
+// Besides, each is run on a scene with nothing in it, so that the time per
+// object leaves out what starting a process costs whatever its scene.
 #include "ChildProcess.h"
 #include "GeneratedScene.h"
 
@@ -25,21 +27,24 @@ namespace {
 
 constexpr int kSizes[] = {100000, 1000000};
 
-std::string ScenePath(int objects) {
-  return std::string(SCENE_DIR) + "/objects-" + std::to_string(objects) + ".json";
+std::string ScenePath(int objects, bool framed = false) {
+  return std::string(SCENE_DIR) + (framed ? "/framed-" : "/objects-") + std::to_string(objects) +
+         ".json";
 }
 
 bool WriteScenes() {
   mkdir(SCENE_DIR, 0755);
   if (!kevbench::WriteGeneratedScene(ScenePath(0), 0)) return false;
   for (int objects : kSizes)
-    if (!kevbench::WriteGeneratedScene(ScenePath(objects), objects)) return false;
+    for (bool framed : {false, true})
+      if (!kevbench::WriteGeneratedScene(ScenePath(objects, framed), objects, framed)) return false;
   return true;
 }
 
 void DeleteScenes() {
   std::remove(ScenePath(0).c_str());
-  for (int objects : kSizes) std::remove(ScenePath(objects).c_str());
+  for (int objects : kSizes)
+    for (bool framed : {false, true}) std::remove(ScenePath(objects, framed).c_str());
 }
 
 struct ProcessCost {
@@ -47,11 +52,13 @@ struct ProcessCost {
   double peakKb = 0;
 };
 
-// How a program is run: its command line before the scene's path, and
-// whether its output goes into a pipe that is read, rather than to /dev/null.
+// How a program is run: its command line before the scene's path, whether
+// its output goes into a pipe that is read, rather than to /dev/null, and
+// whether the scene's views are framed.
 struct Program {
   std::vector<std::string> arguments;
   bool piped = false;
+  bool framed = false;
 };
 
 // Runs the program on the scene under kevbench_measure, and answers what it cost.
@@ -59,7 +66,7 @@ ProcessCost Run(const Program& program, int objects) {
   std::vector<std::string> command = {MEASURE_PATH};
   if (program.piped) command.push_back("--pipe");
   command.insert(command.end(), program.arguments.begin(), program.arguments.end());
-  command.push_back(ScenePath(objects));
+  command.push_back(ScenePath(objects, program.framed && objects));
   std::string output;
   double seconds = 0, peakKb = 0;
   if (!kevbench::RunChild(command, output) ||
@@ -100,6 +107,12 @@ void BM_Host_Render(benchmark::State& state) {
 void BM_Host_Report(benchmark::State& state) {
   Measure(state, {{KEVHOST_PATH, "report", "-o", "-"}});
 }
+void BM_Host_RenderFramed(benchmark::State& state) {
+  Measure(state, {{KEVHOST_PATH, "render", "-o", "-"}, false, true});
+}
+void BM_Host_ReportFramed(benchmark::State& state) {
+  Measure(state, {{KEVHOST_PATH, "report", "-o", "-"}, false, true});
+}
 void BM_Host_Parse(benchmark::State& state) { Measure(state, {{PARSE_PATH}}); }
 void BM_Host_ParseSax(benchmark::State& state) { Measure(state, {{PARSE_SAX_PATH}}); }
 void BM_Host_ParseNlohmann(benchmark::State& state) { Measure(state, {{PARSE_NLOHMANN_PATH}}); }
@@ -113,6 +126,8 @@ BENCHMARK(BM_Host_RunJsonPiped)->Apply(Sizes);
 BENCHMARK(BM_Host_Check)->Apply(Sizes);
 BENCHMARK(BM_Host_Render)->Apply(Sizes);
 BENCHMARK(BM_Host_Report)->Apply(Sizes);
+BENCHMARK(BM_Host_RenderFramed)->Apply(Sizes);
+BENCHMARK(BM_Host_ReportFramed)->Apply(Sizes);
 BENCHMARK(BM_Host_Parse)->Apply(Sizes);
 BENCHMARK(BM_Host_ParseSax)->Apply(Sizes);
 BENCHMARK(BM_Host_ParseNlohmann)->Apply(Sizes);

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 namespace kevhost {
@@ -43,6 +45,59 @@ using Area = std::array<double, 4>;
 bool Overlap(const Area& a, const Area& b) {
   return a[0] < b[1] && b[0] < a[1] && a[2] < b[3] && b[2] < a[3];
 }
+
+// The labels placed, each listed in every cell that it reaches of a uniform
+// grid of cells about a label's size: two labels that overlap share a cell,
+// so a new label is compared with those of its own cells alone, where
+// comparing it with every label placed before took a time that grew with
+// the square of the labels (frames' labels, which are always placed, pile
+// up by the hundred thousand).
+class PlacedAreas {
+ public:
+  bool Covers(const Area& area) const {
+    bool covered = false;
+    EachCell(area, [&](uint64_t cell) {
+      const auto found = _cells.find(cell);
+      if (found == _cells.end()) return false;
+      for (uint32_t placed : found->second)
+        if (Overlap(area, _areas[placed])) return covered = true;
+      return false;
+    });
+    return covered;
+  }
+  void Add(const Area& area) {
+    const auto index = static_cast<uint32_t>(_areas.size());
+    _areas.push_back(area);
+    EachCell(area, [&](uint64_t cell) {
+      _cells[cell].push_back(index);
+      return false;
+    });
+  }
+
+ private:
+  static constexpr double kCellWidth = 16 * kCharWidth, kCellHeight = kLine;
+
+  // A coordinate's row or column of cells. Beyond the grid's bounds (a
+  // sheet may be as large as single precision goes) cells merge into the
+  // outermost ones, which keeps overlapping labels in a shared cell.
+  static uint32_t Slot(double coordinate, double size) {
+    constexpr double kLast = 0xFFFFFFFF;
+    return static_cast<uint32_t>(
+        std::clamp(std::floor(coordinate / size) + 0x80000000, 0.0, kLast));
+  }
+  // Calls `visit(cell)` for each cell that `area` reaches, until it answers true.
+  template <class Visit>
+  static void EachCell(const Area& area, Visit&& visit) {
+    const uint32_t left = Slot(area[0], kCellWidth), right = Slot(area[1], kCellWidth);
+    const uint32_t bottom = Slot(area[2], kCellHeight), top = Slot(area[3], kCellHeight);
+    for (uint64_t column = left; column <= right; ++column)
+      for (uint64_t row = bottom; row <= top; ++row)
+        if (visit(column << 32 | row)) return;
+  }
+
+  std::vector<Area> _areas;
+  std::unordered_map<uint64_t, std::vector<uint32_t>> _cells;  // the areas in each cell
+};
 
 class Picture {
  public:
@@ -101,9 +156,7 @@ class Picture {
     baselines.push_back(bottom - kLine);
     for (double baseline : baselines) {
       const Area area = Inside(x, baseline, width);
-      if (std::none_of(_labels.begin(), _labels.end(),
-                       [&](const Area& placed) { return Overlap(area, placed); }))
-        return Draw(area, text, colour);
+      if (!_labels.Covers(area)) return Draw(area, text, colour);
     }
     if (always) Draw(Inside(x, baselines.front(), width), text, colour);
     return always;
@@ -146,7 +199,7 @@ class Picture {
     return {left, left + width, bottom, bottom + kLine};
   }
   bool Draw(const Area& area, const std::string& text, const char* colour) {
-    _labels.push_back(area);
+    _labels.Add(area);
     _svg += "<text class=\"label\" x=\"" + Num(area[0]) + "\" y=\"" +
             Num(_height - (area[2] + 0.3 * kText)) + "\" font-size=\"" + Num(kText) + "\" fill=\"" +
             colour + "\">" + XmlText(text) + "</text>\n";
@@ -166,7 +219,7 @@ class Picture {
 
   double _width, _height;
   std::string _svg;
-  std::vector<Area> _labels;  // the labels placed
+  PlacedAreas _labels;
   int _legendLines = 0;
 };
 

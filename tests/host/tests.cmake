@@ -100,6 +100,14 @@ add_test(NAME host_picture_targets
 add_test(NAME host_table
          COMMAND ${QOR_HOST_TEST_DIR}/compare-output.sh ${QOR_HOST_TEST_DIR}/table/answers.table
                  sh -c "exec \"$1\" run - <\"$2\"" table ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/table/answers.json)
+# Labels placed where no label placed before covers them, exactly where
+# comparing each with every one placed before put them: a crowded sheet,
+# frames always labelled, boxes past its edges (picture/labels.expected, its
+# label lines).
+add_test(NAME host_picture_labels
+         COMMAND ${QOR_HOST_TEST_DIR}/compare-output.sh ${QOR_HOST_TEST_DIR}/picture/labels.expected
+                 sh -c "\"$1\" render \"$2\" -o - | grep -E 'class=\"label\"|without a label'"
+                 labels ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/picture/labels.json)
 add_test(NAME host_many_requests
          COMMAND ${QOR_HOST_TEST_DIR}/many-requests.sh ${QOR_KEVHOST} 2000)
 # 5,000 views fill some 240,000 values, a few of the reader's blocks.

@@ -3,8 +3,6 @@
 #include "SceneNode.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -141,77 +139,7 @@ void AppendMemberKey(std::string& text, std::string_view key) {
   *lead = ':';
 }
 
-template <class Integer>
-void AppendInteger(std::string& text, Integer value) {
-  char digits[24];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-// The members of an array or an object, with the separators JsonText puts
-// between them, read from the containers themselves: the document's own
-// iterators cost more than the members take to write.
-void AppendElements(std::string& text, const Json::array_t& array) {
-  text += '[';
-  for (size_t i = 0; i < array.size(); ++i) {
-    if (i) text += ',';
-    AppendJson(text, array[i]);
-  }
-  text += ']';
-}
-
-void AppendMembers(std::string& text, const Json::object_t& object) {
-  text += '{';
-  bool first = true;
-  for (const auto& [key, value] : object) {
-    if (!first) text += ',';
-    first = false;
-    AppendJsonString(text, key);
-    text += ':';
-    AppendJson(text, value);
-  }
-  text += '}';
-}
-
 }  // namespace
-
-void AppendJsonNumber(std::string& text, int64_t value) { AppendInteger(text, value); }
-void AppendJsonNumber(std::string& text, uint64_t value) { AppendInteger(text, value); }
-
-void AppendJsonNumber(std::string& text, double value) {
-  if (!std::isfinite(value)) {
-    text += "null";
-    return;
-  }
-  // The library's own digit generator: the shortest round trip that
-  // std::to_chars finds differs from its digits for about one double in 700.
-  char digits[64];
-  text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
-}
-
-void AppendJson(std::string& text, const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null:
-      text += "null";
-      return;
-    case Json::value_t::boolean:
-      text += value.get<bool>() ? "true" : "false";
-      return;
-    case Json::value_t::number_integer:
-      return AppendJsonNumber(text, value.get<Json::number_integer_t>());
-    case Json::value_t::number_unsigned:
-      return AppendJsonNumber(text, value.get<Json::number_unsigned_t>());
-    case Json::value_t::number_float:
-      return AppendJsonNumber(text, value.get<Json::number_float_t>());
-    case Json::value_t::string:
-      return AppendJsonString(text, value.get_ref<const std::string&>());
-    case Json::value_t::array:
-      return AppendElements(text, value.get_ref<const Json::array_t&>());
-    case Json::value_t::object:
-      return AppendMembers(text, value.get_ref<const Json::object_t&>());
-    default:  // binary values, which no record holds
-      text += JsonText(value);
-  }
-}
 
 Json RequestJson(const RequestResult& r, Json record) {
   RequestMembers(r, [&](const char* key, const auto& value) { record[key] = MemberJson(value); });

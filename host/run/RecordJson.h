@@ -22,17 +22,6 @@ Json RequestJson(const RequestResult& r, Json record = Json::object());
 void AppendRequestJson(std::string& text, const RequestResult& r);
 RequestResult RequestFromJson(const Json& record);
 
-// A value appended to `text` exactly as JsonText writes it, straight into
-// it: numbers, strings and the arrays and objects made of them without a
-// string of their own each.
-void AppendJson(std::string& text, const Json& value);
-// A number as JsonText writes it: an integer's digits; a double with the
-// library's own digits and layout ("1.0", "1e+16", "1e-05"), null when not
-// finite.
-void AppendJsonNumber(std::string& text, int64_t value);
-void AppendJsonNumber(std::string& text, uint64_t value);
-void AppendJsonNumber(std::string& text, double value);
-
 // {"written": [...], "actions": [...], "selection": [...]}, each there when not empty.
 Json EffectsJson(const Effects& effects);
 

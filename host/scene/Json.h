@@ -5,19 +5,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace kevhost {
 
 using Json = nlohmann::ordered_json;
 
-// A value on one line. Text the module handed back, or a scene held, need
-// not be valid UTF-8: each bad byte is written as U+FFFD, so that the
-// output stays valid. Any of the library's JSON types may be written.
-template <class AnyJson = Json>
+// A value on one line, as the host writes JSON everywhere. Text the module
+// handed back, or a scene held, need not be valid UTF-8: each bad byte is
+// written as U+FFFD, so that the output stays valid. Any of the library's
+// JSON types may be written.
+std::string JsonText(const Json& value);
+template <class AnyJson>
 std::string JsonText(const AnyJson& value) {
-  return value.dump(-1, ' ', false, AnyJson::error_handler_t::replace);
+  return JsonText(Json(value));
 }
+
+// A value appended to `text` as JsonText writes it, straight into it:
+// numbers, strings and the arrays and objects made of them without a string
+// of their own each.
+void AppendJson(std::string& text, const Json& value);
+// A number as JsonText writes it: an integer's digits; a double with the
+// shortest digits that read back as the same double, in the library's
+// layout ("1.0", "1e+16", "1e-05"), null when not finite.
+void AppendJsonNumber(std::string& text, int64_t value);
+void AppendJsonNumber(std::string& text, uint64_t value);
+void AppendJsonNumber(std::string& text, double value);
 
 // What the library's parser says is wrong, without the lead it puts before
 // it: its exception's name ("[json.exception.parse_error.101] "), and the
@@ -31,8 +45,15 @@ inline std::string ParserWords(std::string what) {
   return what;
 }
 
+// A single-precision number as every output writes it: the shortest digits
+// that read back as the same float ("0.1", where the float widened to a
+// double writes 0.10000000149011612); and the number for a document, the
+// double those digits read as, which JsonText writes with them.
+std::string SingleDigits(float value);
+Json SingleJson(float value);
+
 // A string appended as JsonText writes it: at once when it holds only
-// printable ASCII that needs no escape, else through JsonText.
+// printable ASCII that needs no escape, else through the library's writer.
 void AppendJsonString(std::string& text, const std::string& value);
 
 }  // namespace kevhost

@@ -1,11 +1,15 @@
-// The records' JSON written straight into the text gives the very bytes the
-// library's own writer gives (JsonText), number by number and value by value.
-#include "RecordJson.h"
+// The host's JSON writer gives the library's own text, but for a double's
+// digits, which are the shortest that read back as the same double where
+// the library's are not, laid out as the library lays out its own; and a
+// float's number is written with the float's shortest digits.
+#include "Json.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -25,13 +29,48 @@ std::string Written(const Json& value) {
   return text;
 }
 
+std::string Library(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The significant digits of a number's text: no sign, point, exponent, nor
+// leading or trailing zeros.
+std::string Significant(const std::string& text) {
+  std::string digits;
+  for (char c : text.substr(0, text.find_first_of("eE")))
+    if (c >= '0' && c <= '9') digits += c;
+  digits.erase(0, digits.find_first_not_of('0'));
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return digits;
+}
+
+// The library's text where its digits are the shortest; else the shortest
+// digits, which read back as the same double, in the library's layout: a
+// fixed point or an exponent where the library has one.
+::testing::AssertionResult AsTheHostWrites(double value) {
+  const std::string written = Written(value), library = Library(Json(value));
+  char text[32];
+  const std::string shortest(
+      text, std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr);
+  const bool libraryShortest = Significant(library) == Significant(shortest);
+  const bool exponent = written.find('e') != std::string::npos;
+  const bool layout = exponent == (library.find('e') != std::string::npos) &&
+                      (exponent || written.find('.') != std::string::npos);
+  if (libraryShortest ? written == library
+                      : std::strtod(written.c_str(), nullptr) == value &&
+                            Significant(written) == Significant(shortest) && layout)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << written << " where the library writes " << library
+                                       << " and the shortest digits are " << shortest;
+}
+
 double FromBits(uint64_t bits) {
   double value;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
 
-TEST(JsonWriting, EdgeDoublesAsTheLibraryWritesThem) {
+TEST(JsonWriting, EdgeDoublesWithTheShortestDigits) {
   using Limits = std::numeric_limits<double>;
   const double values[] = {0.0,
                            -0.0,
@@ -85,8 +124,12 @@ TEST(JsonWriting, EdgeDoublesAsTheLibraryWritesThem) {
                            123.456,
                            -77734751.57149824,
                            2.3387869302364992e+240,
-                           1.2381497353139133e+15};
-  for (const double value : values) EXPECT_EQ(Written(value), JsonText(Json(value))) << value;
+                           1.2381497353139133e+15,
+                           1.2834763e+20};
+  for (const double value : values) EXPECT_TRUE(AsTheHostWrites(value));
+  // Where the library's digits are more than needed.
+  EXPECT_EQ(Written(1.2834763e+20), "1.2834763e+20");
+  EXPECT_EQ(Written(-8.846053e+19), "-8.846053e+19");
   // Not finite: the library writes null, as the answers' check never lets one through anyway.
   for (const double value : {Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()})
     EXPECT_EQ(Written(value), "null");
@@ -94,7 +137,7 @@ TEST(JsonWriting, EdgeDoublesAsTheLibraryWritesThem) {
 
 // Every kind of double: bit patterns drawn at random over the whole range,
 // and over the exponents near 1, where the fixed and exponent forms meet.
-TEST(JsonWriting, RandomDoublesAsTheLibraryWritesThem) {
+TEST(JsonWriting, RandomDoublesWithTheShortestDigits) {
   std::mt19937_64 random(20261225);
   size_t differing = 0;
   for (int i = 0; i < 2000000; ++i) {
@@ -105,9 +148,41 @@ TEST(JsonWriting, RandomDoublesAsTheLibraryWritesThem) {
     }
     const double value = FromBits(bits);
     if (!std::isfinite(value)) continue;
-    const std::string written = Written(value), expected = JsonText(Json(value));
-    if (written != expected && ++differing <= 10)
-      ADD_FAILURE() << std::hex << bits << ": " << written << " instead of " << expected;
+    const ::testing::AssertionResult written = AsTheHostWrites(value);
+    if (!written && ++differing <= 10)
+      ADD_FAILURE() << std::hex << bits << ": " << written.message();
+  }
+  EXPECT_EQ(differing, 0u);
+}
+
+// A float is written with its shortest digits, whichever writer writes it,
+// and reads back as itself.
+TEST(JsonWriting, FloatsWithTheirShortestDigits) {
+  using Limits = std::numeric_limits<float>;
+  const std::pair<float, const char*> known[] = {{0.1f, "0.1"},
+                                                 {-0.1f, "-0.1"},
+                                                 {1e-5f, "1e-05"},
+                                                 {16777217.0f, "16777216.0"},
+                                                 {3.4e38f, "3.4e+38"},
+                                                 {Limits::max(), "3.4028235e+38"},
+                                                 {Limits::denorm_min(), "1e-45"},
+                                                 {-0.0f, "-0.0"},
+                                                 {33.3f, "33.3"}};
+  for (const auto& [value, text] : known) EXPECT_EQ(Written(SingleJson(value)), text);
+  std::mt19937 random(20270104);
+  size_t differing = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const uint32_t bits = static_cast<uint32_t>(random());
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    const std::string written = Written(SingleJson(value)), digits = SingleDigits(value);
+    const bool same = std::strtof(written.c_str(), nullptr) == value &&
+                      std::strtof(digits.c_str(), nullptr) == value &&
+                      Significant(written) == Significant(digits) &&
+                      JsonText(SingleJson(value)) == written;
+    if (!same && ++differing <= 10)
+      ADD_FAILURE() << std::hex << bits << ": " << written << " for " << digits;
   }
   EXPECT_EQ(differing, 0u);
 }
@@ -118,12 +193,12 @@ TEST(JsonWriting, IntegersAsTheLibraryWritesThem) {
         std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
     std::string text;
     AppendJsonNumber(text, value);
-    EXPECT_EQ(text, JsonText(Json(value)));
+    EXPECT_EQ(text, Library(Json(value)));
   }
   for (const uint64_t value : {uint64_t{0}, uint64_t{9}, std::numeric_limits<uint64_t>::max()}) {
     std::string text;
     AppendJsonNumber(text, value);
-    EXPECT_EQ(text, JsonText(Json(value)));
+    EXPECT_EQ(text, Library(Json(value)));
   }
 }
 
@@ -144,7 +219,10 @@ TEST(JsonWriting, ValuesAsTheLibraryWritesThem) {
       Json::parse(R"({"box":[-1.0,1.0,-0.5,0.5],"n":-3,"u":18446744073709551615,"o":{"a":[[],{}],
                      "b":null},"s":"x","f":1e300,"z":-0.0})"),
       Json::array({1, 2.5, "three", Json::array({true, nullptr}), Json::object({{"k\"ey", 1}})})};
-  for (const Json& value : values) EXPECT_EQ(Written(value), JsonText(value)) << JsonText(value);
+  for (const Json& value : values) {
+    EXPECT_EQ(Written(value), Library(value)) << Library(value);
+    EXPECT_EQ(JsonText(value), Library(value));
+  }
 }
 
 }  // namespace

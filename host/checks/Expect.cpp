@@ -3,9 +3,12 @@
 #include "Failure.h"
 #include "InputFile.h"
 #include "Json.h"
+#include "Requests.h"
 #include "SceneError.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -61,6 +64,38 @@ void Reconcile(Record& expected, const Record& actual) {
     for (auto& [key, value] : expected.items())
       if (actual.contains(key)) Reconcile(value, actual[key]);
   }
+}
+
+// Takes the actual number wherever the expected one reads as the same
+// float, in `expected`'s numbers and arrays of them.
+void TakeSameFloats(Record& expected, const Record& actual) {
+  if (expected.is_number() && actual.is_number()) {
+    const double e = expected.get<double>(), a = actual.get<double>();
+    if (std::fabs(e) <= FLT_MAX && std::fabs(a) <= FLT_MAX &&
+        static_cast<float>(e) == static_cast<float>(a))
+      expected = actual;
+  } else if (expected.is_array() && actual.is_array()) {
+    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+      TakeSameFloats(expected[i], actual[i]);
+  }
+}
+
+// A request's out value in single precision is compared as the floats it
+// holds: an expected file may give the scene's own digits, or a float's
+// digits widened to a double, and a float is read from either.
+void ReconcileSingles(Record& expected, const Record& actual) {
+  const auto text = [](const Record& r, const char* key) {
+    return r.is_object() && r.contains(key) && r[key].is_string() ? r[key].get<std::string>() : "";
+  };
+  const RequestRow* row = FindRequestRow(text(expected, "interface"), text(expected, "operation"));
+  if (!row || !row->singleOut || !expected.contains("out") || !actual.is_object() ||
+      !actual.contains("out"))
+    return;
+  const char* key = row->singleOut;
+  Record& out = expected["out"];
+  const Record& actualOut = actual["out"];
+  if (out.is_object() && actualOut.is_object() && out.contains(key) && actualOut.contains(key))
+    TakeSameFloats(out[key], actualOut[key]);
 }
 
 std::string Text(const Record& line, const char* key) {
@@ -157,6 +192,7 @@ Comparison CompareJsonLines(const std::string& expectedText, const std::string& 
     matched[k] = true;
     Record e = expected[i];
     Reconcile(e, actual[k]);
+    ReconcileSingles(e, actual[k]);
     if (e == actual[k]) continue;
     c.diff += Diagnostic(name, lines[i], Heading(e) + " differs:") + Differences(e, actual[k]);
     ++c.differing;

@@ -1,8 +1,10 @@
 // Compares a run's JSON Lines with expected ones, value by value: members in
-// any order, numbers by value (45 equals 45.0), so that expected files can
-// be written by hand. An expected text may hold "{line}" where an assertion
-// line carries the source line of its check, which no rule fixes: it
-// matches a number padded to four columns.
+// any order, numbers by value (45 equals 45.0), and those of an out value in
+// single precision (a box) as the floats they are (0.1 equals
+// 0.10000000149011612), so that expected files can be written by hand. An
+// expected text may hold "{line}" where an assertion line carries the source
+// line of its check, which no rule fixes: it matches a number padded to four
+// columns.
 #ifndef Expect_h
 #define Expect_h
 

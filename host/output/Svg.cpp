@@ -1,5 +1,6 @@
 #include "Svg.h"
 
+#include "Json.h"
 #include "RequestText.h"
 #include "SceneError.h"
 #include "Text.h"
@@ -127,7 +128,11 @@ class Picture {
   void Edges() {
     _svg += "<g class=\"edges\" fill=\"#666666\" stroke=\"#666666\" font-size=\"" +
             Num(kText * 0.8) + "\">\n";
-    Text(0, _height + 2, "sheet " + Figure(_width) + " × " + Figure(_height), "", "size");
+    // The size as the scene gave it, in single precision.
+    Text(0, _height + 2,
+         "sheet " + SingleDigits(static_cast<float>(_width)) + " × " +
+             SingleDigits(static_cast<float>(_height)),
+         "", "size");
     const double xStep = MarkStep(_width), yStep = MarkStep(_height);
     for (double x = 0; x <= _width + 1e-9; x += xStep) {
       Line(x, 0, x, -1.5);

@@ -140,17 +140,19 @@ void Put(Answer& answer, const char* key, Json value) {
   answer.out.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
 }
 
-Json NumbersJson(std::initializer_list<double> numbers) {
+Json NumbersJson(std::initializer_list<Json> numbers) {
   Json json(Json::value_t::array);
   Json::array_t& array = json.get_ref<Json::array_t&>();
   array.reserve(numbers.size());
-  for (double n : numbers) array.emplace_back(n);
+  for (const Json& n : numbers) array.push_back(n);
   return json;
 }
 
+// A box is in single precision, as the platform holds it.
 Json BoxJson(const QOR2DBoundingBox& box) {
   if (box.IsEmpty()) return nullptr;
-  return NumbersJson({box.GetXMin(), box.GetXMax(), box.GetYMin(), box.GetYMax()});
+  return NumbersJson({SingleJson(box.GetXMin()), SingleJson(box.GetXMax()),
+                      SingleJson(box.GetYMin()), SingleJson(box.GetYMax())});
 }
 
 Json PointJson(const QORMathPoint& p) { return NumbersJson({p.GetX(), p.GetY(), p.GetZ()}); }
@@ -286,15 +288,17 @@ void AddContextSpecificRows(std::vector<RequestRow>& rows) {
   rows.push_back(Row<I>("GetDrawing", {}, [](I& i, const Args& a, Answer& answer) {
     Put(answer, "drawing", HandleJson(a.world(), i.GetDrawing().get()));
   }));
-  rows.push_back(Row<I>("ComputeViewBox",
-                        {{"flags", Arg::Int}, {"path", Arg::Objects}, {"box", Arg::Box}},
-                        [](I& i, const Args& a, Answer& answer) {
-                          QORPathElement path;
-                          for (QORBaseUnknown* object : a.Objects("path")) path.AddChild(object);
-                          QOR2DBoundingBox box = a.Box("box");
-                          answer.code = i.ComputeViewBox(a.Int("flags", 1), path, box);
-                          Put(answer, "box", BoxJson(box));
-                        }));
+  RequestRow viewBox =
+      Row<I>("ComputeViewBox", {{"flags", Arg::Int}, {"path", Arg::Objects}, {"box", Arg::Box}},
+             [](I& i, const Args& a, Answer& answer) {
+               QORPathElement path;
+               for (QORBaseUnknown* object : a.Objects("path")) path.AddChild(object);
+               QOR2DBoundingBox box = a.Box("box");
+               answer.code = i.ComputeViewBox(a.Int("flags", 1), path, box);
+               Put(answer, "box", BoxJson(box));
+             });
+  viewBox.singleOut = "box";
+  rows.push_back(std::move(viewBox));
   rows.push_back(
       Row<I>("GetViewPlane", {{"plane", Arg::Plane}}, [](I& i, const Args& a, Answer& answer) {
         QORMathPlane plane = a.Plane("plane");

@@ -37,6 +37,9 @@ struct RequestRow {
   const OperationName* name;  // the interface as the platform names it, and the operation
   std::vector<ArgSpec> args;
   std::function<void(QORBaseUnknown* object, const Args& args, Answer& answer)> call;
+  // The out value whose numbers are in single precision, if any, which
+  // --expect compares as floats.
+  const char* singleOut = nullptr;
 };
 
 bool HasRequestInterface(std::string_view interface);

@@ -5,8 +5,9 @@
 # the command's help; the module chosen by --module or $QOR_KEV_MODULE;
 # several scenes in one run, each record with its place on the command line;
 # check --json and registrations --json; counts in the singular and plural;
-# the picture on standard output; --expect's statuses; and (but on
-# Windows) the sweep's --request range and summary record.
+# the picture on standard output; a box's numbers as floats in each output;
+# --expect's statuses; and (but on Windows) the sweep's --request range and
+# summary record.
 # Usage: cli.sh KEVHOST MODULE VERSION SCENES
 set -uo pipefail
 kevhost=$1 module=$2 version=$3 scenes=$4
@@ -119,6 +120,12 @@ expect 0 "^menus-no-settings.json: 1 object, 0 tooltip items, 1 request: fine $"
 # The picture on standard output; the page of the default scene without a scene.
 expect 0 "^<svg .*</svg> $" - render views.json -o -
 expect 0 "^<!DOCTYPE html>.*<h1>default scene</h1>" - report -o -
+# A box's numbers, in single precision, with a float's digits in the table,
+# the picture's size and hover text, and the page.
+box='\[0\.1,120\.7,0\.3,80\.9\]'
+expect 0 "^scene .* box=$box" - run single-precision.json
+expect 0 "sheet 297\.3 × 210\.1.*<title>#1 tenths: S_OK $box</title>" - render single-precision.json -o -
+expect 0 "<td>box=$box</td>" - report single-precision.json -o -
 # --expect: 1 for differences only, 2 when the comparison could not be made.
 expect 0 - - run menus-no-settings.json --expect menus-no-settings.expected
 expect 1 "^menus.expected:1: error: " "^menus.expected: error: [0-9]+ records differ from the run $" run menus-no-settings.json --expect menus.expected

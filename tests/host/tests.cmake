@@ -124,6 +124,13 @@ add_test(NAME host_expect_shows_differences
          COMMAND ${QOR_HOST_TEST_DIR}/expect-differences.sh ${QOR_KEVHOST}
                  ${QOR_HOST_TEST_DIR}/scenes/views.json ${QOR_HOST_TEST_DIR}/expect/views-altered.expected
                  ${QOR_HOST_TEST_DIR}/expect/views-altered.diff)
+# A box's numbers differ only as other floats (one beyond single precision
+# too); a double's differ as doubles, though a float would read them alike.
+add_test(NAME host_expect_compares_floats
+         COMMAND ${QOR_HOST_TEST_DIR}/expect-differences.sh ${QOR_KEVHOST}
+                 ${QOR_HOST_TEST_DIR}/scenes/single-precision.json
+                 ${QOR_HOST_TEST_DIR}/expect/single-precision-altered.expected
+                 ${QOR_HOST_TEST_DIR}/expect/single-precision-altered.diff)
 
 # The module with a leak and a crash on two failure paths of one class, and
 # a failure that only a later request shows (tests/host/faulty/): the sweep

@@ -64,8 +64,12 @@ void AppendJsonNumber(std::string& text, double value) {
     text += "null";
     return;
   }
-  if (value == 0) {
-    text += std::signbit(value) ? "-0.0" : "0.0";
+  // A whole number that the library writes without an exponent, as most
+  // boxes' corners are: its digits, at once.
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    if (std::signbit(value)) text += '-';
+    AppendInteger(text, static_cast<int64_t>(std::fabs(value)));
+    text += ".0";
     return;
   }
   if (value < 0) text += '-';
@@ -131,10 +135,13 @@ std::string SingleDigits(float value) {
 // A float's shortest digits are at most nine, which a double holds, so the
 // double that they read as is written with them again.
 Json SingleJson(float value) {
-  if (!std::isfinite(value)) return static_cast<double>(value);
-  const std::string digits = SingleDigits(value);
+  // Not finite, or a whole number that a float holds exactly: the same double.
+  if (!std::isfinite(value) || (std::fabs(value) < 0x1p24f && value == std::trunc(value)))
+    return static_cast<double>(value);
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   double number = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  std::from_chars(digits, end, number);
   return number;
 }
 

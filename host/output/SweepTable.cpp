@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace kevhost {
 namespace {
@@ -30,32 +31,54 @@ std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
   return "sweep of " + Printable(sceneName) + ": " + SweepCounts(sweep) + " in " + seconds + " s\n";
 }
 
+// The counts table's columns as the terminal shows them, each as wide as its
+// widest cell, its heading's included: the request's number (and a space),
+// its name (and two), its calls, then two spaces before its runs and before
+// each outcome's count.
+struct CountsWidths {
+  size_t index = 4, name = 7, calls = 5, runs = 4;
+  size_t counts[kOutcomes];
+};
+
 // A row of the counts table: the request's columns, then a count per outcome.
-std::string CountsRow(const std::string& index, const std::string& name, size_t nameWidth,
-                      const std::string& calls, size_t runs, const int (&counts)[kOutcomes]) {
-  std::string text = Pad(index, 4) + Pad(name, nameWidth + 2) + Pad(calls, 5, Align::Right) +
-                     Pad(std::to_string(runs), 6, Align::Right);
+std::string CountsRow(const CountsWidths& w, const std::string& index, const std::string& name,
+                      const std::string& calls, const std::string& runs,
+                      const std::vector<std::string>& counts) {
+  std::string text = Pad(index, w.index) + Pad(name, w.name + 2) +
+                     Pad(calls, w.calls, Align::Right) + "  " + Pad(runs, w.runs, Align::Right);
   for (int i = 0; i < kOutcomes; ++i)
-    text += "  " + Pad(std::to_string(counts[i]),
-                       std::string(OutcomeName(static_cast<Outcome>(i))).size(), Align::Right);
+    text += "  " + Pad(counts[static_cast<size_t>(i)], w.counts[i], Align::Right);
   return text + "\n";
 }
 
+std::vector<std::string> CountTexts(const int (&counts)[kOutcomes]) {
+  std::vector<std::string> texts;
+  for (int count : counts) texts.push_back(std::to_string(count));
+  return texts;
+}
+
 std::string CountsTable(const SweepResult& sweep) {
-  size_t nameWidth = 7;
-  for (const RequestSweep& r : sweep.requests) nameWidth = std::max(nameWidth, NameOf(r).size());
-  std::string text = Pad("#", 4) + Pad("request", nameWidth + 2) + Pad("calls", 5, Align::Right) +
-                     Pad("runs", 6, Align::Right);
-  for (int i = 0; i < kOutcomes; ++i)
-    text += "  " + std::string(OutcomeName(static_cast<Outcome>(i)));
-  text += "\n";
   int totals[kOutcomes] = {};
-  for (const RequestSweep& r : sweep.requests) {
-    text += CountsRow(std::to_string(r.index), NameOf(r), nameWidth, std::to_string(r.calls.size()),
-                      static_cast<size_t>(r.runs), r.counts);
+  for (const RequestSweep& r : sweep.requests)
     for (int i = 0; i < kOutcomes; ++i) totals[i] += r.counts[i];
+  CountsWidths w;
+  std::vector<std::string> headings;
+  for (int i = 0; i < kOutcomes; ++i) {
+    headings.push_back(OutcomeName(static_cast<Outcome>(i)));
+    w.counts[i] = std::max(headings.back().size(), std::to_string(totals[i]).size());
   }
-  return text + CountsRow("", "all", nameWidth, "", sweep.runs.size(), totals);
+  w.runs = std::max(w.runs, std::to_string(sweep.runs.size()).size());
+  for (const RequestSweep& r : sweep.requests) {
+    w.index = std::max(w.index, Digits(static_cast<size_t>(r.index)) + 1);
+    w.name = std::max(w.name, Columns(NameOf(r)));
+    w.calls = std::max(w.calls, Digits(r.calls.size()));
+    w.runs = std::max(w.runs, Digits(static_cast<size_t>(r.runs)));
+  }
+  std::string text = CountsRow(w, "#", "request", "calls", "runs", headings);
+  for (const RequestSweep& r : sweep.requests)
+    text += CountsRow(w, std::to_string(r.index), NameOf(r), std::to_string(r.calls.size()),
+                      std::to_string(r.runs), CountTexts(r.counts));
+  return text + CountsRow(w, "", "all", "", std::to_string(sweep.runs.size()), CountTexts(totals));
 }
 
 // Each outcome that occurs, with what it means.

@@ -45,12 +45,15 @@ void AppendCell(std::string& text, size_t width, Write&& write) {
   PadFrom(text, start, width);
 }
 
+// The columns' widths, as the terminal shows them: each column as wide as its
+// widest cell and two spaces more; the request's number, one space more, and
+// no narrower than four.
 struct Widths {
-  size_t object = 6, call = 9, result = 6;
+  size_t index = 4, object = 6, call = 9, result = 6;
 };
 
 void AppendRow(std::string& text, const RequestResult& r, const Widths& w) {
-  AppendCell(text, 4, [&] { AppendNumber(text, static_cast<size_t>(r.index)); });
+  AppendCell(text, w.index, [&] { AppendNumber(text, static_cast<size_t>(r.index)); });
   AppendCell(text, w.object + 2, [&] { AppendShown(text, r.object); });
   AppendCell(text, w.call + 2, [&] {
     text += r.interface();
@@ -79,7 +82,8 @@ void WriteRunTable(const RunResult& run, const std::string& scene, const TextSin
   Widths w;
   bool anyValueAnswer = false;
   for (const RequestResult& r : run.requests) {
-    w.object = std::max(w.object, ShownSize(r.object));
+    w.index = std::max(w.index, Digits(static_cast<size_t>(r.index)) + 1);
+    w.object = std::max(w.object, ShownColumns(r.object));
     w.call = std::max(w.call, r.interface().size() + 1 + r.operation().size());
     w.result = std::max(w.result, ResultText(r).size());
     anyValueAnswer = anyValueAnswer || !r.answer.code;
@@ -89,7 +93,7 @@ void WriteRunTable(const RunResult& run, const std::string& scene, const TextSin
     text += "construction of " + Printable(c.item) + " (" + c.kind + "):\n";
     AppendReports(text, c.reports);
   }
-  text += Pad("#", 4) + Pad("object", w.object + 2) + Pad("operation", w.call + 2) +
+  text += Pad("#", w.index) + Pad("object", w.object + 2) + Pad("operation", w.call + 2) +
           Pad("result", w.result + 2) + "out\n";
   WriteRows(
       run.requests.size(),

@@ -10,6 +10,11 @@
 
 namespace kevhost {
 
+// How many columns of a terminal the UTF-8 text takes: one a character, but
+// none for a combining mark and two for an East Asian wide or fullwidth
+// character; a byte that is not UTF-8 takes one.
+size_t Columns(std::string_view text);
+
 enum class Align { Left, Right };
 // The text padded with spaces to `width` columns, on the right (Left) or the left (Right).
 std::string Pad(std::string text, size_t width, Align align = Align::Left);
@@ -20,11 +25,12 @@ std::string Pad(std::string text, size_t width, Align align = Align::Left);
 // which leaves it as it is when it is plain (printable ASCII).
 void PadFrom(std::string& text, size_t start, size_t width);
 void ShowFrom(std::string& text, size_t start);
-// `part` appended as Printable shows it, and the size it is shown in.
+// `part` appended as Printable shows it, and the columns it is shown in.
 void AppendShown(std::string& text, const std::string& part);
-size_t ShownSize(const std::string& part);
-// The integer's digits appended.
+size_t ShownColumns(const std::string& part);
+// The integer's digits appended, and how many they are.
 void AppendNumber(std::string& text, size_t value);
+size_t Digits(size_t value);
 
 // Text as XML character data or attribute value; its lines stay lines.
 std::string XmlText(const std::string& text);

@@ -24,15 +24,14 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
   return length;
 }
 
-namespace {
-
-// The code point of the valid UTF-8 sequence of `length` bytes at `i`.
-uint32_t CodePoint(const std::string& s, size_t i, size_t length) {
+uint32_t Utf8CodePoint(std::string_view s, size_t i, size_t length) {
   static const unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
   uint32_t c = static_cast<unsigned char>(s[i]) & kLeadBits[length];
   for (size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
   return c;
 }
+
+namespace {
 
 // Characters that show nothing or change how the text around them shows:
 // the second set of control codes, and the marks, separators and overrides
@@ -94,7 +93,7 @@ std::string Printable(const std::string& text) {
       out += Escape("\\x%02X", static_cast<unsigned char>(text[i++]));
       continue;
     }
-    out += Shown(CodePoint(text, i, length), text.substr(i, length));
+    out += Shown(Utf8CodePoint(text, i, length), text.substr(i, length));
     i += length;
   }
   return out;

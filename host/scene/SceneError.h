@@ -6,6 +6,7 @@
 
 #include "Failure.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ Failure SceneError(const std::string& scene, const std::string& place, const std
 // The length of the valid UTF-8 sequence that starts at byte `i`, or 0
 // where none does (overlong forms and surrogates are not UTF-8).
 size_t Utf8SequenceLength(std::string_view text, size_t i);
+
+// The code point of the valid UTF-8 sequence of `length` bytes at byte `i`.
+uint32_t Utf8CodePoint(std::string_view text, size_t i, size_t length);
 
 // The text as a message or a table may show it, on one line and as it is:
 // every byte that is not part of valid UTF-8 written as \xHH, line breaks and

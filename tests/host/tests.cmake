@@ -100,6 +100,9 @@ add_test(NAME host_picture_targets
 add_test(NAME host_table
          COMMAND ${QOR_HOST_TEST_DIR}/compare-output.sh ${QOR_HOST_TEST_DIR}/table/answers.table
                  sh -c "exec \"$1\" run - <\"$2\"" table ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/table/answers.json)
+add_test(NAME host_table_columns
+         COMMAND ${QOR_HOST_TEST_DIR}/table-columns.sh ${QOR_KEVHOST}
+                 ${QOR_HOST_TEST_DIR}/table/columns-run.table ${QOR_HOST_TEST_DIR}/table/columns-sweep.table)
 # Labels placed where no label placed before covers them, exactly where
 # comparing each with every one placed before put them: a crowded sheet,
 # frames always labelled, boxes past its edges (picture/labels.expected, its
@@ -164,7 +167,7 @@ list(FILTER tests INCLUDE REGEX "^host_")
 set_tests_properties(${tests} PROPERTIES ENVIRONMENT KEVHOST_SYSTEM=${QOR_SYSTEM})
 
 # The host's own parts, in process: the records' JSON as the library writes
-# it, the rows of a large output laid out by several threads, and the
+# it, the columns a table's text takes, the rows of a large output laid out by several threads, and the
 # module's standard output captured and handed to each request.
 file(GLOB QOR_HOST_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${QOR_HOST_TEST_DIR}/unit/*Test.cpp)
 add_executable(kevhost_unit_tests ${QOR_HOST_UNIT_TEST_SOURCES})

@@ -49,10 +49,9 @@ bool Overlap(const Area& a, const Area& b) {
 
 // The labels placed, each listed in every cell that it reaches of a uniform
 // grid of cells about a label's size: two labels that overlap share a cell,
-// so a new label is compared with those of its own cells alone, where
-// comparing it with every label placed before took a time that grew with
-// the square of the labels (frames' labels, which are always placed, pile
-// up by the hundred thousand).
+// so a new label is compared with those of its own cells alone. Compared
+// with every label placed before, 100,000 framed views, whose frames are
+// all labelled, took half a minute.
 class PlacedAreas {
  public:
   bool Covers(const Area& area) const {

@@ -43,6 +43,7 @@ constexpr ColumnsRange kColumnsRanges[] = {
     {0x1FA70, 0x1FAFF, 2}, {0x20000, 0x2FFFD, 2}, {0x30000, 0x3FFFD, 2}, {0xE0100, 0xE01EF, 0}};
 
 size_t CharacterColumns(uint32_t c) {
+  if (c < kColumnsRanges[0].first) return 1;  // ASCII and the Latin letters, at once
   const auto range =
       std::upper_bound(std::begin(kColumnsRanges), std::end(kColumnsRanges), c,
                        [](uint32_t code, const ColumnsRange& r) { return code < r.first; });

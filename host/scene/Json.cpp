@@ -45,6 +45,38 @@ void AppendMembers(std::string& text, const Json::object_t& object) {
   text += '}';
 }
 
+// The shortest digits of a positive finite `value`, into `digits`, and the
+// power of ten of the last one; answers how many they are.
+int ShortestDigits(double value, char* digits, int& exponent) {
+  // A decimal of at most four places and fifteen digits that reads as the
+  // value, as a drawing's numbers mostly are: fifteen digits tell doubles
+  // apart, so these are the shortest, found at once where the search below
+  // takes longer.
+  static constexpr double kScales[] = {1, 10, 100, 1000, 10000};
+  for (int places = 0; places < 5; ++places) {
+    const double scaled = value * kScales[places];
+    if (scaled >= 1e15 || scaled != std::trunc(scaled) || scaled / kScales[places] != value)
+      continue;
+    int length = static_cast<int>(
+        std::to_chars(digits, digits + 16, static_cast<uint64_t>(scaled)).ptr - digits);
+    for (exponent = -places; length > 1 && digits[length - 1] == '0'; --length) ++exponent;
+    return length;
+  }
+  // The library's own digit generator gives more than needed for about one
+  // double in 700, and so for a float's number: std::to_chars's are the shortest.
+  char scientific[32];  // "D.DDDDe-XX"
+  const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                  std::chars_format::scientific)
+                        .ptr;
+  int length = 0;
+  const char* at = scientific;
+  for (; *at != 'e'; ++at)
+    if (*at != '.') digits[length++] = *at;
+  std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
+  exponent -= length - 1;
+  return length;
+}
+
 }  // namespace
 
 std::string JsonText(const Json& value) {
@@ -56,37 +88,19 @@ std::string JsonText(const Json& value) {
 void AppendJsonNumber(std::string& text, int64_t value) { AppendInteger(text, value); }
 void AppendJsonNumber(std::string& text, uint64_t value) { AppendInteger(text, value); }
 
-// The shortest digits, which std::to_chars finds (the library's own digit
-// generator gives more than needed for about one double in 700, and so for
-// a float's number), laid out as the library lays out its own.
+// The shortest digits, laid out as the library lays out its own.
 void AppendJsonNumber(std::string& text, double value) {
   if (!std::isfinite(value)) {
     text += "null";
     return;
   }
-  // A whole number that the library writes without an exponent, as most
-  // boxes' corners are: its digits, at once.
-  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    if (std::signbit(value)) text += '-';
-    AppendInteger(text, static_cast<int64_t>(std::fabs(value)));
-    text += ".0";
-    return;
-  }
-  if (value < 0) text += '-';
-  char scientific[32];  // "D.DDDDe-XX"
-  const char* end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                  std::chars_format::scientific)
-                        .ptr;
+  if (std::signbit(value)) text += '-';
   char digits[64];
-  int length = 0;
-  const char* at = scientific;
-  for (; *at != 'e'; ++at)
-    if (*at != '.') digits[length++] = *at;
   int exponent = 0;
-  std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
+  const int length = ShortestDigits(std::fabs(value), digits, exponent);
   constexpr int kMinExponent = -4, kMaxExponent = std::numeric_limits<double>::digits10;
-  text.append(digits, nlohmann::detail::dtoa_impl::format_buffer(
-                          digits, length, exponent - (length - 1), kMinExponent, kMaxExponent));
+  text.append(digits, nlohmann::detail::dtoa_impl::format_buffer(digits, length, exponent,
+                                                                 kMinExponent, kMaxExponent));
 }
 
 void AppendJson(std::string& text, const Json& value) {

@@ -155,6 +155,23 @@ TEST(JsonWriting, RandomDoublesWithTheShortestDigits) {
   EXPECT_EQ(differing, 0u);
 }
 
+// Decimals of a few places, as a drawing's numbers are, and their
+// neighbours, which are not.
+TEST(JsonWriting, ShortDecimalsWithTheShortestDigits) {
+  std::mt19937_64 random(20270104);
+  size_t differing = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const double scales[] = {1, 10, 100, 1000, 10000, 100000, 1e6};
+    const double decimal = static_cast<double>(random() % 2000000000000000) / scales[i % 7];
+    for (const double value :
+         {decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 1e300)}) {
+      const ::testing::AssertionResult written = AsTheHostWrites(i % 2 ? value : -value);
+      if (!written && ++differing <= 10) ADD_FAILURE() << written.message();
+    }
+  }
+  EXPECT_EQ(differing, 0u);
+}
+
 // A float is written with its shortest digits, whichever writer writes it,
 // and reads back as itself.
 TEST(JsonWriting, FloatsWithTheirShortestDigits) {

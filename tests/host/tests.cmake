@@ -89,6 +89,9 @@ add_test(NAME host_usage_in_readme
 add_test(NAME host_input_bounds
          COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+add_test(NAME host_module_output_capture
+         COMMAND ${QOR_HOST_TEST_DIR}/module-output-capture.sh ${QOR_KEVHOST}
+                 ${QOR_HOST_TEST_DIR}/scenes/development-stage.json)
 add_test(NAME host_output_errors
          COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/scenes)
 add_test(NAME host_non_ascii_names

@@ -191,8 +191,7 @@ bool MakeChannel(Channel& c) {
   folder = TemporaryFolder();
   c.file = NewCaptureFile(folder);
   if (!c.file)
-    return Unavailable("no file can be made in " + folder +
-                       (folder == "/tmp" ? "" : " (TMPDIR)"));
+    return Unavailable("no file can be made in " + folder + (folder == "/tmp" ? "" : " (TMPDIR)"));
   if (pipe(ends) != 0) return Unavailable("no pipe can be made");
   c.store = fileno(c.file);
   c.read = ends[0];

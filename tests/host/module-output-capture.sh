@@ -4,22 +4,39 @@
 # be made, or it takes no more of what the module printed, the command says
 # so in one line and exits 1: nothing the module printed reaches standard
 # output, mixed into the records, nor is lost without a word.
-# Usage: module-output-capture.sh KEVHOST SCENE (a scene whose module prints
-# in the development stage)
+# Usage: module-output-capture.sh KEVHOST SCENE [EXE EMULATOR...] (a scene
+# whose module prints in the development stage; on Windows, kevhost's own
+# program and what starts it)
 set -uo pipefail
-kevhost=$1 scene=$2
+kevhost=$1 scene=$2 exe=${3:-}
+emulator=("${@:4}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+windows=false
+[ "${KEVHOST_SYSTEM:-posix}" = windows ] && windows=true
 folder=TMPDIR
-[ "${KEVHOST_SYSTEM:-posix}" = windows ] && folder=TMP
+$windows && folder=TMP
+
+# with_folder VALUE ARGS...: kevhost ARGS, the folder set to VALUE. Wine
+# gives a program started from outside it the TMP of its own settings, so
+# on Windows a Windows shell sets it and starts kevhost.
+with_folder() {
+  local value=$1
+  shift
+  if $windows; then
+    "${emulator[@]}" cmd /c "set TMP=Z:${value//\//\\}&& Z:${exe//\//\\} $*"
+  else
+    env TMPDIR="$value" "$kevhost" "$@"
+  fi
+}
 
 # run STATUS VALUE [ARGS...]: kevhost ARGS with the folder set to VALUE
 # exits STATUS, its output in $work/out and $work/err.
 run() {
   local status=$1 value=$2
   shift 2
-  env "$folder=$value" "$kevhost" "$@" >"$work/out" 2>"$work/err"
+  with_folder "$value" "$@" >"$work/out" 2>"$work/err"
   local got=$?
   if [ "$got" -ne "$status" ]; then
     echo "$folder=$value kevhost $*: exit status $got (expected $status), standard error:"
@@ -55,14 +72,16 @@ run 0 "$work/tmp" run --dev-stage --json "$scene"
 records "run in $work/tmp"
 
 commands=("run --dev-stage --json" "run --dev-stage")
-[ "${KEVHOST_SYSTEM:-posix}" != windows ] && commands+=("sweep --dev-stage")
+$windows || commands+=("sweep --dev-stage")
 # A path below a file, and a folder that is not there: unusable for any
 # user, root included (who may write into a read-only folder).
 for value in /dev/null/tmp "$work/none"; do
   for command in "${commands[@]}"; do
     # shellcheck disable=SC2086 # the command's words
     run 1 "$value" $command "$scene"
-    refused "the module's standard output cannot be captured: no file can be made in $value" \
+    shown=$value
+    $windows && shown="Z:${value//\//\\}"
+    refused "the module's standard output cannot be captured: no file can be made in ${shown//\\/\\\\}" \
       "$folder=$value $command"
   done
 done
@@ -70,7 +89,7 @@ done
 # A capture file that takes no byte (files may grow by none: the limit a
 # full disk sets, without one), the signal such a write raises ignored.
 # Only kevhost has the limit: what it writes goes through pipes.
-if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+if ! $windows; then
   for command in "${commands[@]}"; do
     # shellcheck disable=SC2086 # the command's words
     (

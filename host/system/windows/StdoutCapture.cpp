@@ -26,7 +26,9 @@ std::FILE* NewCaptureFile() {
   wchar_t folder[MAX_PATH + 1];
   wchar_t name[MAX_PATH + 1];
   if (!GetTempPathW(MAX_PATH + 1, folder)) return Unavailable("no temporary folder is known");
-  const std::string in = "no file can be made in " + Utf8(folder);
+  std::string named = Utf8(folder);
+  if (named.size() > 1 && named.back() == '\\') named.pop_back();  // as the user wrote it
+  const std::string in = "no file can be made in " + named;
   if (!GetTempFileNameW(folder, L"kev", 0, name)) return Unavailable(in);
   HANDLE handle = CreateFileW(
       name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -38,13 +40,14 @@ std::FILE* NewCaptureFile() {
   }
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
   if (fd < 0) {
+    Unavailable(in);
     CloseHandle(handle);
-    return Unavailable(in);
+    return nullptr;
   }
   std::FILE* file = _fdopen(fd, "w+b");
   if (!file) {
+    Unavailable(in);
     _close(fd);
-    return Unavailable(in);
   }
   return file;
 }

@@ -8,16 +8,15 @@
 namespace kevhost::cli {
 namespace {
 
-InputText ReadText(const Context& context, const std::string& source) {
-  if (source.empty()) return InputText(kDefaultScene);
+std::string ReadText(const Context& context, const std::string& source) {
+  if (source.empty()) return kDefaultScene;
   // An unreadable file is bad input, not a bad scene: said without a place.
   const Failure failure(kBadInput, SceneName(source), "", "cannot read the scene");
   const InputBound bound{context.maxSceneSize,
                          Failure(kBadInput, SceneName(source), "",
                                  "the scene is larger than " + Count(context.maxSceneSize, "byte") +
                                      " (--max-scene-size raises the limit)")};
-  return source == "-" ? InputText(ReadStandardInput(failure, bound))
-                       : ReadInputText(source, failure, bound);
+  return source == "-" ? ReadStandardInput(failure, bound) : ReadInputFile(source, failure, bound);
 }
 
 }  // namespace

@@ -186,19 +186,15 @@ void Scene::ReleaseValues() {
   values.reset();
 }
 
-Scene LoadScene(InputText text, std::string name) {
+Scene LoadScene(std::string text, std::string name) {
   Scene scene;
   scene.name = std::move(name);
-  scene.values = ReadSceneValues(text.View(), *scene.strings, scene.name);
-  text.Release();
+  scene.values = ReadSceneValues(text, *scene.strings, scene.name);
+  std::string().swap(text);
   const Node root(*scene.values, 0, scene.name);
   if (!root.IsObject()) throw SceneError(scene.name, TextPlace(1, 1), "a scene is a JSON object");
   Loader(scene).Load(root);
   return scene;
-}
-
-Scene LoadScene(std::string text, std::string name) {
-  return LoadScene(InputText(std::move(text)), std::move(name));
 }
 
 }  // namespace kevhost

@@ -109,7 +109,7 @@ scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${JOBS:-3}" >/dev/null
 
-bin=build/bench/bench
+bin=build/bench/bin
 results=build/bench/results
 mkdir -p "$results"
 programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench SweepBench)

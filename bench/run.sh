@@ -9,13 +9,27 @@
 #                             host's scenes and sweeps, one process each,
 #                             default 5) and JOBS (default 3) may be set in
 #                             the environment.
+#   bench/run.sh --short      one repetition of each benchmark, as briefly as
+#                             it runs: shows that every benchmark still runs
+#                             and gives each figure of the table (it fails on
+#                             one not measured), and judges no goal.
 # The full results stay in build/bench/results/ (one CSV per program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-repetitions=${REPETITIONS:-12}
-min_time=${MIN_TIME:-0.2}
-host_repetitions=${HOST_REPETITIONS:-5}
+short=false
+case "${1:-}" in
+  --short) short=true ;;
+  "") ;;
+  *) echo "usage: bench/run.sh [--short]" >&2; exit 2 ;;
+esac
+if $short; then
+  repetitions=1 min_time=0.01 host_repetitions=1
+else
+  repetitions=${REPETITIONS:-12}
+  min_time=${MIN_TIME:-0.2}
+  host_repetitions=${HOST_REPETITIONS:-5}
+fi
 
 # What is printed, in order. A line "# TEXT" is a heading; every other line
 # is one figure:
@@ -99,8 +113,9 @@ per_run SweepBench:BM_Sweep/requests:3000/jobs:1  -                             
 per_run SweepBench:BM_Sweep/requests:3000/jobs:1  SweepBench:BM_Sweep/requests:30/jobs:1 <=1.5 time per run, -j 1, at 3,000 requests / at 30
 time  SweepBench:BM_Sweep/requests:3000/jobs:1    SweepBench:BM_Sweep/requests:3000/jobs:@JOBS@ >=@SPEEDUP@ 3,000 requests: -j 1 / -j @JOBS@ (goal: 0.6 x @JOBS@)
 '
-# The sweep's parallel runs: N = the smaller of 8 and the cores, as SweepBench takes it.
-sweep_jobs=$(nproc)
+# The sweep's parallel runs: N = the smaller of 8 and the cores, as SweepBench takes it
+# (the processors online, whatever this process may run on).
+sweep_jobs=$(getconf _NPROCESSORS_ONLN)
 [ "$sweep_jobs" -gt 8 ] && sweep_jobs=8
 figures=${figures//@JOBS@/$sweep_jobs}
 figures=${figures//@SPEEDUP@/$(awk -v n="$sweep_jobs" 'BEGIN { print 0.6 * n }')}
@@ -109,7 +124,7 @@ scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${JOBS:-3}" >/dev/null
 
-bin=build/bench/bench
+bin=build/bench/bin
 results=build/bench/results
 mkdir -p "$results"
 programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench SweepBench)
@@ -128,7 +143,8 @@ for program in "${programs[@]}"; do
 done
 
 # The medians, one line each: PROGRAM:BENCHMARK STAT VALUE, times in
-# nanoseconds; the benchmark's name without its repetition suffixes. The
+# nanoseconds; the benchmark's name without its repetition suffixes (of one
+# repetition, its own figures, for which no aggregate is made). The
 # time is the CPU time of the benchmark's thread, which other processes on a
 # shared machine disturb less than the wall clock, except where a benchmark
 # times child processes itself (manual time): their wall time.
@@ -139,7 +155,7 @@ medians() {
       /^name,/ { for (i = 1; i <= NF; i++) column[i] = unquote($i); next }
       /^"/ {
         name = unquote($1)
-        if (name !~ /_median$/) next
+        if (name ~ /_(mean|stddev|cv)$/) next
         sub(/_median$/, "", name)
         time = name ~ /\/manual_time/ ? $3 : $4
         gsub(/\/(iterations:[0-9]+|manual_time)/, "", name)
@@ -176,8 +192,14 @@ verdict() {
   }'
 }
 
-printf 'Medians of %d interleaved repetitions (%d for the host) on this machine.\n' \
-  "$repetitions" "$host_repetitions"
+if $short; then
+  echo "Short run: one repetition of each benchmark. The goals are for a full run (bench/run.sh)"
+  echo "on a quiet machine: they are shown, not judged."
+else
+  printf 'Medians of %d interleaved repetitions (%d for the host) on this machine.\n' \
+    "$repetitions" "$host_repetitions"
+fi
+unmeasured=0
 while read -r stat measured beside goal label; do
   [ -z "$stat" ] && continue
   if [ "$stat" = "#" ]; then
@@ -188,6 +210,7 @@ while read -r stat measured beside goal label; do
   b=${value["$beside $stat"]:-}
   if [ -z "$a" ] || { [ "$beside" != - ] && [ -z "$b" ]; }; then
     printf '  %-66s %s\n' "$label" "not measured"
+    unmeasured=$((unmeasured + 1))
     continue
   fi
   if [ "$beside" = - ]; then
@@ -199,7 +222,14 @@ while read -r stat measured beside goal label; do
   fi
   if [ "$goal" = - ]; then
     printf '  %-66s %11s\n' "$label" "$figure"
+  elif $short; then
+    printf '  %-66s %11s   goal %s\n' "$label" "$figure" "$goal"
   else
     printf '  %-66s %11s   goal %-7s %s\n' "$label" "$figure" "$goal" "$(verdict "$number" "$goal")"
   fi
 done <<<"$figures"
+
+if $short && ((unmeasured)); then
+  echo "bench/run.sh --short: $unmeasured figures not measured" >&2
+  exit 1
+fi

@@ -91,6 +91,11 @@ add_test(NAME host_input_bounds
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 add_test(NAME host_output_errors
          COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/scenes)
+# A signal, or the file size limit, while a page is written leaves nothing
+# behind; Wine sends a Windows program no such signal.
+if(NOT WIN32)
+  add_test(NAME host_output_interrupted COMMAND ${QOR_HOST_TEST_DIR}/output-interrupted.sh ${QOR_KEVHOST})
+endif()
 add_test(NAME host_non_ascii_names
          COMMAND ${QOR_HOST_TEST_DIR}/non-ascii-names.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)

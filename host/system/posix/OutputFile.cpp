@@ -84,6 +84,19 @@ bool LinkTarget(const std::string& link, std::string& target) {
 
 bool IsDevice(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode); }
 
+// Why a regular file is not to be replaced, or empty when it may be: it was
+// made read-only (no write permission for anyone, which holds root back too,
+// as Windows' read-only attribute does), or this user may not write it.
+std::string Unwritable(const std::string& path, mode_t mode) {
+  if ((mode & 0222) == 0) return "it is read-only";
+  return access(path.c_str(), W_OK) != 0 ? std::strerror(errno) : "";
+}
+
+std::string Replace(const std::string& path, const std::string& text, mode_t mode) {
+  const std::string why = Unwritable(path, mode);
+  return why.empty() ? WriteAndRename(path, text, mode & 07777) : why;
+}
+
 // The rule, `links` links deep into the chain that `path` ends.
 std::string Write(const std::string& path, const std::string& text, int links) {
   struct stat target {};
@@ -102,7 +115,7 @@ std::string Write(const std::string& path, const std::string& text, int links) {
     if (!LinkTarget(path, next)) return std::strerror(errno);
     return Write(next, text, links + 1);
   }
-  if (S_ISREG(target.st_mode)) return WriteAndRename(path, text, target.st_mode & 07777);
+  if (S_ISREG(target.st_mode)) return Replace(path, text, target.st_mode);
   if (IsDevice(target.st_mode)) return WriteInPlace(path, text);
   return S_ISDIR(target.st_mode) ? "it is a folder" : "it is no file a picture can be written to";
 }

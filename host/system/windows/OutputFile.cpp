@@ -165,6 +165,7 @@ void WriteOutputFile(const std::string& path, const std::string& text) {
   if (type != FILE_TYPE_DISK || !GetFileInformationByHandle(target.Get(), &info))
     throw CannotWrite(path, "it is no file a picture can be written to");
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) throw CannotWrite(path, "it is a folder");
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) throw CannotWrite(path, "it is read-only");
   const std::wstring final = FinalPath(target.Get());
   target.Close();
   WriteAndReplace(path, final.empty() ? wide : final, text);

@@ -98,7 +98,7 @@ if(NOT WIN32)
 endif()
 add_test(NAME host_non_ascii_names
          COMMAND ${QOR_HOST_TEST_DIR}/non-ascii-names.sh ${QOR_KEVHOST}
-                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json $<TARGET_FILE:QORDfuKEVUI>)
 add_test(NAME host_picture_targets
          COMMAND ${QOR_HOST_TEST_DIR}/picture-targets.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)

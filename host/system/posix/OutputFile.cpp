@@ -86,10 +86,11 @@ bool IsDevice(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode); }
 
 // Why a regular file is not to be replaced, or empty when it may be: it was
 // made read-only (no write permission for anyone, which holds root back too,
-// as Windows' read-only attribute does), or this user may not write it.
+// as Windows' read-only attribute does), or this user may not write it. Any
+// other trouble is the rename's to meet.
 std::string Unwritable(const std::string& path, mode_t mode) {
   if ((mode & 0222) == 0) return "it is read-only";
-  return access(path.c_str(), W_OK) != 0 ? std::strerror(errno) : "";
+  return access(path.c_str(), W_OK) != 0 && errno == EACCES ? std::strerror(EACCES) : "";
 }
 
 std::string Replace(const std::string& path, const std::string& text, mode_t mode) {

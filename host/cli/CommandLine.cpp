@@ -105,8 +105,10 @@ size_t Distance(const std::string& a, const std::string& b) {
 
 // "; did you mean 'run'?" for the nearest of the words when it is near
 // enough to be a slip of the fingers, or for the one word it begins (a name
-// cut short, "--mod"), else nothing.
+// cut short, "--mod"), else nothing. A letter alone ("-x") is near every
+// other and suggests none.
 std::string Suggestion(const std::string& word, const std::vector<std::string>& words) {
+  if (word.size() - std::min(word.find_first_not_of('-'), word.size()) < 2) return "";
   const std::string* best = nullptr;
   size_t bestDistance = 0;
   for (const std::string& candidate : words) {
@@ -172,6 +174,20 @@ bool ReadSize(const std::string& text, size_t& bytes) {
 }
 
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+// "-3", "-0.5": what no option is named.
+bool IsNumber(const std::string& argument) {
+  return argument.size() > 1 && argument[0] == '-' &&
+         std::isdigit(static_cast<unsigned char>(argument[1]));
+}
+
+// "run", "run and check", "run, check and render".
+std::string Listed(const std::vector<std::string>& words) {
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+  return text;
+}
 
 // Where the value of "--name=VALUE" starts after its '=', or npos for an
 // argument that holds no value.
@@ -345,19 +361,35 @@ class Parser {
     const size_t equals = JoinedValue(argument);
     const std::string option = argument.substr(0, equals);
     const CLI::Option* declared = OptionNamed(command, option);
-    if (!declared)
-      throw Failure::Usage(
-          "unknown option '" + Printable(option) + "'" + Suggestion(option, OptionNames(command)),
-          name);
+    if (!declared) RefuseUnknown(command, name, option);
     const bool flag = declared->get_items_expected_min() == 0;
     if (flag && equals != std::string::npos)
       throw Failure::Usage("the option " + Called(*declared) + " takes no value", name);
     const bool joinedValue = equals != std::string::npos && equals + 1 < argument.size();
-    if (!flag && !joinedValue && (equals != std::string::npos || !next || IsOption(*next)))
+    // A value may be a negative number ("-j -3"), which the option then refuses in its own words.
+    const bool valueNext = next && (!IsOption(*next) || IsNumber(*next));
+    if (!flag && !joinedValue && (equals != std::string::npos || !valueNext))
       throw Failure::Usage(
           "the option " + Called(*declared) + " needs a value (" + declared->get_type_name() + ")",
           name);
     return declared;
+  }
+
+  // An option that neither the command nor the program has: said with the
+  // commands that have it, else with the name it is near to.
+  [[noreturn]] void RefuseUnknown(const CLI::App* command, const std::string& name,
+                                  const std::string& option) const {
+    std::vector<std::string> others;
+    for (const auto& [sub, c] : _commands)
+      if (sub != command && OptionNamed(sub, option)) others.push_back(sub->get_name());
+    if (command && !others.empty())
+      throw Failure::Usage("the option '" + Printable(option) + "' is not one of " + name +
+                               "'s: " + Listed(others) + (others.size() == 1 ? " takes" : " take") +
+                               " it",
+                           name);
+    throw Failure::Usage(
+        "unknown option '" + Printable(option) + "'" + Suggestion(option, OptionNames(command)),
+        name);
   }
 
   // The command's arguments, against their count, and its required options.

@@ -15,7 +15,8 @@ namespace {
 class CheckCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    DeclareScenes(command, "scenes", _scenes, "the scenes to check; - for standard input", true);
+    DeclareScenes(command, "scenes", _scenes,
+                  "the scenes to check; - for standard input (default: the built-in scene)");
     command.add_flag("--json", _json, "print a JSON record per scene instead, faults included");
   }
 
@@ -23,6 +24,7 @@ class CheckCommand : public Command {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
       throw Failure::Usage("standard input (-) can be read only once");
     LoadModule(context.modulePath);
+    if (_scenes.empty()) _scenes.push_back("");
     ExitStatus status = kOk;
     for (size_t i = 0; i < _scenes.size(); ++i)
       status = Worse(status, CheckOne(context, _scenes[i], static_cast<int>(i) + 1));

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Arguments.h"
+#include "Checks.h"
 #include "Command.h"
 #include "InputFile.h"
 #include "ModuleLocation.h"
@@ -41,7 +42,8 @@ constexpr const char* kModuleHelp =
     "the module to load (default: $QOR_KEV_MODULE, else the module built beside kevhost)";
 constexpr const char* kMaxSceneSizeHelp =
     "the largest scene text read, in bytes or with a unit (K, M, G); default 1G";
-// The statuses every command shares; a command's row adds what is its own.
+// The program's statuses, as most commands give them; each command's help
+// gives its own.
 constexpr const char* kExitStatus =
     "Exit status:\n"
     "  0  every request was carried out, whatever the module answered\n"
@@ -53,31 +55,57 @@ struct CommandRow {
   const char* name;
   const char* summary;
   const char* usage;       // after "kevhost [--module PATH] "
-  const char* exitStatus;  // the command's own statuses, after the shared ones
+  const char* exitStatus;  // the command's statuses, after "Exit status:"
+  bool sweeps;             // the command is the sweep, which a build may lack
   std::unique_ptr<Command> (*make)();
 };
 
 const CommandRow kCommands[] = {
     {"run", "run scenes and print one result per request",
      "run [SCENE...] [--json] [--trace] [--dev-stage] [--expect FILE.jsonl]",
+     "  0  every request was carried out, whatever the module answered\n"
+     "  1  the host could not do its part (no module, output not written) or the module left\n"
+     "     objects alive\n"
+     "  2  bad input: the command line, or a scene (said with its place)\n"
      "With --expect: 0 when the output is as expected, 1 when it differs, 2 when it could not be\n"
      "compared (no module, a bad scene, an expected file that cannot be read, objects left "
      "alive).\n",
-     &MakeRunCommand},
-    {"check", "check scenes and say what is wrong, running nothing", "check SCENE... [--json]", "",
-     &MakeCheckCommand},
+     false, &MakeRunCommand},
+    {"check", "check scenes and say what is wrong, running nothing", "check [SCENE...] [--json]",
+     "  0  every scene is fine\n"
+     "  1  the host could not do its part (no module, output not written)\n"
+     "  2  bad input: the command line, or a scene (said with its place)\n",
+     false, &MakeCheckCommand},
     {"render", "run a scene and draw its sheet as an SVG picture",
-     "render SCENE -o FILE.svg [--dev-stage]", "", &MakeRenderCommand},
+     "render [SCENE] -o FILE.svg [--dev-stage]",
+     "  0  the picture was written, whatever the module answered\n"
+     "  1  the host could not do its part (no module, picture not written) or the module left\n"
+     "     objects alive\n"
+     "  2  bad input: the command line, or a scene (said with its place); no picture written\n",
+     false, &MakeRenderCommand},
     {"registrations", "list the module's load-time registrations, in order",
-     "registrations [--json]", "", &MakeRegistrationsCommand},
+     "registrations [--json]",
+     "  0  the registrations were listed\n"
+     "  1  the host could not do its part (no module, output not written)\n"
+     "  2  bad input: the command line\n",
+     false, &MakeRegistrationsCommand},
     {"sweep", "fail each platform call of each request in turn and sort the runs by outcome",
      "sweep [SCENE] [--json] [--request N] [--mode transient|persistent|both] [-j N] "
      "[--dev-stage]",
-     "The sweep's status is 1 when a run crashed, hung or leaked, 130 when it was interrupted.\n",
-     &MakeSweepCommand},
+     "  0    every run ended without a crash, a hang or a leak\n"
+     "  1    a run crashed, hung or leaked, or the host could not do its part (no module,\n"
+     "       output not written, a build without the sweep)\n"
+     "  2    bad input: the command line, or a scene (said with its place)\n"
+     "  130  interrupted (^C): the runs made until then are printed\n",
+     true, &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it",
      "report [SCENE] -o FILE.html [--sweep] [--dev-stage]",
-     "With --sweep, the status is 1 when a run crashed, hung or leaked.\n", &MakeReportCommand},
+     "  0    the page was written, whatever the module answered\n"
+     "  1    the host could not do its part (no module, page not written), the module left\n"
+     "       objects alive, or with --sweep a run crashed, hung or leaked\n"
+     "  2    bad input: the command line, or a scene (said with its place); no page written\n"
+     "  130  the sweep was interrupted (^C): no page written\n",
+     false, &MakeReportCommand},
 };
 constexpr const char* kHelpSummary = "print the usage of kevhost or of one command";
 
@@ -131,6 +159,9 @@ class HelpFormat : public CLI::Formatter {
     if (mode == CLI::AppFormatMode::Sub) return make_expanded(app);
     std::stringstream out;
     out << make_usage(app, "") << "\n" << app->get_description() << "\n";
+    // The build that cannot sweep says so in the help too, as the command does.
+    const CommandRow* row = app->get_parent() ? RowOf(app->get_name()) : nullptr;
+    if (row && row->sweeps && !NoSweep().empty()) out << "Not in this build: " << NoSweep() << ".\n";
     out << make_positionals(app) << make_groups(app, mode) << make_subcommands(app, mode);
     const std::string footer = app->get_footer();
     if (!footer.empty()) out << "\n" << footer << "\n";
@@ -242,7 +273,7 @@ class Parser {
       CLI::App* sub = _app.add_subcommand(row.name, row.summary);
       sub->group("Commands");
       sub->set_help_flag("-h,--help", "print this help and exit");
-      sub->footer(global + "\n" + kExitStatus + row.exitStatus);
+      sub->footer(global + "\nExit status:\n" + row.exitStatus);
       _commands.push_back({sub, row.make()});
       _commands.back().second->Declare(*sub);
     }

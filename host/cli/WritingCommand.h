@@ -11,11 +11,9 @@ namespace kevhost::cli {
 
 class WritingCommand : public Command {
  public:
-  // Without `sceneRequired`, the command runs the default scene when it is given none.
-  WritingCommand(const char* sceneHelp, bool sceneRequired, const char* outputHelp,
-                 const char* outputType)
+  // The command runs the default scene when it is given none.
+  WritingCommand(const char* sceneHelp, const char* outputHelp, const char* outputType)
       : _sceneHelp(sceneHelp),
-        _sceneRequired(sceneRequired),
         _outputHelp(outputHelp),
         _outputType(outputType) {}
   // The scene, -o, the command's own options, --dev-stage.
@@ -36,7 +34,6 @@ class WritingCommand : public Command {
 
  private:
   const char* _sceneHelp;
-  bool _sceneRequired;
   const char *_outputHelp, *_outputType;
   std::string _output;
 };

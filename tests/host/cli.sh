@@ -44,9 +44,15 @@ expect 0 "^Usage: kevhost \[--module PATH\] COMMAND .*kevhost loads the module.*
 expect 0 "^Usage: kevhost " - -h
 expect 0 "^Usage: kevhost " - help
 expect 0 "^Usage: kevhost \[--module PATH\] run \[SCENE\.\.\.\].*--json.*--dev-stage.*--module PATH.*Exit status:.*--expect" - help run
-expect 0 "^Usage: kevhost \[--module PATH\] render SCENE .*-o,--output.*--module PATH" - render --help
-expect 0 "^Usage: kevhost \[--module PATH\] check SCENE\.\.\. .*--json.*--module PATH" - check -h
+expect 0 "^Usage: kevhost \[--module PATH\] render \[SCENE\] .*-o,--output.*--module PATH" - render --help
+expect 0 "^Usage: kevhost \[--module PATH\] check \[SCENE\.\.\.\] .*--json.*--module PATH" - check -h
 expect 0 "^Usage: kevhost help \[COMMAND\]" - help help
+# Each command's help gives its own exit statuses, not run's.
+expect 0 "Exit status: +0  every scene is fine +1  the host could not do its part \(no module, output not written\) +2  bad input: the command line, or a scene \(said with its place\) *$" - help check
+expect 0 "Exit status: +0  the registrations were listed +1  the host could not do its part \(no module, output not written\) +2  bad input: the command line *$" - help registrations
+expect 0 "Exit status: +0  the picture was written" - help render
+expect 0 "Exit status: +0    every run ended without a crash, a hang or a leak .*130  interrupted" - help sweep
+expect 0 "Exit status: +0    the page was written.*130  the sweep was interrupted" - help report
 expect 0 "^kevhost \(QORDfuKEVUI\) $version Copyright \(c\) 2026 The QORDfuKEVUI developers License: MIT .*NO WARRANTY" - --version
 # Usage errors, in the project's words, with a suggestion for what was mistyped.
 expect 2 - "^kevhost: error: no command given $try $"
@@ -58,7 +64,6 @@ expect 2 - "^kevhost: error: run: unknown option '--jsn'; did you mean '--json'\
 expect 2 - "^kevhost: error: unknown option '--mod'; did you mean '--module'\? $try $" --mod x run
 expect 2 - "^kevhost: error: unknown command 'regist'; did you mean 'registrations'\? $try $" regist
 expect 2 - "^kevhost: error: render: the option -o \(--output\) is required $(try_command render) $" render views.json
-expect 2 - "^kevhost: error: check: a SCENE is required $(try_command check) $" check
 expect 2 - "^kevhost: error: render: one SCENE only: 'b.json' is one too many $(try_command render) $" render a.json b.json -o x.svg
 expect 2 - "^kevhost: error: registrations: 'x' is not expected: the command takes no argument $(try_command registrations) $" registrations x
 expect 2 - "^kevhost: error: run: the option --expect needs a value \(FILE.jsonl\) $(try_command run) $" run --expect
@@ -87,9 +92,23 @@ if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
     expect 2 - "^kevhost: error: sweep: --request $request: give a request from 1 to 30 \\(default scene has 30 requests\\) $(try_command sweep) $" \
       sweep --request="$request"
   done
+  # On a terminal, report --sweep shows the sweep's progress line as sweep does.
+  if command -v script >/dev/null; then
+    for command in "sweep" "report --sweep -o $work/page.html"; do
+      script -qec "$kevhost $command" /dev/null </dev/null >"$work/terminal" 2>&1
+      grep -aq "sweep: 1 of [0-9]* runs" "$work/terminal" ||
+        { echo "kevhost $command on a terminal showed no progress line"; failed=1; }
+    done
+  fi
   echo '{"objects": [], "requests": []}' >"$work/empty.json"
   expect 0 '^\{"record":"summary","scene":"[^"]*empty.json","requests":0,"calls":0,"runs":0,"planned":0,.*"verdict":"passed","interrupted":false\} $' - \
     sweep "$work/empty.json" --json
+fi
+# The Windows build's help says it has no sweep, as the command does.
+if [ "${KEVHOST_SYSTEM:-posix}" = windows ]; then
+  expect 0 "^Usage: kevhost \[--module PATH\] sweep .*Not in this build: the Windows build has no sweep \(each faulted run needs a child process of its own, which only the POSIX build starts\)\." - help sweep
+  expect 0 "--sweep +sweep the scene's platform calls too and add the summary \(not in this build\)" - help report
+  expect 1 - "^kevhost: error: the Windows build has no sweep " sweep
 fi
 # The module: --module before or after the command, over $QOR_KEV_MODULE.
 expect 1 - "^/no/such/module.so: error: cannot load the module: " --module /no/such/module.so registrations
@@ -125,6 +144,12 @@ expect 0 "^menus-no-settings.json: 1 object, 0 tooltip items, 1 request: fine $"
 # The picture on standard output; the page of the default scene without a scene.
 expect 0 "^<svg .*</svg> $" - render views.json -o -
 expect 0 "^<!DOCTYPE html>.*<h1>default scene</h1>" - report -o -
+# Every command takes the default scene when it is given none.
+expect 0 "^<svg .*</svg> $" - render -o -
+expect 0 "^default scene: 12 objects, 3 tooltip items, 30 requests: fine $" - check
+# --json has nothing to do with --expect, which prints only what differs.
+expect 2 - "^kevhost: error: run: --json and --expect do not go together: --expect prints what differs from the expected JSON Lines in place of the output $(try_command run) $" \
+  run menus-no-settings.json --json --expect menus-no-settings.expected
 # --expect: 1 for differences only, 2 when the comparison could not be made.
 expect 0 - - run menus-no-settings.json --expect menus-no-settings.expected
 expect 1 "^menus.expected:1: error: " "^menus.expected: error: [0-9]+ records differ from the run $" run menus-no-settings.json --expect menus.expected

@@ -6,6 +6,7 @@
 #include "InputFile.h"
 #include "ModuleLocation.h"
 #include "SceneError.h"
+#include "SceneFiles.h"
 
 #include <CLI/CLI.hpp>
 
@@ -479,8 +480,9 @@ class Parser {
 };
 
 // A failure in the form compilers write and editors read: "FILE:LINE:COLUMN:
-// error: MESSAGE" at a place in a file's text, "FILE: error: PATH: MESSAGE"
-// at a value of a scene, "FILE: error: MESSAGE" for a file, and "kevhost:
+// error: MESSAGE" at a place in a file's text, "FILE:LINE:COLUMN: error:
+// PATH: MESSAGE" at a value of a scene (without the line and column where
+// the text no longer holds it), "FILE: error: MESSAGE" for a file, and "kevhost:
 // error: MESSAGE" for the program and its command line ("kevhost: error:
 // COMMAND: MESSAGE" for a command's).
 std::string Diagnostic(const Failure& failure) {
@@ -492,13 +494,14 @@ std::string Diagnostic(const Failure& failure) {
   const std::string file = source.empty() ? kProgram : Printable(source);
   if (place.empty()) return file + ": error: " + message;
   if (IsTextPlace(place)) return file + ":" + place + ": error: " + message;
-  return file + ": error: " + place + ": " + message;
+  const std::string& position = failure.Position();
+  return file + (position.empty() ? "" : ":" + position) + ": error: " + place + ": " + message;
 }
 
 }  // namespace
 
 void Say(const Failure& failure) {
-  std::fprintf(stderr, "%s\n", Diagnostic(failure).c_str());
+  std::fprintf(stderr, "%s\n", Diagnostic(PlacedInScene(failure)).c_str());
   if (failure.IsUsage())
     std::fprintf(stderr, "Try '%s %s' for more information.\n", kProgram,
                  failure.Source().empty() ? "--help" : ("help " + failure.Source()).c_str());

@@ -3,12 +3,38 @@
 #include "Command.h"
 #include "InputFile.h"
 #include "Scene.h"
+#include "SceneError.h"
+#include "SceneText.h"
 #include "Text.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <system_error>
 
 namespace kevhost::cli {
 namespace {
 
+// A scene read, by the name messages give it: where it was read from, and
+// its text when that cannot be read again (standard input, a pipe, a
+// device). A fault found once the scene's text was let go is placed in the
+// text read again.
+struct SceneRead {
+  std::string source;
+  std::shared_ptr<const std::string> kept;
+};
+std::map<std::string, SceneRead>& ScenesRead() {
+  static auto* read = new std::map<std::string, SceneRead>;  // never destroyed, as KeepToExit
+  return *read;
+}
+
+bool ReadAgain(const std::string& source) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::u8path(source), error);
+}
+
 InputText ReadText(const Context& context, const std::string& source) {
+  SceneRead& read = ScenesRead()[SceneName(source)] = {source, nullptr};
   if (source.empty()) return InputText(kDefaultScene);
   // An unreadable file is bad input, not a bad scene: said without a place.
   const Failure failure(kBadInput, SceneName(source), "", "cannot read the scene");
@@ -16,14 +42,34 @@ InputText ReadText(const Context& context, const std::string& source) {
                          Failure(kBadInput, SceneName(source), "",
                                  "the scene is larger than " + Count(context.maxSceneSize, "byte") +
                                      " (--max-scene-size raises the limit)")};
-  return source == "-" ? InputText(ReadStandardInput(failure, bound))
-                       : ReadInputText(source, failure, bound);
+  if (source != "-" && ReadAgain(source)) return ReadInputText(source, failure, bound);
+  read.kept = std::make_shared<const std::string>(
+      source == "-" ? ReadStandardInput(failure, bound) : ReadInputFile(source, failure, bound));
+  return InputText(read.kept);
+}
+
+// The text of a scene read before, as it is now.
+InputText TextAgain(const SceneRead& read) {
+  if (read.kept) return InputText(read.kept);
+  if (read.source.empty()) return InputText(kDefaultScene);
+  return ReadInputText(read.source, Failure(kBadInput, ""));
 }
 
 }  // namespace
 
 std::string SceneName(const std::string& source) {
   return source.empty() ? "default scene" : source == "-" ? "<stdin>" : source;
+}
+
+Failure PlacedInScene(const Failure& failure) {
+  const std::string& place = failure.Place();
+  if (failure.IsUsage() || place.empty() || IsTextPlace(place) || !failure.Position().empty())
+    return failure;
+  const auto read = ScenesRead().find(failure.Source());
+  if (read == ScenesRead().end()) return failure;
+  std::string position;
+  Attempt([&] { position = PlaceOfValue(TextAgain(read->second).View(), place); });
+  return position.empty() ? failure : failure.At(position);
 }
 
 BoundScene LoadNamedScene(const Context& context, const std::string& source) {

@@ -65,6 +65,7 @@ InputText& InputText::operator=(InputText&& other) noexcept {
   if (this == &other) return *this;
   Release();
   _text = std::move(other._text);
+  _shared = std::move(other._shared);
   _mapping = other._mapping;
   _size = other._size;
   other._mapping.reset();
@@ -75,6 +76,7 @@ void InputText::Release() {
   if (_mapping) Unmap(*_mapping);
   _mapping.reset();
   std::string().swap(_text);
+  _shared.reset();
 }
 
 InputText ReadInputText(const std::string& path, const Failure& failure,

@@ -6,6 +6,7 @@
 #include "FileMapping.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class InputText {
  public:
   InputText() = default;
   explicit InputText(std::string text) : _text(std::move(text)) {}
+  // Text held elsewhere too, which letting go leaves to its other holders.
+  explicit InputText(std::shared_ptr<const std::string> text) : _shared(std::move(text)) {}
   // The first `size` bytes of the mapping, which the text unmaps.
   InputText(const FileMapping& mapping, size_t size) : _mapping(mapping), _size(size) {}
   InputText(InputText&& other) noexcept { *this = std::move(other); }
@@ -40,12 +43,14 @@ class InputText {
   ~InputText() { Release(); }
 
   std::string_view View() const {
+    if (_shared) return *_shared;
     return _mapping ? std::string_view(_mapping->data, _size) : std::string_view(_text);
   }
   void Release();
 
  private:
   std::string _text;
+  std::shared_ptr<const std::string> _shared;
   std::optional<FileMapping> _mapping;
   size_t _size = 0;
 };

@@ -136,9 +136,19 @@ if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
 fi
 # check --json: a record per scene, its fault included, status 2 when one is bad.
 expect 0 '^\{"record":"check","scene":"views.json","position":1,"fine":true,"objects":13,"tooltips":0,"requests":24\} $' - check views.json --json
-expect 2 '^\{"record":"check","scene":"views.json","position":1,"fine":true.*\} \{"record":"check","scene":"no-such.json","position":2,"fine":false,"place":null,"message":"cannot read the scene: No such file or directory"\} $' - \
+expect 2 '^\{"record":"check","scene":"views.json","position":1,"fine":true.*\} \{"record":"check","scene":"no-such.json","position":2,"fine":false,"place":null,"at":null,"message":"cannot read the scene: No such file or directory"\} $' - \
   check views.json no-such.json --json
 expect 0 '^\{"record":"check","scene":"views.json","position":1,.*\{"record":"check","scene":"views.json","position":2,' - check views.json views.json --json
+# A value's fault at its path, and at the line and column where it begins
+# (the object's, for a member it lacks), the column in characters; a fault of the text at its own.
+printf '{"objects": [\n  {"id": "é", "type": 5},\n  {"type": "QORTPSView"}]}' >"$work/values.json"
+expect 2 '^\{"record":"check","scene":"[^"]*values.json","position":1,"fine":false,"place":"objects\[0\].type","at":"2:23","message":"expected a string, found number"\} $' - check "$work/values.json" --json
+expect 2 - "^$work/values.json:2:23: error: objects\[0\].type: expected a string, found number $" check "$work/values.json"
+sed -i 's/5}/"QORTPSView"}/' "$work/values.json"
+expect 2 - "^<stdin>:3:3: error: objects\[1\].id: expected a string, found nothing $" check - <"$work/values.json"
+expect 2 '"place":"2:5","at":"2:5","message":"malformed JSON' - check - --json <<<'{"a":
+  1 2}'
+
 expect 0 "^views.json: 13 objects, 0 tooltip items, 24 requests: fine $" - check views.json
 expect 0 "^menus-no-settings.json: 1 object, 0 tooltip items, 1 request: fine $" - check menus-no-settings.json
 # The picture on standard output; the page of the default scene without a scene.

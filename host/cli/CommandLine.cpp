@@ -162,7 +162,8 @@ class HelpFormat : public CLI::Formatter {
     out << make_usage(app, "") << "\n" << app->get_description() << "\n";
     // The build that cannot sweep says so in the help too, as the command does.
     const CommandRow* row = app->get_parent() ? RowOf(app->get_name()) : nullptr;
-    if (row && row->sweeps && !NoSweep().empty()) out << "Not in this build: " << NoSweep() << ".\n";
+    if (row && row->sweeps && !NoSweep().empty())
+      out << "Not in this build: " << NoSweep() << ".\n";
     out << make_positionals(app) << make_groups(app, mode) << make_subcommands(app, mode);
     const std::string footer = app->get_footer();
     if (!footer.empty()) out << "\n" << footer << "\n";
@@ -415,9 +416,8 @@ class Parser {
     for (const auto& [sub, c] : _commands)
       if (sub != command && OptionNamed(sub, option)) others.push_back(sub->get_name());
     if (command && !others.empty())
-      throw Failure::Usage("the option '" + Printable(option) + "' is not one of " + name +
-                               "'s: " + Listed(others) + (others.size() == 1 ? " takes" : " take") +
-                               " it",
+      throw Failure::Usage("the option '" + Printable(option) + "' is not one of " + name + "'s: " +
+                               Listed(others) + (others.size() == 1 ? " takes" : " take") + " it",
                            name);
     throw Failure::Usage(
         "unknown option '" + Printable(option) + "'" + Suggestion(option, OptionNames(command)),

@@ -19,8 +19,9 @@ namespace {
 class RunCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    DeclareScenes(command, "scenes", _scenes,
-                  "the scenes to run, in order; - for standard input (default: the built-in scene)");
+    DeclareScenes(
+        command, "scenes", _scenes,
+        "the scenes to run, in order; - for standard input (default: the built-in scene)");
     command.add_flag("--json", _json,
                      "print JSON Lines: a record per request, per tooltip item that reported, and "
                      "a summary per scene");

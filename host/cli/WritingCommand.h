@@ -13,9 +13,7 @@ class WritingCommand : public Command {
  public:
   // The command runs the default scene when it is given none.
   WritingCommand(const char* sceneHelp, const char* outputHelp, const char* outputType)
-      : _sceneHelp(sceneHelp),
-        _outputHelp(outputHelp),
-        _outputType(outputType) {}
+      : _sceneHelp(sceneHelp), _outputHelp(outputHelp), _outputType(outputType) {}
   // The scene, -o, the command's own options, --dev-stage.
   void Declare(CLI::App& command) final;
   // An output that is the scene (by its name, or through a link) is a bad

@@ -72,11 +72,10 @@ class Binder {
   // do not reach, or none; said with those they reach.
   [[noreturn]] void RefuseInterface(const RequestSpec& r) const {
     const std::string name = Quoted(std::string(r.interface));
-    Fail(r.path.Text() + ".interface",
-         (QORStandIn::InterfaceNamed(std::string(r.interface))
-              ? "a request cannot ask for the interface " + name
-              : "unknown interface " + name) +
-             "; requests ask for " + RequestInterfaceNames());
+    const std::string what = QORStandIn::InterfaceNamed(std::string(r.interface))
+                                 ? "a request cannot ask for the interface " + name
+                                 : "unknown interface " + name;
+    Fail(r.path.Text() + ".interface", what + "; requests ask for " + RequestInterfaceNames());
   }
 
   [[noreturn]] void Fail(const std::string& place, const std::string& what) const {

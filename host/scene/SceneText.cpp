@@ -88,7 +88,8 @@ class PathWalk {
   Reached Element(size_t at, std::string_view path) {
     const size_t close = path.find(']');
     if (close == std::string_view::npos) return {at, 0, false};
-    const size_t number = std::strtoull(std::string(path.substr(1, close - 1)).c_str(), nullptr, 10);
+    const size_t number =
+        std::strtoull(std::string(path.substr(1, close - 1)).c_str(), nullptr, 10);
     ++_at;
     Space();
     for (size_t i = 0; i < number && _at < _text.size(); ++i) {
@@ -105,8 +106,8 @@ class PathWalk {
 
   bool At(char c) const { return _at < _text.size() && _text[_at] == c; }
   void Space() {
-    while (_at < _text.size() && (_text[_at] == ' ' || _text[_at] == '\t' || _text[_at] == '\n' ||
-                                  _text[_at] == '\r'))
+    while (_at < _text.size() &&
+           (_text[_at] == ' ' || _text[_at] == '\t' || _text[_at] == '\n' || _text[_at] == '\r'))
       ++_at;
   }
   // Past the string that opens here.

@@ -40,15 +40,18 @@ void Strings(const Node& n, std::vector<std::pair<std::string, std::string>>& fo
 
 TEST(ValuePlace, EveryStringOfTheSceneIsFoundByItsPath) {
   const std::string longKey(100, 'k');
-  const std::string text = "{\"objects\": [\n"
-                           "  {\"id\": \"s1\", \"a.b\": \"s2\", \"a\": {\"c\": \"s3\"}, \"p.q\": {\"r\": \"s17\"},"
-                           "   \"p\": {\"q\": true, \"s\": {\"t\": \"s18\"}}},\n"
-                           "  {\"x[1]\": {\"y\": \"s4\"}, \"x\": [\"s5\", [\"s6\", {\"}\": \"s7\"}]]},\n"
-                           "  {\"" + longKey + "\": \"s8\", \"" + longKey + "x\": \"s9\"},\n"
-                           "  {\"line\\nbreak\": \"s10\", \"\\u00e9t\\u00e9\": \"s11\", \"ét\": [\"s12\"]},\n"
-                           "\t{\"\": \"s13\", \"q\\\"uote\": \"s14\", \"skip\": [\"{\", \"]\\\"\", true, null],"
-                           " \"after\": \"s15\"}],\n"
-                           " \"requests\": [\"s16\"]}";
+  const std::string text =
+      "{\"objects\": [\n"
+      "  {\"id\": \"s1\", \"a.b\": \"s2\", \"a\": {\"c\": \"s3\"}, \"p.q\": {\"r\": \"s17\"},"
+      "   \"p\": {\"q\": true, \"s\": {\"t\": \"s18\"}}},\n"
+      "  {\"x[1]\": {\"y\": \"s4\"}, \"x\": [\"s5\", [\"s6\", {\"}\": \"s7\"}]]},\n"
+      "  {\"" +
+      longKey + "\": \"s8\", \"" + longKey +
+      "x\": \"s9\"},\n"
+      "  {\"line\\nbreak\": \"s10\", \"\\u00e9t\\u00e9\": \"s11\", \"ét\": [\"s12\"]},\n"
+      "\t{\"\": \"s13\", \"q\\\"uote\": \"s14\", \"skip\": [\"{\", \"]\\\"\", true, null],"
+      " \"after\": \"s15\"}],\n"
+      " \"requests\": [\"s16\"]}";
   SceneStrings strings;
   const std::string scene = "values.json";
   const std::unique_ptr<SceneTape> tape = ReadSceneValues(text, strings, scene);
@@ -69,11 +72,11 @@ TEST(ValuePlace, WhatATextNoLongerHoldsIsPlacedAsFarAsItGoes) {
     const char* place;
   } kCases[] = {
       {"top level", "2:3"},
-      {"objects[1].id", "2:27"},   // a member the object lacks: the object
-      {"objects[7].id", "2:15"},   // an element beyond the array's: the array
-      {"e[0]", "2:48"},            // none in an empty array
-      {"objects[0].id.x", "2:23"}, // below a value that holds nothing: the value
-      {"requests[0]", ""},         // not even the first step
+      {"objects[1].id", "2:27"},    // a member the object lacks: the object
+      {"objects[7].id", "2:15"},    // an element beyond the array's: the array
+      {"e[0]", "2:48"},             // none in an empty array
+      {"objects[0].id.x", "2:23"},  // below a value that holds nothing: the value
+      {"requests[0]", ""},          // not even the first step
   };
   for (const auto& c : kCases) EXPECT_EQ(PlaceOfValue(text, c.path), c.place) << c.path;
   EXPECT_EQ(PlaceOfValue("[1, 2", "x"), "");

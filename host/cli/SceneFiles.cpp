@@ -7,10 +7,8 @@
 #include "SceneText.h"
 #include "Text.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <system_error>
 
 namespace kevhost::cli {
 namespace {
@@ -28,11 +26,6 @@ std::map<std::string, SceneRead>& ScenesRead() {
   return *read;
 }
 
-bool ReadAgain(const std::string& source) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::u8path(source), error);
-}
-
 InputText ReadText(const Context& context, const std::string& source) {
   SceneRead& read = ScenesRead()[SceneName(source)] = {source, nullptr};
   if (source.empty()) return InputText(kDefaultScene);
@@ -42,7 +35,7 @@ InputText ReadText(const Context& context, const std::string& source) {
                          Failure(kBadInput, SceneName(source), "",
                                  "the scene is larger than " + Count(context.maxSceneSize, "byte") +
                                      " (--max-scene-size raises the limit)")};
-  if (source != "-" && ReadAgain(source)) return ReadInputText(source, failure, bound);
+  if (source != "-" && ReadsAgain(source)) return ReadInputText(source, failure, bound);
   read.kept = std::make_shared<const std::string>(
       source == "-" ? ReadStandardInput(failure, bound) : ReadInputFile(source, failure, bound));
   return InputText(read.kept);

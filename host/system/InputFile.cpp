@@ -61,6 +61,11 @@ std::string ReadInputFile(const std::string& path, const Failure& failure,
   return ReadAll(in, KnownSize(file), failure, bound);
 }
 
+bool ReadsAgain(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+}
+
 InputText& InputText::operator=(InputText&& other) noexcept {
   if (this == &other) return *this;
   Release();

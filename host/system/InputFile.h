@@ -60,6 +60,10 @@ class InputText {
 InputText ReadInputText(const std::string& path, const Failure& failure,
                         const std::optional<InputBound>& bound = std::nullopt);
 
+// Whether reading the path again gives the same bytes: a regular file does
+// (unless it was changed), a pipe or a device gives what comes next.
+bool ReadsAgain(const std::string& path);
+
 // The same for the rest of standard input; "standard input is closed" is
 // why when the program was started without one.
 std::string ReadStandardInput(const Failure& failure,

@@ -108,7 +108,7 @@ fi
 if [ "${KEVHOST_SYSTEM:-posix}" = windows ]; then
   expect 0 "^Usage: kevhost \[--module PATH\] sweep .*Not in this build: the Windows build has no sweep \(each faulted run needs a child process of its own, which only the POSIX build starts\)\." - help sweep
   expect 0 "--sweep +sweep the scene's platform calls too and add the summary \(not in this build\)" - help report
-  expect 1 - "^kevhost: error: the Windows build has no sweep " sweep
+  expect 1 - "^kevhost: error: sweep: the Windows build has no sweep " sweep
 fi
 # The module: --module before or after the command, over $QOR_KEV_MODULE.
 expect 1 - "^/no/such/module.so: error: cannot load the module: " --module /no/such/module.so registrations

@@ -148,6 +148,10 @@ sed -i 's/5}/"QORTPSView"}/' "$work/values.json"
 expect 2 - "^<stdin>:3:3: error: objects\[1\].id: expected a string, found nothing $" check - <"$work/values.json"
 expect 2 '"place":"2:5","at":"2:5","message":"malformed JSON' - check - --json <<<'{"a":
   1 2}'
+# An integer is a whole number however it is written.
+expect 0 "^<stdin>: 1 object, 0 tooltip items, 2 requests: fine $" - check - <<<'{"objects": [{"id": "v", "type": "QORTPSView"}], "requests": [
+  {"object": "v", "interface": "QORIDbsContextSpecific", "operation": "ComputeViewBox", "args": {"flags": 1e0}},
+  {"object": "v", "interface": "QORIDbsContextSpecific", "operation": "ComputeViewBox", "args": {"flags": 1.0}}]}'
 
 expect 0 "^views.json: 13 objects, 0 tooltip items, 24 requests: fine $" - check views.json
 expect 0 "^menus-no-settings.json: 1 object, 0 tooltip items, 1 request: fine $" - check menus-no-settings.json

@@ -95,6 +95,11 @@ std::string ReadInputFile(const std::string& path, const Failure& failure,
 
 void SetReadingHook(ReadingHook hook) { readingHook = hook; }
 
+bool ReadsAgain(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+}
+
 std::string ReadStandardInput(const Failure& failure, const std::optional<InputBound>& bound) {
   if (StandardInputClosed()) throw failure.Because("standard input is closed");
   return ReadAll(std::cin, 0, failure, bound);

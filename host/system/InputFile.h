@@ -33,6 +33,10 @@ std::string ReadInputFile(const std::string& path, const Failure& failure,
 using ReadingHook = void (*)(const std::string& path);
 void SetReadingHook(ReadingHook hook);
 
+// Whether reading the path again gives the same bytes: a regular file does
+// (unless it was changed), a pipe or a device gives what comes next.
+bool ReadsAgain(const std::string& path);
+
 // The same for the rest of standard input; "standard input is closed" is
 // why when the program was started without one.
 std::string ReadStandardInput(const Failure& failure,

@@ -92,6 +92,9 @@ per_object HostBench:BM_Host_Run/objects:1000000        HostBench:BM_Host_Run/ob
 per_object HostBench:BM_Host_Check/objects:1000000      HostBench:BM_Host_Check/objects:100000       <=1.15 check: per object beyond an empty scene, 1,000,000 / 100,000
 per_object HostBench:BM_Host_Render/objects:1000000     HostBench:BM_Host_Render/objects:100000      <=1.15 render: per object beyond an empty scene, 1,000,000 / 100,000
 per_object HostBench:BM_Host_Report/objects:1000000     HostBench:BM_Host_Report/objects:100000      <=1.15 report: per object beyond an empty scene, 1,000,000 / 100,000
+time       ReaderBench:BM_Reader/threads:1              -                                            -      the scene reader alone, in process, 1,000,000 objects: in order
+time       ReaderBench:BM_Reader/threads:4              -                                            -      the same in parts, up to four threads
+time       ReaderBench:BM_Reader/threads:1              ReaderBench:BM_Reader/threads:4              -      the scene reader: in order / in parts
 # 4. ReportAssertion: heap allocations per report (the platform logs to a sink that keeps nothing)
 allocs ReportBench:BM_Report_Module/development:0 -                                  =0     error log
 allocs ReportBench:BM_Report_Module/development:1 -                                  =0     development stage
@@ -127,7 +130,7 @@ cmake --build --preset bench -j "${JOBS:-3}" >/dev/null
 bin=build/bench/bin
 results=build/bench/results
 mkdir -p "$results"
-programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench SweepBench)
+programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench ReaderBench SweepBench)
 for program in "${programs[@]}"; do
   echo "running $program ..." >&2
   reps=$repetitions

@@ -132,6 +132,18 @@ class RefScene {
   std::vector<QORMathPoint> _points;
 };
 
+// Each box is one call from the timed loop, and one function a profile can
+// be restricted to.
+[[gnu::noinline]] void ModuleBox(QORIDbsContextSpecific* cs, QORPathElement& path) {
+  QOR2DBoundingBox b;
+  benchmark::DoNotOptimize(cs->ComputeViewBox(1, path, b));
+  benchmark::DoNotOptimize(b);
+}
+
+[[gnu::noinline]] void ReferenceBox(const RefScene& scene) {
+  benchmark::DoNotOptimize(scene.Box());
+}
+
 // Time per view, and heap allocations per view over one whole box.
 template <class Box>
 void CountPerView(benchmark::State& state, Box box) {
@@ -165,11 +177,8 @@ void BM_ViewBox_Module(benchmark::State& state) {
     state.SkipWithError("the module's box is not the loop's: they do not do the same work");
     return;
   }
-  auto compute = [&cs, &path] {
-    QOR2DBoundingBox b;
-    benchmark::DoNotOptimize(cs->ComputeViewBox(1, path, b));
-    benchmark::DoNotOptimize(b);
-  };
+  QORIDbsContextSpecific* context = cs.get();
+  auto compute = [context, &path] { ModuleBox(context, path); };
   for (auto _ : state) compute();
   CountPerView(state, compute);
 }
@@ -182,7 +191,7 @@ void BM_ViewBox_Reference(benchmark::State& state) {
         "the reference model's box is not the loop's: they do not do the same work");
     return;
   }
-  auto compute = [&scene] { benchmark::DoNotOptimize(scene.Box()); };
+  auto compute = [&scene] { ReferenceBox(scene); };
   for (auto _ : state) compute();
   CountPerView(state, compute);
 }

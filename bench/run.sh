@@ -33,7 +33,8 @@ fi
 
 # What is printed, in order. A line "# TEXT" is a heading; every other line
 # is one figure:
-#   STAT      time: the median time; else a counter of the program
+#   STAT      time: the median time; instructions, d1_misses: callgrind's
+#             count per call (or per view); else a counter of the program
 #   MEASURED  PROGRAM:BENCHMARK
 #   BESIDE    PROGRAM:BENCHMARK that it is divided by, or - for the figure itself
 #   GOAL      <=X, >=X or =X, or - for a figure shown as information
@@ -51,6 +52,12 @@ time  RequestBenchChecked:BM_Request_ContextSpecific RequestBench:BM_Request_Con
 allocs RequestBenchChecked:BM_Request_ContextSpecific -                              -      heap allocations per request with the checks
 time  RequestBench:BM_Request_ViewsOfComponent    RequestBench:BM_Request_Reference  -      QORIDbsViewsOfComponent (two extensions) / reference model
 allocs RequestBench:BM_Request_ViewsOfComponent   -                                  =2     heap allocations per QORIDbsViewsOfComponent request
+instructions RequestBench:BM_Request_Floor        -                                  -      in instructions (callgrind): the floor
+instructions RequestBench:BM_Request_Reference    -                                  -      in instructions: the reference model
+instructions RequestBench:BM_Request_ContextSpecific -                               -      in instructions: the request, stand-in without checks
+instructions RequestBench:BM_Request_ContextSpecific RequestBench:BM_Request_Reference <=1.25 in instructions: request / reference model
+instructions RequestBenchChecked:BM_Request_ContextSpecific RequestBench:BM_Request_ContextSpecific - in instructions: the checks, request with them / without
+instructions RequestBench:BM_Request_ViewsOfComponent RequestBench:BM_Request_Reference - in instructions: QORIDbsViewsOfComponent / reference model
 # 2. ComputeViewBox of an extraction view, per view, beside the reference model and a plain loop
 per_view ViewBoxBench:BM_ViewBox_Reference/views:1000 -                              -      per-view floor: the reference model at 1,000 views
 per_view ViewBoxBench:BM_ViewBox_Module/views:1000 -                                 -      the module at 1,000 views
@@ -61,6 +68,13 @@ per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Ref
 per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Module/views:1000 <=1.1 per view at 100,000 / at 1,000
 allocs_per_view ViewBoxBench:BM_ViewBox_Module/views:100000 -                        <=3    heap allocations per view, 100,000 views (the contract: 2)
 allocs_per_view ViewBoxBench:BM_ViewBox_Reference/views:100000 -                     -      the same, reference model
+instructions ViewBoxBench:BM_ViewBox_Reference/views:1000 -                          -      in instructions (callgrind), per view: the reference model at 1,000 views
+instructions ViewBoxBench:BM_ViewBox_Module/views:1000 -                             -      in instructions, per view: the module at 1,000 views
+instructions ViewBoxBench:BM_ViewBox_Module/views:1000 ViewBoxBench:BM_ViewBox_Reference/views:1000 <=1.5 in instructions: 1,000 views, module / floor
+instructions ViewBoxBench:BM_ViewBox_Module/views:10000 ViewBoxBench:BM_ViewBox_Reference/views:10000 <=1.5 in instructions: 10,000 views, module / floor
+instructions ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Reference/views:100000 <=1.5 in instructions: 100,000 views, module / floor
+d1_misses ViewBoxBench:BM_ViewBox_Module/views:100000 -                              -      first-level cache misses per view (callgrind's cache), module, 100,000 views
+d1_misses ViewBoxBench:BM_ViewBox_Reference/views:100000 -                           -      the same, reference model
 # 3. kevhost on generated scenes, one ComputeViewBox per object, beside the parse alone by simdjson DOM
 time       HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects
 peak_kb    HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects: peak memory
@@ -169,8 +183,63 @@ medians() {
       }' "$results/$program.csv"
   done
 }
+# Instructions, and first-level cache misses, per request or per view, as
+# callgrind counts them: the same on a busy machine as on a quiet one, where
+# the time is not (and this machine's hardware counters may be out of reach).
+# One line each, PROGRAM:BENCHMARK STAT VALUE, from the calls of the function
+# that the benchmark times (its name up to the parenthesis or the template's
+# bracket), made inside the benchmark, divided by PER.
+instruction_counts() {
+  if ! command -v valgrind >/dev/null; then
+    echo "valgrind not found: no instruction counts" >&2
+    return 0
+  fi
+  local program benchmark function per out
+  while read -r program benchmark function per; do
+    echo "counting the instructions of $program:$benchmark ..." >&2
+    out=$results/$program.${benchmark//[\/:]/_}.callgrind
+    valgrind --tool=callgrind --cache-sim=yes --callgrind-out-file="$out" \
+      --toggle-collect="*::${benchmark%%/*}(*" "$bin/$program" --benchmark_filter="^$benchmark\$" \
+      --benchmark_min_time=0.01 >"$out.log" 2>&1 || { cat "$out.log" >&2; return 1; }
+    # Each call's arc holds its count (calls=N) and, on the next line, its
+    # inclusive cost: the positions, then the events in the order of "events:".
+    awk -v key="$program:$benchmark" -v target="::$function" -v per="$per" '
+      /^positions:/ { positions = NF - 1 }
+      /^events:/ { for (i = 2; i <= NF; i++) column[$i] = i - 1 }
+      /^c?fn=\(/ {
+        id = $1; sub(/^c?fn=/, "", id); rest = $0; sub(/^[^ ]* ?/, "", rest)
+        if (rest != "") name[id] = rest
+        if ($0 ~ /^cfn=/) callee = id
+        next
+      }
+      /^calls=/ && index(name[callee], target) && name[callee] !~ /\[clone/ {
+        n = $1; sub(/^calls=/, "", n); calls += n
+        getline
+        p = positions ? positions : 1
+        ir += $(p + column["Ir"]); d1 += $(p + column["D1mr"]) + $(p + column["D1mw"])
+      }
+      END {
+        if (!calls) exit 1
+        print key, "instructions", ir / calls / per
+        print key, "d1_misses", d1 / calls / per
+      }' "$out" || { echo "no calls of $function in $out" >&2; return 1; }
+  done <<'EOF'
+RequestBench BM_Request_Floor FloorRequest< 1
+RequestBench BM_Request_Reference ReferenceRequest( 1
+RequestBench BM_Request_ContextSpecific ContextSpecificRequest( 1
+RequestBenchChecked BM_Request_ContextSpecific ContextSpecificRequest( 1
+RequestBench BM_Request_ViewsOfComponent ViewsOfComponentRequest( 1
+ViewBoxBench BM_ViewBox_Reference/views:1000 ReferenceBox( 1000
+ViewBoxBench BM_ViewBox_Module/views:1000 ModuleBox( 1000
+ViewBoxBench BM_ViewBox_Reference/views:10000 ReferenceBox( 10000
+ViewBoxBench BM_ViewBox_Module/views:10000 ModuleBox( 10000
+ViewBoxBench BM_ViewBox_Reference/views:100000 ReferenceBox( 100000
+ViewBoxBench BM_ViewBox_Module/views:100000 ModuleBox( 100000
+EOF
+}
+
 declare -A value
-while read -r key stat number; do value["$key $stat"]=$number; done < <(medians)
+while read -r key stat number; do value["$key $stat"]=$number; done < <(medians; instruction_counts)
 
 # A figure in the unit of its statistic.
 show() {

@@ -73,7 +73,7 @@ instructions ViewBoxBench:BM_ViewBox_Module/views:1000 -                        
 instructions ViewBoxBench:BM_ViewBox_Module/views:1000 ViewBoxBench:BM_ViewBox_Reference/views:1000 <=1.5 in instructions: 1,000 views, module / floor
 instructions ViewBoxBench:BM_ViewBox_Module/views:10000 ViewBoxBench:BM_ViewBox_Reference/views:10000 <=1.5 in instructions: 10,000 views, module / floor
 instructions ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Reference/views:100000 <=1.5 in instructions: 100,000 views, module / floor
-d1_misses ViewBoxBench:BM_ViewBox_Module/views:100000 -                              -      first-level cache misses per view (callgrind's cache), module, 100,000 views
+d1_misses ViewBoxBench:BM_ViewBox_Module/views:100000 -                              -      first-level cache misses per view (as callgrind simulates the cache), module, 100,000 views
 d1_misses ViewBoxBench:BM_ViewBox_Reference/views:100000 -                           -      the same, reference model
 # 3. kevhost on generated scenes, one ComputeViewBox per object, beside the parse alone by simdjson DOM
 time       HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects

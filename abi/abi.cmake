@@ -3,18 +3,25 @@
 # descriptions anew from this build, and tests/abi/ compares each build with
 # them. Both need a build like the one the baselines come from, the default
 # preset's: ELF libraries with debug information, optimised, from GCC, without
-# sanitizers. A build at -O0 exports virtual tables that the optimised one
-# leaves to its callers, the sanitizers export symbols of their own, and
-# another compiler describes the same types otherwise: each would report its
-# build, not a change of the sources.
+# sanitizers, whether the project's option or a packager's own compiler flags
+# turn them on. A build at -O0 exports virtual tables that the optimised one
+# leaves to its callers, the sanitizers export symbols of their own
+# (AddressSanitizer's __odr_asan.NAME for each global), and another compiler
+# describes the same types otherwise: each would report its build, not a
+# change of the sources.
 set(QOR_ABI_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(QOR_ABI_LIBRARIES QORDfuKEVUI QORPlatform)
+
+string(TOUPPER "${CMAKE_BUILD_TYPE}" QOR_ABI_CONFIG)
+set(QOR_ABI_CXX_FLAGS "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${QOR_ABI_CONFIG}}")
 
 set(QOR_ABI_CHECKED OFF)
 if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   set(QOR_ABI_LEFT_OUT "the libraries are not ELF")
-elseif(QOR_SANITIZE)
+elseif(QOR_SANITIZE OR QOR_SANITIZE_THREADS)
   set(QOR_ABI_LEFT_OUT "the sanitizers export symbols of their own")
+elseif(QOR_ABI_CXX_FLAGS MATCHES "-fsanitize=")
+  set(QOR_ABI_LEFT_OUT "the compiler's flags turn a sanitizer on (-fsanitize=), which exports symbols of its own")
 elseif(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(QOR_ABI_LEFT_OUT "the baselines describe GCC's build")
 elseif(NOT CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")

@@ -8,7 +8,20 @@
 // program is built twice, on the stand-in without its checks and on the
 // stand-in with them, so that the checks' cost shows beside the rest.
 // The reference model (bench/reference/) makes the same request with
-// nothing but what the contract requires, across the same kind of boundary.
+// every step that the contract requires and nothing else, across the same
+// kind of boundary. Step by step (stand-in and module | reference model):
+// - the caller's handle asks for the interface: QueryInterface(iid, &out),
+//   a call through the table | Handle: Query(iid, &out), the same;
+// - the component: its own interfaces, then the dictionary's table of its
+//   late type | the base interface, then the table;
+// - the module's creation function filed there calls ToCreateBOA, which
+//   calls the module's CreateItself back | CreateSheetAnswer calls
+//   CreateExtension, which calls MakeSheetAnswer back;
+// - the extension from the platform's heap (malloc), bound to the
+//   component, which gains a reference | the same;
+// - GetSheet, its answer in a handle (null) | the same;
+// - the handle's Release frees the extension, whose base gives back its
+//   reference on the component | the same.
 // The floor is the least any request can cost: allocating an object of the
 // extension's size, one call through its table, freeing it.
 #include "AllocationCounter.h"
@@ -45,9 +58,9 @@ constexpr int kCountedCalls = 1000;
 }
 
 [[gnu::noinline]] void ReferenceRequest(kevref::Component* component) {
-  auto* answer = static_cast<kevref::ISheetAnswer*>(component->Query(kevref::ISheetAnswer::kId));
-  benchmark::DoNotOptimize(answer->GetSheet());
-  answer->Release();
+  const kevref::Handle<kevref::ISheetAnswer> answer(component, kevref::ISheetAnswer::kId);
+  const kevref::Handle<kevref::Unknown> sheet = answer->GetSheet();
+  benchmark::DoNotOptimize(sheet.get());
 }
 
 // An object with a table and nothing else; its memory is what the floor
@@ -111,8 +124,7 @@ void BM_Request_Reference(benchmark::State& state) {
     return;
   }
   kevref::Component* component = kevref::Component::Create("QORTPSView");
-  if (kevref::Unknown* answer = component->Query(kevref::ISheetAnswer::kId)) {
-    answer->Release();
+  if (kevref::Handle<kevref::ISheetAnswer>(component, kevref::ISheetAnswer::kId)) {
     Measure(state, [component] { ReferenceRequest(component); });
   } else {
     state.SkipWithError("the reference component does not answer the interface");

@@ -7,10 +7,19 @@
 // extraction points projected the same way, and take the bounding box. The
 // module does it through the platform's interfaces, view by view, loaded as
 // its shared library on the stand-in without checks. The reference model
-// does per view what the contract requires and nothing else: one request of
-// the view's interface through the dictionary, one plane received and
-// freed, the projections; that is the floor per view. The loop reads the
-// same values from arrays. Before timing, each box is checked to be the
+// does per view what the contract requires and nothing else; that is the
+// floor per view. Per view (module and stand-in | reference model):
+// - the view's item from the list's GetItem(index, &out), a new reference
+//   in a handle | the same;
+// - the view's interface through QueryInterface(iid, &out): the component's
+//   table, the platform's own extension made and bound | the same;
+// - its corners through GetBoxCorners(low, high) | GetCorners, the same;
+// - its plane through GetPlane(plane&), from the heap, freed after use |
+//   the same;
+// - the projections of two corners | the same;
+// - the interface's and the item's release, which free the extension |
+//   the same.
+// The loop reads the same values from arrays. Before timing, each box is checked to be the
 // loop's, so that all do the same work.
 #include "AllocationCounter.h"
 #include "ModuleLibrary.h"
@@ -112,16 +121,17 @@ class RefScene {
       _data[i] = {s.low[i], s.high[i], s.planes[i]};
       _views.push_back(kevref::Component::Create("QORTPSView", &_data[i]));
     }
+    _list = kevref::MakeList(_views.data(), _views.size());
   }
   ~RefScene() {
+    _list->Release();
     for (kevref::Component* view : _views) view->Release();
   }
   RefScene(const RefScene&) = delete;
   RefScene& operator=(const RefScene&) = delete;
 
   QOR2DBoundingBox Box() const {
-    const kevref::Box b =
-        kevref::ViewsBox(_views.data(), _views.size(), _points.data(), _points.size());
+    const kevref::Box b = kevref::ViewsBox(*_list, _points.data(), _points.size());
     return QOR2DBoundingBox(static_cast<float>(b.xmin), static_cast<float>(b.xmax),
                             static_cast<float>(b.ymin), static_cast<float>(b.ymax));
   }
@@ -129,8 +139,21 @@ class RefScene {
  private:
   std::vector<kevref::ViewData> _data;
   std::vector<kevref::Component*> _views;
+  kevref::IList* _list;
   std::vector<QORMathPoint> _points;
 };
+
+// Each box is one call from the timed loop, and one function a profile can
+// be restricted to.
+[[gnu::noinline]] void ModuleBox(QORIDbsContextSpecific* cs, QORPathElement& path) {
+  QOR2DBoundingBox b;
+  benchmark::DoNotOptimize(cs->ComputeViewBox(1, path, b));
+  benchmark::DoNotOptimize(b);
+}
+
+[[gnu::noinline]] void ReferenceBox(const RefScene& scene) {
+  benchmark::DoNotOptimize(scene.Box());
+}
 
 // Time per view, and heap allocations per view over one whole box.
 template <class Box>
@@ -165,11 +188,8 @@ void BM_ViewBox_Module(benchmark::State& state) {
     state.SkipWithError("the module's box is not the loop's: they do not do the same work");
     return;
   }
-  auto compute = [&cs, &path] {
-    QOR2DBoundingBox b;
-    benchmark::DoNotOptimize(cs->ComputeViewBox(1, path, b));
-    benchmark::DoNotOptimize(b);
-  };
+  QORIDbsContextSpecific* context = cs.get();
+  auto compute = [context, &path] { ModuleBox(context, path); };
   for (auto _ : state) compute();
   CountPerView(state, compute);
 }
@@ -182,7 +202,7 @@ void BM_ViewBox_Reference(benchmark::State& state) {
         "the reference model's box is not the loop's: they do not do the same work");
     return;
   }
-  auto compute = [&scene] { benchmark::DoNotOptimize(scene.Box()); };
+  auto compute = [&scene] { ReferenceBox(scene); };
   for (auto _ : state) compute();
   CountPerView(state, compute);
 }

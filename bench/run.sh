@@ -9,17 +9,32 @@
 #                             host's scenes and sweeps, one process each,
 #                             default 5) and JOBS (default 3) may be set in
 #                             the environment.
+#   bench/run.sh --short      one repetition of each benchmark, as briefly as
+#                             it runs: shows that every benchmark still runs
+#                             and gives each figure of the table (it fails on
+#                             one not measured), and judges no goal.
 # The full results stay in build/bench/results/ (one CSV per program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-repetitions=${REPETITIONS:-12}
-min_time=${MIN_TIME:-0.2}
-host_repetitions=${HOST_REPETITIONS:-5}
+short=false
+case "${1:-}" in
+  --short) short=true ;;
+  "") ;;
+  *) echo "usage: bench/run.sh [--short]" >&2; exit 2 ;;
+esac
+if $short; then
+  repetitions=1 min_time=0.01 host_repetitions=1
+else
+  repetitions=${REPETITIONS:-12}
+  min_time=${MIN_TIME:-0.2}
+  host_repetitions=${HOST_REPETITIONS:-5}
+fi
 
 # What is printed, in order. A line "# TEXT" is a heading; every other line
 # is one figure:
-#   STAT      time: the median time; else a counter of the program
+#   STAT      time: the median time; instructions, d1_misses: callgrind's
+#             count per call (or per view); else a counter of the program
 #   MEASURED  PROGRAM:BENCHMARK
 #   BESIDE    PROGRAM:BENCHMARK that it is divided by, or - for the figure itself
 #   GOAL      <=X, >=X or =X, or - for a figure shown as information
@@ -37,6 +52,12 @@ time  RequestBenchChecked:BM_Request_ContextSpecific RequestBench:BM_Request_Con
 allocs RequestBenchChecked:BM_Request_ContextSpecific -                              -      heap allocations per request with the checks
 time  RequestBench:BM_Request_ViewsOfComponent    RequestBench:BM_Request_Reference  -      QORIDbsViewsOfComponent (two extensions) / reference model
 allocs RequestBench:BM_Request_ViewsOfComponent   -                                  =2     heap allocations per QORIDbsViewsOfComponent request
+instructions RequestBench:BM_Request_Floor        -                                  -      in instructions (callgrind): the floor
+instructions RequestBench:BM_Request_Reference    -                                  -      in instructions: the reference model
+instructions RequestBench:BM_Request_ContextSpecific -                               -      in instructions: the request, stand-in without checks
+instructions RequestBench:BM_Request_ContextSpecific RequestBench:BM_Request_Reference <=1.25 in instructions: request / reference model
+instructions RequestBenchChecked:BM_Request_ContextSpecific RequestBench:BM_Request_ContextSpecific - in instructions: the checks, request with them / without
+instructions RequestBench:BM_Request_ViewsOfComponent RequestBench:BM_Request_Reference - in instructions: QORIDbsViewsOfComponent / reference model
 # 2. ComputeViewBox of an extraction view, per view, beside the reference model and a plain loop
 per_view ViewBoxBench:BM_ViewBox_Reference/views:1000 -                              -      per-view floor: the reference model at 1,000 views
 per_view ViewBoxBench:BM_ViewBox_Module/views:1000 -                                 -      the module at 1,000 views
@@ -47,6 +68,13 @@ per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Ref
 per_view ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Module/views:1000 <=1.1 per view at 100,000 / at 1,000
 allocs_per_view ViewBoxBench:BM_ViewBox_Module/views:100000 -                        <=3    heap allocations per view, 100,000 views (the contract: 2)
 allocs_per_view ViewBoxBench:BM_ViewBox_Reference/views:100000 -                     -      the same, reference model
+instructions ViewBoxBench:BM_ViewBox_Reference/views:1000 -                          -      in instructions (callgrind), per view: the reference model at 1,000 views
+instructions ViewBoxBench:BM_ViewBox_Module/views:1000 -                             -      in instructions, per view: the module at 1,000 views
+instructions ViewBoxBench:BM_ViewBox_Module/views:1000 ViewBoxBench:BM_ViewBox_Reference/views:1000 <=1.5 in instructions: 1,000 views, module / floor
+instructions ViewBoxBench:BM_ViewBox_Module/views:10000 ViewBoxBench:BM_ViewBox_Reference/views:10000 <=1.5 in instructions: 10,000 views, module / floor
+instructions ViewBoxBench:BM_ViewBox_Module/views:100000 ViewBoxBench:BM_ViewBox_Reference/views:100000 <=1.5 in instructions: 100,000 views, module / floor
+d1_misses ViewBoxBench:BM_ViewBox_Module/views:100000 -                              -      first-level cache misses per view (as callgrind simulates the cache), module, 100,000 views
+d1_misses ViewBoxBench:BM_ViewBox_Reference/views:100000 -                           -      the same, reference model
 # 3. kevhost on generated scenes, one ComputeViewBox per object, beside the parse alone by simdjson DOM
 time       HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects
 peak_kb    HostBench:BM_Host_Parse/objects:100000       -                                            -      the parse alone, 100,000 objects: peak memory
@@ -84,6 +112,9 @@ per_object HostBench:BM_Host_Render/objects:1000000     HostBench:BM_Host_Render
 per_object HostBench:BM_Host_Report/objects:1000000     HostBench:BM_Host_Report/objects:100000      <=1.15 report: per object beyond an empty scene, 1,000,000 / 100,000
 per_object HostBench:BM_Host_RenderFramed/objects:1000000 HostBench:BM_Host_RenderFramed/objects:100000 <=1.5  render, framed: per object beyond an empty scene, 1,000,000 / 100,000
 per_object HostBench:BM_Host_ReportFramed/objects:1000000 HostBench:BM_Host_ReportFramed/objects:100000 <=1.5  report, framed: per object beyond an empty scene, 1,000,000 / 100,000
+time       ReaderBench:BM_Reader/threads:1              -                                            -      the scene reader alone, in process, 1,000,000 objects: in order
+time       ReaderBench:BM_Reader/threads:4              -                                            -      the same in parts, up to four threads
+time       ReaderBench:BM_Reader/threads:1              ReaderBench:BM_Reader/threads:4              -      the scene reader: in order / in parts
 # 4. ReportAssertion: heap allocations per report (the platform logs to a sink that keeps nothing)
 allocs ReportBench:BM_Report_Module/development:0 -                                  =0     error log
 allocs ReportBench:BM_Report_Module/development:1 -                                  =0     development stage
@@ -105,8 +136,9 @@ per_run SweepBench:BM_Sweep/requests:3000/jobs:1  -                             
 per_run SweepBench:BM_Sweep/requests:3000/jobs:1  SweepBench:BM_Sweep/requests:30/jobs:1 <=1.5 time per run, -j 1, at 3,000 requests / at 30
 time  SweepBench:BM_Sweep/requests:3000/jobs:1    SweepBench:BM_Sweep/requests:3000/jobs:@JOBS@ >=@SPEEDUP@ 3,000 requests: -j 1 / -j @JOBS@ (goal: 0.6 x @JOBS@)
 '
-# The sweep's parallel runs: N = the smaller of 8 and the cores, as SweepBench takes it.
-sweep_jobs=$(nproc)
+# The sweep's parallel runs: N = the smaller of 8 and the cores, as SweepBench takes it
+# (the processors online, whatever this process may run on).
+sweep_jobs=$(getconf _NPROCESSORS_ONLN)
 [ "$sweep_jobs" -gt 8 ] && sweep_jobs=8
 figures=${figures//@JOBS@/$sweep_jobs}
 figures=${figures//@SPEEDUP@/$(awk -v n="$sweep_jobs" 'BEGIN { print 0.6 * n }')}
@@ -115,10 +147,10 @@ scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${JOBS:-3}" >/dev/null
 
-bin=build/bench/bench
+bin=build/bench/bin
 results=build/bench/results
 mkdir -p "$results"
-programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench SweepBench)
+programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench ReaderBench SweepBench)
 for program in "${programs[@]}"; do
   echo "running $program ..." >&2
   reps=$repetitions
@@ -134,7 +166,8 @@ for program in "${programs[@]}"; do
 done
 
 # The medians, one line each: PROGRAM:BENCHMARK STAT VALUE, times in
-# nanoseconds; the benchmark's name without its repetition suffixes. The
+# nanoseconds; the benchmark's name without its repetition suffixes (of one
+# repetition, its own figures, for which no aggregate is made). The
 # time is the CPU time of the benchmark's thread, which other processes on a
 # shared machine disturb less than the wall clock, except where a benchmark
 # times child processes itself (manual time): their wall time.
@@ -145,7 +178,7 @@ medians() {
       /^name,/ { for (i = 1; i <= NF; i++) column[i] = unquote($i); next }
       /^"/ {
         name = unquote($1)
-        if (name !~ /_median$/) next
+        if (name ~ /_(mean|stddev|cv)$/) next
         sub(/_median$/, "", name)
         time = name ~ /\/manual_time/ ? $3 : $4
         gsub(/\/(iterations:[0-9]+|manual_time)/, "", name)
@@ -156,8 +189,63 @@ medians() {
       }' "$results/$program.csv"
   done
 }
+# Instructions, and first-level cache misses, per request or per view, as
+# callgrind counts them: the same on a busy machine as on a quiet one, where
+# the time is not (and this machine's hardware counters may be out of reach).
+# One line each, PROGRAM:BENCHMARK STAT VALUE, from the calls of the function
+# that the benchmark times (its name up to the parenthesis or the template's
+# bracket), made inside the benchmark, divided by PER.
+instruction_counts() {
+  if ! command -v valgrind >/dev/null; then
+    echo "valgrind not found: no instruction counts" >&2
+    return 0
+  fi
+  local program benchmark function per out
+  while read -r program benchmark function per; do
+    echo "counting the instructions of $program:$benchmark ..." >&2
+    out=$results/$program.${benchmark//[\/:]/_}.callgrind
+    valgrind --tool=callgrind --cache-sim=yes --callgrind-out-file="$out" \
+      --toggle-collect="*::${benchmark%%/*}(*" "$bin/$program" --benchmark_filter="^$benchmark\$" \
+      --benchmark_min_time=0.01 >"$out.log" 2>&1 || { cat "$out.log" >&2; return 1; }
+    # Each call's arc holds its count (calls=N) and, on the next line, its
+    # inclusive cost: the positions, then the events in the order of "events:".
+    awk -v key="$program:$benchmark" -v target="::$function" -v per="$per" '
+      /^positions:/ { positions = NF - 1 }
+      /^events:/ { for (i = 2; i <= NF; i++) column[$i] = i - 1 }
+      /^c?fn=\(/ {
+        id = $1; sub(/^c?fn=/, "", id); rest = $0; sub(/^[^ ]* ?/, "", rest)
+        if (rest != "") name[id] = rest
+        if ($0 ~ /^cfn=/) callee = id
+        next
+      }
+      /^calls=/ && index(name[callee], target) && name[callee] !~ /\[clone/ {
+        n = $1; sub(/^calls=/, "", n); calls += n
+        getline
+        p = positions ? positions : 1
+        ir += $(p + column["Ir"]); d1 += $(p + column["D1mr"]) + $(p + column["D1mw"])
+      }
+      END {
+        if (!calls) exit 1
+        print key, "instructions", ir / calls / per
+        print key, "d1_misses", d1 / calls / per
+      }' "$out" || { echo "no calls of $function in $out" >&2; return 1; }
+  done <<'EOF'
+RequestBench BM_Request_Floor FloorRequest< 1
+RequestBench BM_Request_Reference ReferenceRequest( 1
+RequestBench BM_Request_ContextSpecific ContextSpecificRequest( 1
+RequestBenchChecked BM_Request_ContextSpecific ContextSpecificRequest( 1
+RequestBench BM_Request_ViewsOfComponent ViewsOfComponentRequest( 1
+ViewBoxBench BM_ViewBox_Reference/views:1000 ReferenceBox( 1000
+ViewBoxBench BM_ViewBox_Module/views:1000 ModuleBox( 1000
+ViewBoxBench BM_ViewBox_Reference/views:10000 ReferenceBox( 10000
+ViewBoxBench BM_ViewBox_Module/views:10000 ModuleBox( 10000
+ViewBoxBench BM_ViewBox_Reference/views:100000 ReferenceBox( 100000
+ViewBoxBench BM_ViewBox_Module/views:100000 ModuleBox( 100000
+EOF
+}
+
 declare -A value
-while read -r key stat number; do value["$key $stat"]=$number; done < <(medians)
+while read -r key stat number; do value["$key $stat"]=$number; done < <(medians; instruction_counts)
 
 # A figure in the unit of its statistic.
 show() {
@@ -182,8 +270,14 @@ verdict() {
   }'
 }
 
-printf 'Medians of %d interleaved repetitions (%d for the host) on this machine.\n' \
-  "$repetitions" "$host_repetitions"
+if $short; then
+  echo "Short run: one repetition of each benchmark. The goals are for a full run (bench/run.sh)"
+  echo "on a quiet machine: they are shown, not judged."
+else
+  printf 'Medians of %d interleaved repetitions (%d for the host) on this machine.\n' \
+    "$repetitions" "$host_repetitions"
+fi
+unmeasured=0
 while read -r stat measured beside goal label; do
   [ -z "$stat" ] && continue
   if [ "$stat" = "#" ]; then
@@ -194,6 +288,7 @@ while read -r stat measured beside goal label; do
   b=${value["$beside $stat"]:-}
   if [ -z "$a" ] || { [ "$beside" != - ] && [ -z "$b" ]; }; then
     printf '  %-66s %s\n' "$label" "not measured"
+    unmeasured=$((unmeasured + 1))
     continue
   fi
   if [ "$beside" = - ]; then
@@ -205,7 +300,14 @@ while read -r stat measured beside goal label; do
   fi
   if [ "$goal" = - ]; then
     printf '  %-66s %11s\n' "$label" "$figure"
+  elif $short; then
+    printf '  %-66s %11s   goal %s\n' "$label" "$figure" "$goal"
   else
     printf '  %-66s %11s   goal %-7s %s\n' "$label" "$figure" "$goal" "$(verdict "$number" "$goal")"
   fi
 done <<<"$figures"
+
+if $short && ((unmeasured)); then
+  echo "bench/run.sh --short: $unmeasured figures not measured" >&2
+  exit 1
+fi

@@ -43,14 +43,16 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QORDfuKEVUIConfig.cmake
         DESTINATION ${QOR_INSTALL_CMAKEDIR})
 
 # The .pc file finds its prefix from its own place: up from libdir/pkgconfig.
-# On Windows the platform's import library is named whole: a program linked
-# with the runtime static (-static) finds only archives through -l.
+# Its libraries are the module's, for a client module that constructs the
+# tooltip items, and the platform's, which the module and every client link.
+# On Windows the import libraries are named whole: a program linked with the
+# runtime static (-static) finds only archives through -l.
 if(WIN32)
   set(QOR_PC_MODULE "\${prefix}/${CMAKE_INSTALL_BINDIR}/QORDfuKEVUI.dll")
-  set(QOR_PC_LIBS "\${libdir}/libQORPlatform.dll.a")
+  set(QOR_PC_LIBS "\${libdir}/libQORDfuKEVUI.dll.a \${libdir}/libQORPlatform.dll.a")
 else()
   set(QOR_PC_MODULE "\${libdir}/libQORDfuKEVUI.so.${PROJECT_VERSION_MAJOR}")
-  set(QOR_PC_LIBS "-L\${libdir} -lQORPlatform")
+  set(QOR_PC_LIBS "-L\${libdir} -lQORDfuKEVUI -lQORPlatform")
 endif()
 file(RELATIVE_PATH QOR_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
 string(REGEX REPLACE "/$" "" QOR_PC_TO_PREFIX "${QOR_PC_TO_PREFIX}")

@@ -1,8 +1,5 @@
 # What a Windows build does differently, in one place.
 #
-# Every program and DLL lands in one folder, bin/: Windows finds a DLL's own
-# dependencies in the folder of the program that loads it, not the DLL's.
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # QORDfuKEVUI.dll, as the platform names its modules; import libraries keep
 # their lib prefix.
 set(CMAKE_SHARED_LIBRARY_PREFIX "")

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target kevhost QORDfuKEVUI >/dev/null
-exec build/default/host/kevhost "${@:-run}"
+exec build/default/bin/kevhost "${@:-run}"

@@ -1,10 +1,16 @@
-// A reference model of the object modeler's contract: what a request needs
-// and nothing more. Two shared libraries, as in the real setting: a platform
+// A reference model of the object modeler's contract: every step the
+// contract makes a platform and a module take for a request, and nothing
+// more. Two shared libraries, as in the real setting: a platform
 // (components of a late type, the dictionary keyed by late type and
-// interface, the extensions' base, its own view interface) and a module (an
-// extension made through the dictionary, the views' box). It checks nothing
-// and keeps no ledger, so that its request is the least one can cost across
-// a library boundary; the benchmarks compare the real module with it.
+// interface, the creation of a module's extension, the extensions' base, a
+// list and a view interface of its own) and a module (an extension filed in
+// the dictionary, the views' box). Where the contract says how an answer is
+// given (an interface through an out-parameter, with a result code; an
+// extension made by the module's creation function through the platform;
+// a reference held by the caller's handle), the model gives it so. It
+// checks nothing and keeps no ledger, so that its request is the least that
+// the contract can cost across a library boundary; the benchmarks compare
+// the real module and stand-in with it.
 #ifndef RefContract_h
 #define RefContract_h
 
@@ -12,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #define KEVREF_API __attribute__((visibility("default")))
 
@@ -24,10 +31,16 @@ inline bool operator==(const InterfaceId& a, const InterfaceId& b) {
   return a.high == b.high && a.low == b.low;
 }
 
+// Result codes, as the contract's: negative for a failure.
+using Result = int32_t;
+constexpr Result kOk = 0;
+constexpr Result kNoInterface = -2;
+
 class Unknown {
  public:
-  // A new reference to the interface `iid` of the object, or null.
-  virtual Unknown* Query(const InterfaceId& iid) = 0;
+  // Stores a new reference to the interface `iid` of the object in *out and
+  // answers kOk, or stores null and answers kNoInterface.
+  virtual Result Query(const InterfaceId& iid, void** out) = 0;
   virtual void AddRef() = 0;
   virtual void Release() = 0;
 
@@ -36,8 +49,39 @@ class Unknown {
 };
 constexpr InterfaceId kUnknownId{0, 0xC000000000000046ull};
 
+// What the caller holds an answer in: one reference, released when it goes.
+template <class I>
+class Handle {
+ public:
+  Handle() = default;
+  // The interface `iid` of `object`, or nothing.
+  Handle(Unknown* object, const InterfaceId& iid) {
+    void* answer = nullptr;
+    if (object && object->Query(iid, &answer) < 0) answer = nullptr;
+    _p = static_cast<I*>(answer);
+  }
+  Handle(Handle&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() {
+    if (_p) _p->Release();
+  }
+  I* operator->() const { return _p; }
+  explicit operator bool() const { return _p != nullptr; }
+  I* get() const { return _p; }
+  // The out-parameter of a call that hands out a new reference.
+  I** Receive() {
+    if (I* old = std::exchange(_p, nullptr)) old->Release();
+    return &_p;
+  }
+
+ private:
+  I* _p = nullptr;
+};
+
 class Component;
-// Makes the extension of `component` for one interface, or null.
+// The module's creation function filed in the dictionary: the extension of
+// `component` for one interface, or null.
 using CreateFunction = Unknown* (*)(Component* component);
 
 // A component of a late type, holding data its platform extensions read.
@@ -48,7 +92,7 @@ class KEVREF_API Component final : public Unknown {
 
   // The base interface is the component's own; every other is looked up in
   // the dictionary under the component's late type.
-  Unknown* Query(const InterfaceId& iid) override;
+  Result Query(const InterfaceId& iid, void** out) override;
   void AddRef() override;
   void Release() override;
   const void* Data() const { return _data; }
@@ -73,7 +117,7 @@ struct Filing {
 };
 
 // Base of every extension: bound to its component, on which it holds a
-// reference, from construction until its last release frees it.
+// reference, from its creation until its last release frees it.
 class KEVREF_API Extension : public Unknown {
  public:
   // The platform heap; null on failure.
@@ -81,29 +125,38 @@ class KEVREF_API Extension : public Unknown {
   static void operator delete(void* p);
 
   // Its own interface, or the component's answer.
-  Unknown* Query(const InterfaceId& iid) override;
+  Result Query(const InterfaceId& iid, void** out) override;
   void AddRef() override;
   void Release() override;
   Component* GetImpl() const { return _component; }
 
  protected:
-  Extension(Component* component, const InterfaceId& iid);
+  explicit Extension(const InterfaceId& iid) : _iid(&iid) {}
   virtual ~Extension();
 
  private:
-  Component* _component;
+  friend Unknown* Bind(Extension* extension, Component* component);
+  Component* _component = nullptr;
   const InterfaceId* _iid;
   int _refs = 1;
 };
 
-// An interface the module implements: one small operation.
+// A new, unbound extension of the module's, or null.
+using MakeFunction = Extension* (*)();
+// The round trip of a module's creation function through the platform:
+// makes the extension with `make` and binds it to `component`; null when it
+// could not be made.
+KEVREF_API Unknown* CreateExtension(Component* component, MakeFunction make);
+
+// An interface the module implements: one small operation, whose answer
+// comes back in a handle (null here).
 class ISheetAnswer : public Extension {
  public:
   static constexpr InterfaceId kId{0x5A3E0C11D4B74E2Aull, 0x9F10C3D2B1A40001ull};
-  virtual void* GetSheet() = 0;
+  virtual Handle<Unknown> GetSheet() = 0;
 
  protected:
-  explicit ISheetAnswer(Component* component) : Extension(component, kId) {}
+  ISheetAnswer() : Extension(kId) {}
 };
 
 // What a view component holds.
@@ -116,23 +169,36 @@ struct ViewData {
 class IView : public Extension {
  public:
   static constexpr InterfaceId kId{0x5A3E0C11D4B74E2Aull, 0x9F10C3D2B1A40002ull};
-  virtual void GetCorners(QORMathPoint2D& low, QORMathPoint2D& high) = 0;
+  virtual Result GetCorners(QORMathPoint2D& low, QORMathPoint2D& high) = 0;
   // A plane from the C heap, which the caller frees with std::free; null on failure.
-  virtual QORMathPlane* GetPlane() = 0;
+  virtual Result GetPlane(QORMathPlane*& plane) = 0;
 
  protected:
-  explicit IView(Component* component) : Extension(component, kId) {}
+  IView() : Extension(kId) {}
 };
+
+// The platform's list of components: each item handed out as a new reference.
+class IList : public Unknown {
+ public:
+  virtual Result GetCount(size_t& count) = 0;
+  virtual Result GetItem(size_t index, Unknown** item) = 0;
+
+ protected:
+  ~IList() = default;
+};
+// A new list of `count` components, which stay the caller's; the caller
+// holds the list's one reference.
+KEVREF_API IList* MakeList(Component* const* items, size_t count);
 
 // The module's entry points.
 struct Box {
   double xmin, xmax, ymin, ymax;
 };
 // The box of the views' corners and the extra points, all projected onto the
-// plane of the first view: per view, one request of its IView, its corners,
-// one plane received and freed, and the projections.
-KEVREF_API Box ViewsBox(Component* const* views, size_t count, const QORMathPoint* points,
-                        size_t pointCount);
+// plane of the first view: per view, its item received from the list, one
+// request of its IView, its corners, one plane received and freed, and the
+// projections.
+KEVREF_API Box ViewsBox(IList& views, const QORMathPoint* points, size_t pointCount);
 
 }  // namespace kevref
 

@@ -11,11 +11,14 @@ namespace {
 
 class SheetAnswer final : public ISheetAnswer {
  public:
-  explicit SheetAnswer(Component* component) : ISheetAnswer(component) {}
-  void* GetSheet() override { return nullptr; }
+  Handle<Unknown> GetSheet() override { return {}; }
 };
 
-Unknown* CreateSheetAnswer(Component* component) { return new SheetAnswer(component); }
+Extension* MakeSheetAnswer() { return new SheetAnswer; }
+// The creation function of the dictionary: the platform makes the extension.
+Unknown* CreateSheetAnswer(Component* component) {
+  return CreateExtension(component, &MakeSheetAnswer);
+}
 
 const Filing kSheetAnswerFiled{"QORTPSView", ISheetAnswer::kId, &CreateSheetAnswer};
 
@@ -32,23 +35,27 @@ struct Bounds {
 
 }  // namespace
 
-Box ViewsBox(Component* const* views, size_t count, const QORMathPoint* points, size_t pointCount) {
+Box ViewsBox(IList& views, const QORMathPoint* points, size_t pointCount) {
   Bounds bounds;
   QORMathPlane reference;
   bool haveReference = false;
+  size_t count = 0;
+  views.GetCount(count);
   for (size_t i = 0; i < count; ++i) {
-    auto* view = static_cast<IView*>(views[i]->Query(IView::kId));
+    Handle<Unknown> item;
+    views.GetItem(i, item.Receive());
+    const Handle<IView> view(item.get(), IView::kId);
     if (!view) continue;
     QORMathPoint2D low, high;
     view->GetCorners(low, high);
-    if (QORMathPlane* plane = view->GetPlane()) {
-      if (!haveReference) reference = *plane;
-      haveReference = true;
-      bounds.Take(reference.Project(plane->EvalPoint(low.GetX(), low.GetY())));
-      bounds.Take(reference.Project(plane->EvalPoint(high.GetX(), high.GetY())));
-      std::free(plane);
-    }
-    view->Release();
+    QORMathPlane* plane = nullptr;
+    view->GetPlane(plane);
+    if (!plane) continue;
+    if (!haveReference) reference = *plane;
+    haveReference = true;
+    bounds.Take(reference.Project(plane->EvalPoint(low.GetX(), low.GetY())));
+    bounds.Take(reference.Project(plane->EvalPoint(high.GetX(), high.GetY())));
+    std::free(plane);
   }
   for (size_t i = 0; haveReference && i < pointCount; ++i)
     bounds.Take(reference.Project(points[i]));

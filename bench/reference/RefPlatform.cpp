@@ -9,6 +9,10 @@
 #include <vector>
 
 namespace kevref {
+
+// Binds a new extension to its component; answers it, or null for none.
+Unknown* Bind(Extension* extension, Component* component);
+
 namespace {
 
 // What is filed under one late type: an open-addressed table of the
@@ -62,24 +66,56 @@ const LateType& EntryOf(const void* lateType) { return *static_cast<const LateTy
 
 class View final : public IView {
  public:
-  explicit View(Component* component) : IView(component) {}
-
-  void GetCorners(QORMathPoint2D& low, QORMathPoint2D& high) override {
+  Result GetCorners(QORMathPoint2D& low, QORMathPoint2D& high) override {
     low = Data().low;
     high = Data().high;
+    return kOk;
   }
-  QORMathPlane* GetPlane() override {
+  Result GetPlane(QORMathPlane*& plane) override {
     void* memory = std::malloc(sizeof(QORMathPlane));
-    return memory ? ::new (memory) QORMathPlane(Data().plane) : nullptr;
+    plane = memory ? ::new (memory) QORMathPlane(Data().plane) : nullptr;
+    return plane ? kOk : kNoInterface;
   }
 
  private:
   const ViewData& Data() const { return *static_cast<const ViewData*>(GetImpl()->Data()); }
 };
 
-Unknown* CreateView(Component* component) { return new View(component); }
+// The platform's own extension is made by the platform: no round trip.
+Unknown* CreateView(Component* component) { return Bind(new View, component); }
 
 const Filing kViewFiled{"QORTPSView", IView::kId, &CreateView};
+
+class List final : public IList {
+ public:
+  List(Component* const* items, size_t count) : _items(items), _count(count) {}
+  Result Query(const InterfaceId& iid, void** out) override {
+    *out = iid == kUnknownId ? this : nullptr;
+    if (!*out) return kNoInterface;
+    AddRef();
+    return kOk;
+  }
+  void AddRef() override { ++_refs; }
+  void Release() override {
+    if (--_refs == 0) delete this;
+  }
+  Result GetCount(size_t& count) override {
+    count = _count;
+    return kOk;
+  }
+  Result GetItem(size_t index, Unknown** item) override {
+    *item = index < _count ? _items[index] : nullptr;
+    if (!*item) return kNoInterface;
+    (*item)->AddRef();
+    return kOk;
+  }
+
+ private:
+  ~List() = default;
+  Component* const* _items;
+  size_t _count;
+  int _refs = 1;
+};
 
 }  // namespace
 
@@ -87,13 +123,16 @@ Component* Component::Create(const char* lateType, const void* data) {
   return new Component(&LateTypeNamed(lateType), data);
 }
 
-Unknown* Component::Query(const InterfaceId& iid) {
+Result Component::Query(const InterfaceId& iid, void** out) {
+  *out = nullptr;
   if (iid == kUnknownId) {
     AddRef();
-    return this;
+    *out = this;
+    return kOk;
   }
   const CreateFunction create = EntryOf(_lateType).Find(iid);
-  return create ? create(this) : nullptr;
+  *out = create ? create(this) : nullptr;
+  return *out ? kOk : kNoInterface;
 }
 
 void Component::AddRef() { ++_refs; }
@@ -106,22 +145,31 @@ void File(const char* lateType, const InterfaceId& iid, CreateFunction create) {
   if (create) LateTypeNamed(lateType).File(iid, create);
 }
 
+IList* MakeList(Component* const* items, size_t count) { return new List(items, count); }
+
+Unknown* Bind(Extension* extension, Component* component) {
+  if (!extension) return nullptr;
+  extension->_component = component;
+  component->AddRef();
+  return extension;
+}
+
+Unknown* CreateExtension(Component* component, MakeFunction make) {
+  return Bind(make(), component);
+}
+
 void* Extension::operator new(size_t size) noexcept { return std::malloc(size); }
 void Extension::operator delete(void* p) { std::free(p); }
 
-Extension::Extension(Component* component, const InterfaceId& iid)
-    : _component(component), _iid(&iid) {
-  _component->AddRef();
-}
-
 Extension::~Extension() { _component->Release(); }
 
-Unknown* Extension::Query(const InterfaceId& iid) {
+Result Extension::Query(const InterfaceId& iid, void** out) {
   if (iid == *_iid) {
     AddRef();
-    return this;
+    *out = this;
+    return kOk;
   }
-  return _component->Query(iid);
+  return _component->Query(iid, out);
 }
 
 void Extension::AddRef() { ++_refs; }

@@ -13,6 +13,8 @@ void RequireChecks(const std::string& what);
 // The same, and throws when this build cannot sweep: the Windows build
 // starts no child process.
 void RequireSweep(const std::string& what);
+// Why this build cannot sweep, as RequireSweep says it; empty where it can.
+std::string NoSweep();
 
 }  // namespace kevhost
 

@@ -15,7 +15,8 @@ namespace {
 class CheckCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    DeclareScenes(command, "scenes", _scenes, "the scenes to check; - for standard input", true);
+    DeclareScenes(command, "scenes", _scenes,
+                  "the scenes to check; - for standard input (default: the built-in scene)");
     command.add_flag("--json", _json, "print a JSON record per scene instead, faults included");
   }
 
@@ -23,6 +24,7 @@ class CheckCommand : public Command {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
       throw Failure::Usage("standard input (-) can be read only once");
     LoadModule(context.modulePath);
+    if (_scenes.empty()) _scenes.push_back("");
     ExitStatus status = kOk;
     for (size_t i = 0; i < _scenes.size(); ++i)
       status = Worse(status, CheckOne(context, _scenes[i], static_cast<int>(i) + 1));
@@ -40,13 +42,14 @@ class CheckCommand : public Command {
   ExitStatus CheckOne(Context& context, const std::string& source, int position) const {
     StandardOutput& out = context.out;
     Counts counts{};
-    const std::optional<Failure> fault = Attempt([&] {
+    std::optional<Failure> fault = Attempt([&] {
       BoundScene bound = LoadNamedScene(context, source);
       CheckScene(bound);
       const Scene& scene = bound.scene;
       counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};
       if (position == static_cast<int>(_scenes.size())) KeepToExit(std::move(bound));
     });
+    if (fault) fault = PlacedInScene(*fault);
     if (_json)
       out.Write(JsonText(Record(source, position, counts, fault)) + "\n");
     else if (fault)
@@ -66,6 +69,9 @@ class CheckCommand : public Command {
                    {"fine", !fault}};
     if (fault) {
       record["place"] = fault->Place().empty() ? Json(nullptr) : Json(fault->Place());
+      // The line and column of a fault of the text are its place; a value's are found for it.
+      const std::string& at = IsTextPlace(fault->Place()) ? fault->Place() : fault->Position();
+      record["at"] = at.empty() ? Json(nullptr) : Json(at);
       record["message"] = fault->Message();
     } else {
       record["objects"] = counts.objects;

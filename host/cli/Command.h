@@ -50,7 +50,8 @@ std::unique_ptr<Command> MakeReportCommand();
 
 // A failure on standard error as kevhost says it, in the form compilers
 // use, which editors read: "FILE:LINE:COLUMN: error: MESSAGE" at a place in
-// a file, "FILE: error: MESSAGE" for a file, "kevhost: error: MESSAGE" for
+// a file ("FILE:LINE:COLUMN: error: PATH: MESSAGE" at a scene's value),
+// "FILE: error: MESSAGE" for a file, "kevhost: error: MESSAGE" for
 // the program and its command line; after a bad command line, where to find
 // the usage (of the command, or of the program).
 void Say(const Failure& failure);

@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 
 #include "Arguments.h"
+#include "Checks.h"
 #include "Command.h"
 #include "InputFile.h"
 #include "ModuleLocation.h"
 #include "SceneError.h"
+#include "SceneFiles.h"
 
 #include <CLI/CLI.hpp>
 
@@ -41,7 +43,8 @@ constexpr const char* kModuleHelp =
     "the module to load (default: $QOR_KEV_MODULE, else the module built beside kevhost)";
 constexpr const char* kMaxSceneSizeHelp =
     "the largest scene text read, in bytes or with a unit (K, M, G); default 1G";
-// The statuses every command shares; a command's row adds what is its own.
+// The program's statuses, as most commands give them; each command's help
+// gives its own.
 constexpr const char* kExitStatus =
     "Exit status:\n"
     "  0  every request was carried out, whatever the module answered\n"
@@ -53,31 +56,57 @@ struct CommandRow {
   const char* name;
   const char* summary;
   const char* usage;       // after "kevhost [--module PATH] "
-  const char* exitStatus;  // the command's own statuses, after the shared ones
+  const char* exitStatus;  // the command's statuses, after "Exit status:"
+  bool sweeps;             // the command is the sweep, which a build may lack
   std::unique_ptr<Command> (*make)();
 };
 
 const CommandRow kCommands[] = {
     {"run", "run scenes and print one result per request",
      "run [SCENE...] [--json] [--trace] [--dev-stage] [--expect FILE.jsonl]",
+     "  0  every request was carried out, whatever the module answered\n"
+     "  1  the host could not do its part (no module, output not written) or the module left\n"
+     "     objects alive\n"
+     "  2  bad input: the command line, or a scene (said with its place)\n"
      "With --expect: 0 when the output is as expected, 1 when it differs, 2 when it could not be\n"
      "compared (no module, a bad scene, an expected file that cannot be read, objects left "
      "alive).\n",
-     &MakeRunCommand},
-    {"check", "check scenes and say what is wrong, running nothing", "check SCENE... [--json]", "",
-     &MakeCheckCommand},
+     false, &MakeRunCommand},
+    {"check", "check scenes and say what is wrong, running nothing", "check [SCENE...] [--json]",
+     "  0  every scene is fine\n"
+     "  1  the host could not do its part (no module, output not written)\n"
+     "  2  bad input: the command line, or a scene (said with its place)\n",
+     false, &MakeCheckCommand},
     {"render", "run a scene and draw its sheet as an SVG picture",
-     "render SCENE -o FILE.svg [--dev-stage]", "", &MakeRenderCommand},
+     "render [SCENE] -o FILE.svg [--dev-stage]",
+     "  0  the picture was written, whatever the module answered\n"
+     "  1  the host could not do its part (no module, picture not written) or the module left\n"
+     "     objects alive\n"
+     "  2  bad input: the command line, or a scene (said with its place); no picture written\n",
+     false, &MakeRenderCommand},
     {"registrations", "list the module's load-time registrations, in order",
-     "registrations [--json]", "", &MakeRegistrationsCommand},
+     "registrations [--json]",
+     "  0  the registrations were listed\n"
+     "  1  the host could not do its part (no module, output not written)\n"
+     "  2  bad input: the command line\n",
+     false, &MakeRegistrationsCommand},
     {"sweep", "fail each platform call of each request in turn and sort the runs by outcome",
      "sweep [SCENE] [--json] [--request N] [--mode transient|persistent|both] [-j N] "
      "[--dev-stage]",
-     "The sweep's status is 1 when a run crashed, hung or leaked, 130 when it was interrupted.\n",
-     &MakeSweepCommand},
+     "  0    every run ended without a crash, a hang or a leak\n"
+     "  1    a run crashed, hung or leaked, or the host could not do its part (no module,\n"
+     "       output not written, a build without the sweep)\n"
+     "  2    bad input: the command line, or a scene (said with its place)\n"
+     "  130  interrupted (^C): the runs made until then are printed\n",
+     true, &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it",
      "report [SCENE] -o FILE.html [--sweep] [--dev-stage]",
-     "With --sweep, the status is 1 when a run crashed, hung or leaked.\n", &MakeReportCommand},
+     "  0    the page was written, whatever the module answered\n"
+     "  1    the host could not do its part (no module, page not written), the module left\n"
+     "       objects alive, or with --sweep a run crashed, hung or leaked\n"
+     "  2    bad input: the command line, or a scene (said with its place); no page written\n"
+     "  130  the sweep was interrupted (^C): no page written\n",
+     false, &MakeReportCommand},
 };
 constexpr const char* kHelpSummary = "print the usage of kevhost or of one command";
 
@@ -105,8 +134,10 @@ size_t Distance(const std::string& a, const std::string& b) {
 
 // "; did you mean 'run'?" for the nearest of the words when it is near
 // enough to be a slip of the fingers, or for the one word it begins (a name
-// cut short, "--mod"), else nothing.
+// cut short, "--mod"), else nothing. A letter alone ("-x") is near every
+// other and suggests none.
 std::string Suggestion(const std::string& word, const std::vector<std::string>& words) {
+  if (word.size() - std::min(word.find_first_not_of('-'), word.size()) < 2) return "";
   const std::string* best = nullptr;
   size_t bestDistance = 0;
   for (const std::string& candidate : words) {
@@ -129,6 +160,10 @@ class HelpFormat : public CLI::Formatter {
     if (mode == CLI::AppFormatMode::Sub) return make_expanded(app);
     std::stringstream out;
     out << make_usage(app, "") << "\n" << app->get_description() << "\n";
+    // The build that cannot sweep says so in the help too, as the command does.
+    const CommandRow* row = app->get_parent() ? RowOf(app->get_name()) : nullptr;
+    if (row && row->sweeps && !NoSweep().empty())
+      out << "Not in this build: " << NoSweep() << ".\n";
     out << make_positionals(app) << make_groups(app, mode) << make_subcommands(app, mode);
     const std::string footer = app->get_footer();
     if (!footer.empty()) out << "\n" << footer << "\n";
@@ -172,6 +207,20 @@ bool ReadSize(const std::string& text, size_t& bytes) {
 }
 
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+// "-3", "-0.5": what no option is named.
+bool IsNumber(const std::string& argument) {
+  return argument.size() > 1 && argument[0] == '-' &&
+         std::isdigit(static_cast<unsigned char>(argument[1]));
+}
+
+// "run", "run and check", "run, check and render".
+std::string Listed(const std::vector<std::string>& words) {
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+  return text;
+}
 
 // Where the value of "--name=VALUE" starts after its '=', or npos for an
 // argument that holds no value.
@@ -226,7 +275,7 @@ class Parser {
       CLI::App* sub = _app.add_subcommand(row.name, row.summary);
       sub->group("Commands");
       sub->set_help_flag("-h,--help", "print this help and exit");
-      sub->footer(global + "\n" + kExitStatus + row.exitStatus);
+      sub->footer(global + "\nExit status:\n" + row.exitStatus);
       _commands.push_back({sub, row.make()});
       _commands.back().second->Declare(*sub);
     }
@@ -345,19 +394,34 @@ class Parser {
     const size_t equals = JoinedValue(argument);
     const std::string option = argument.substr(0, equals);
     const CLI::Option* declared = OptionNamed(command, option);
-    if (!declared)
-      throw Failure::Usage(
-          "unknown option '" + Printable(option) + "'" + Suggestion(option, OptionNames(command)),
-          name);
+    if (!declared) RefuseUnknown(command, name, option);
     const bool flag = declared->get_items_expected_min() == 0;
     if (flag && equals != std::string::npos)
       throw Failure::Usage("the option " + Called(*declared) + " takes no value", name);
     const bool joinedValue = equals != std::string::npos && equals + 1 < argument.size();
-    if (!flag && !joinedValue && (equals != std::string::npos || !next || IsOption(*next)))
+    // A value may be a negative number ("-j -3"), which the option then refuses in its own words.
+    const bool valueNext = next && (!IsOption(*next) || IsNumber(*next));
+    if (!flag && !joinedValue && (equals != std::string::npos || !valueNext))
       throw Failure::Usage(
           "the option " + Called(*declared) + " needs a value (" + declared->get_type_name() + ")",
           name);
     return declared;
+  }
+
+  // An option that neither the command nor the program has: said with the
+  // commands that have it, else with the name it is near to.
+  [[noreturn]] void RefuseUnknown(const CLI::App* command, const std::string& name,
+                                  const std::string& option) const {
+    std::vector<std::string> others;
+    for (const auto& [sub, c] : _commands)
+      if (sub != command && OptionNamed(sub, option)) others.push_back(sub->get_name());
+    if (command && !others.empty())
+      throw Failure::Usage("the option '" + Printable(option) + "' is not one of " + name + "'s: " +
+                               Listed(others) + (others.size() == 1 ? " takes" : " take") + " it",
+                           name);
+    throw Failure::Usage(
+        "unknown option '" + Printable(option) + "'" + Suggestion(option, OptionNames(command)),
+        name);
   }
 
   // The command's arguments, against their count, and its required options.
@@ -416,8 +480,9 @@ class Parser {
 };
 
 // A failure in the form compilers write and editors read: "FILE:LINE:COLUMN:
-// error: MESSAGE" at a place in a file's text, "FILE: error: PATH: MESSAGE"
-// at a value of a scene, "FILE: error: MESSAGE" for a file, and "kevhost:
+// error: MESSAGE" at a place in a file's text, "FILE:LINE:COLUMN: error:
+// PATH: MESSAGE" at a value of a scene (without the line and column where
+// the text no longer holds it), "FILE: error: MESSAGE" for a file, and "kevhost:
 // error: MESSAGE" for the program and its command line ("kevhost: error:
 // COMMAND: MESSAGE" for a command's).
 std::string Diagnostic(const Failure& failure) {
@@ -429,13 +494,14 @@ std::string Diagnostic(const Failure& failure) {
   const std::string file = source.empty() ? kProgram : Printable(source);
   if (place.empty()) return file + ": error: " + message;
   if (IsTextPlace(place)) return file + ":" + place + ": error: " + message;
-  return file + ": error: " + place + ": " + message;
+  const std::string& position = failure.Position();
+  return file + (position.empty() ? "" : ":" + position) + ": error: " + place + ": " + message;
 }
 
 }  // namespace
 
 void Say(const Failure& failure) {
-  std::fprintf(stderr, "%s\n", Diagnostic(failure).c_str());
+  std::fprintf(stderr, "%s\n", Diagnostic(PlacedInScene(failure)).c_str());
   if (failure.IsUsage())
     std::fprintf(stderr, "Try '%s %s' for more information.\n", kProgram,
                  failure.Source().empty() ? "--help" : ("help " + failure.Source()).c_str());

@@ -1,6 +1,8 @@
 #include "Options.h"
 
 #include "OutputFile.h"
+#include "StatusLine.h"
+#include "SweepTable.h"
 
 namespace kevhost::cli {
 
@@ -10,6 +12,15 @@ void DeclareOutput(CLI::App& command, std::string& output, const char* help, con
 
 void DeclareDevStage(CLI::App& command, bool& developmentStage) {
   command.add_flag("--dev-stage", developmentStage, "run in the platform's development stage");
+}
+
+SweepResult SweepShowingProgress(BoundScene& bound, SweepOptions options) {
+  StatusLine line;
+  if (line.Shown())
+    options.progress = [&line](const SweepProgress& p) { line.Show(SweepProgressText(p)); };
+  SweepResult sweep = SweepScene(bound, options);
+  line.Clear();
+  return sweep;
 }
 
 void WriteOutput(Context& context, const std::string& output, const std::string& text) {

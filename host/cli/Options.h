@@ -4,6 +4,7 @@
 #define Options_h
 
 #include "Command.h"
+#include "Sweep.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,18 +12,20 @@
 
 namespace kevhost::cli {
 
-// The scene or scenes a command takes (SCENE), required or not.
+// The scene or scenes a command takes (SCENE); every command takes the
+// default scene when it is given none.
 template <class Into>
-void DeclareScenes(CLI::App& command, const char* name, Into& into, const char* help,
-                   bool required) {
-  CLI::Option* option = command.add_option(name, into, help)->type_name("SCENE");
-  if (required) option->required();
+void DeclareScenes(CLI::App& command, const char* name, Into& into, const char* help) {
+  command.add_option(name, into, help)->type_name("SCENE");
 }
 
 // -o, --output: the file a command writes, "-" for standard output.
 void DeclareOutput(CLI::App& command, std::string& output, const char* help, const char* typeName);
 // --dev-stage.
 void DeclareDevStage(CLI::App& command, bool& developmentStage);
+
+// The scene swept, its progress shown on standard error when that is a terminal.
+SweepResult SweepShowingProgress(BoundScene& bound, SweepOptions options);
 
 // Writes `text` to the file `output` names (replaced whole, or not at all),
 // or to standard output for "-" and for a path that leads there (/dev/stdout).

@@ -10,7 +10,7 @@ namespace {
 class RenderCommand : public WritingCommand {
  public:
   RenderCommand()
-      : WritingCommand("the scene to run; - for standard input", true,
+      : WritingCommand("the scene to run, - for standard input (default: the built-in scene)",
                        "the picture to write; - for standard output", "FILE.svg") {}
 
   ExitStatus Make(Context& context) override {

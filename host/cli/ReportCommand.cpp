@@ -3,6 +3,7 @@
 // sweep's summary.
 #include "Checks.h"
 #include "Module.h"
+#include "Options.h"
 #include "ReportPage.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
@@ -19,7 +20,7 @@ class ReportCommand : public WritingCommand {
  public:
   ReportCommand()
       : WritingCommand("the scene to run, - for standard input (default: the built-in scene)",
-                       false, "the page to write; - for standard output", "FILE.html") {}
+                       "the page to write; - for standard output", "FILE.html") {}
 
   ExitStatus Make(Context& context) override {
     if (_sweep) RequireSweep("report --sweep");
@@ -31,7 +32,7 @@ class ReportCommand : public WritingCommand {
     if (_sweep) {
       SweepOptions options;
       options.developmentStage = _developmentStage;
-      sweep = SweepScene(bound, options);
+      sweep = SweepShowingProgress(bound, options);
       if (sweep->interrupted)
         throw Failure(kInterrupted, "the sweep was interrupted: no page written");
     }
@@ -45,7 +46,9 @@ class ReportCommand : public WritingCommand {
 
  private:
   void DeclareOwn(CLI::App& command) override {
-    command.add_flag("--sweep", _sweep, "sweep the scene's platform calls too and add the summary");
+    command.add_flag("--sweep", _sweep,
+                     std::string("sweep the scene's platform calls too and add the summary") +
+                         (NoSweep().empty() ? "" : " (not in this build)"));
   }
 
   bool _sweep = false;

@@ -19,9 +19,9 @@ namespace {
 class RunCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
-    DeclareScenes(command, "scenes", _scenes,
-                  "the scenes to run, in order; - for standard input (default: the built-in scene)",
-                  false);
+    DeclareScenes(
+        command, "scenes", _scenes,
+        "the scenes to run, in order; - for standard input (default: the built-in scene)");
     command.add_flag("--json", _json,
                      "print JSON Lines: a record per request, per tooltip item that reported, and "
                      "a summary per scene");
@@ -38,6 +38,10 @@ class RunCommand : public Command {
   ExitStatus Run(Context& context) override {
     if (std::count(_scenes.begin(), _scenes.end(), "-") > 1)
       throw Failure::Usage("standard input (-) can be read only once");
+    if (_json && !_expected.empty())
+      throw Failure::Usage(
+          "--json and --expect do not go together: --expect prints what differs from the "
+          "expected JSON Lines in place of the output");
     if (_expected.empty()) return RunScenes(context);
     // Compared, the status is diff's: 1 for differences alone, 2 for any
     // trouble, whose differences would say nothing.

@@ -23,6 +23,12 @@ std::string SceneName(const std::string& source);
 // fault when it is bad.
 BoundScene LoadNamedScene(const Context& context, const std::string& source);
 
+// The failure, placed also at the line and column of its value in the
+// text of the scene it names (Failure::Position) when it names one read by
+// LoadNamedScene at a JSON path; else as it is. The text is read again and
+// walked: only a fault said pays for it.
+Failure PlacedInScene(const Failure& failure);
+
 // A scene run from the command line: the scene, what its requests got back,
 // and trouble when the module left objects alive (said on standard error).
 struct SceneRun {

@@ -6,7 +6,6 @@
 #include "Options.h"
 #include "SceneError.h"
 #include "SceneFiles.h"
-#include "StatusLine.h"
 #include "Sweep.h"
 #include "SweepTable.h"
 #include "Text.h"
@@ -36,7 +35,7 @@ class SweepCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
     DeclareScenes(command, "scene", _scene,
-                  "the scene to sweep, - for standard input (default: the built-in scene)", false);
+                  "the scene to sweep, - for standard input (default: the built-in scene)");
     command.add_flag("--json", _json,
                      "print JSON Lines, one object per faulted run, then a summary record");
     command.add_option("--request", _request, "sweep request N alone (from 1)")->type_name("N");
@@ -64,11 +63,7 @@ class SweepCommand : public Command {
     BoundScene bound = LoadNamedScene(context, _scene);
     const std::string& name = bound.scene.name;
     if (!_request.empty()) _options.onlyRequest = RequestNumber(_request, bound.scene);
-    StatusLine line;
-    if (line.Shown())
-      _options.progress = [&line](const SweepProgress& p) { line.Show(SweepProgressText(p)); };
-    const SweepResult sweep = SweepScene(bound, _options);
-    line.Clear();
+    const SweepResult sweep = SweepShowingProgress(bound, _options);
     context.out.Write(_json ? SweepJsonLines(sweep, name) : SweepTable(sweep, name));
     if (sweep.interrupted) return kInterrupted;
     return sweep.Failed() ? kTrouble : kOk;

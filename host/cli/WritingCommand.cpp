@@ -7,7 +7,7 @@
 namespace kevhost::cli {
 
 void WritingCommand::Declare(CLI::App& command) {
-  DeclareScenes(command, "scene", _scene, _sceneHelp, _sceneRequired);
+  DeclareScenes(command, "scene", _scene, _sceneHelp);
   DeclareOutput(command, _output, _outputHelp, _outputType);
   DeclareOwn(command);
   DeclareDevStage(command, _developmentStage);

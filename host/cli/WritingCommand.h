@@ -11,13 +11,9 @@ namespace kevhost::cli {
 
 class WritingCommand : public Command {
  public:
-  // Without `sceneRequired`, the command runs the default scene when it is given none.
-  WritingCommand(const char* sceneHelp, bool sceneRequired, const char* outputHelp,
-                 const char* outputType)
-      : _sceneHelp(sceneHelp),
-        _sceneRequired(sceneRequired),
-        _outputHelp(outputHelp),
-        _outputType(outputType) {}
+  // The command runs the default scene when it is given none.
+  WritingCommand(const char* sceneHelp, const char* outputHelp, const char* outputType)
+      : _sceneHelp(sceneHelp), _outputHelp(outputHelp), _outputType(outputType) {}
   // The scene, -o, the command's own options, --dev-stage.
   void Declare(CLI::App& command) final;
   // An output that is the scene (by its name, or through a link) is a bad
@@ -36,7 +32,6 @@ class WritingCommand : public Command {
 
  private:
   const char* _sceneHelp;
-  bool _sceneRequired;
   const char *_outputHelp, *_outputType;
   std::string _output;
 };

@@ -25,18 +25,103 @@ g.box.filtered { opacity: 0.15; }
 td.count0 { color: #bbb; }
 td.bad { background: #f8d0d0; }
 .pane { max-height: 46vh; overflow: auto; border: 1px solid #ddd; }
+#sheet { height: 60vh; overflow: hidden; resize: vertical; border: 1px solid #ddd; }
+#sheet svg { display: block; width: 100%; height: 100%; cursor: grab; touch-action: none;
+             user-select: none; }
+#sheet svg.dragged { cursor: grabbing; }
+#view { margin: 0.5em 0; font-size: 0.85em; color: #555; }
 #filters { margin: 0.5em 0; }
 #filters input { margin-right: 0.8em; }
 )";
 
+// The picture shows its viewBox, which the page moves: it opens on the whole
+// picture as drawn (the sheet, every box, the legend), which "fit" shows
+// again; the wheel zooms about the pointer and a drag pans, and the click
+// that ends a drag selects nothing.
 // Selecting a box or a row marks both, and every box of the same request,
-// and scrolls what was not clicked into view: the row when a box was
-// clicked, the box when a row was. The filters show the rows of the
-// requests table whose object, operation and result hold what each filter
-// holds (in any case), and fade the boxes of the others. On load the page
-// counts the rows its boxes lead to (data-linked on the body), and clicks
-// what its address names: #box-N the box of request N, #row-N its row.
+// and brings what was not clicked into view: the row, scrolled to, when a
+// box was clicked; the box when a row was, moved to the middle of the
+// picture when it lies outside it, at the same zoom if it fits, else zoomed
+// to fit it. The filters show the rows of the requests table whose object,
+// operation and result hold what each filter holds (in any case), and fade
+// the boxes of the others. On load the page counts the rows its boxes lead
+// to (data-linked on the body), and clicks what its address names: #box-N
+// the box of request N, bringing it into view too, #row-N its row.
 constexpr const char* kScript = R"(
+const picture = document.querySelector('#sheet svg');
+const viewOf = b => ({x: b.x, y: b.y, width: b.width, height: b.height});
+const whole = viewOf(picture.viewBox.baseVal);
+function show(v) {
+  picture.setAttribute('viewBox', [v.x, v.y, v.width, v.height].join(' '));
+}
+// What the pane shows of the picture, in its units: more than the viewBox
+// along the pane's longer side.
+function shown() {
+  const m = picture.getScreenCTM(), r = picture.getBoundingClientRect();
+  return {x: (r.left - m.e) / m.a, y: (r.top - m.f) / m.d, width: r.width / m.a, height: r.height / m.d};
+}
+// Zooms in `factor` times about the point of the window at x, y, the view
+// staying between ten times the whole picture and a thousandth of it.
+function zoom(factor, x, y) {
+  const v = viewOf(picture.viewBox.baseVal), m = picture.getScreenCTM();
+  const k = Math.min(Math.max(factor, v.width / (10 * whole.width)), v.width / (whole.width / 1000));
+  const px = (x - m.e) / m.a, py = (y - m.f) / m.d;
+  show({x: px - (px - v.x) / k, y: py - (py - v.y) / k, width: v.width / k, height: v.height / k});
+}
+function zoomMiddle(factor) {
+  const r = picture.getBoundingClientRect();
+  zoom(factor, r.left + r.width / 2, r.top + r.height / 2);
+}
+// A turn of the wheel of 500 pixels zooms e times; a line counts 16 pixels,
+// a page the pane's height.
+picture.addEventListener('wheel', e => {
+  e.preventDefault();
+  const pixels = [1, 16, picture.getBoundingClientRect().height][e.deltaMode] || 1;
+  zoom(Math.exp(-e.deltaY * pixels / 500), e.clientX, e.clientY);
+}, {passive: false});
+let drag = null, dragged = false;
+picture.addEventListener('pointerdown', e => {
+  dragged = false;
+  if (e.button === 0)
+    drag = {x: e.clientX, y: e.clientY, from: viewOf(picture.viewBox.baseVal), scale: picture.getScreenCTM().a};
+});
+function endDrag() {
+  drag = null;
+  picture.classList.remove('dragged');
+}
+addEventListener('pointermove', e => {
+  if (!drag) return;
+  // Released outside the window, where no pointerup reaches the page.
+  if (!(e.buttons & 1)) return endDrag();
+  const dx = e.clientX - drag.x, dy = e.clientY - drag.y;
+  // A hand that shakes while it clicks does not drag.
+  if (!dragged && Math.hypot(dx, dy) < 4) return;
+  dragged = true;
+  picture.classList.add('dragged');
+  show({...drag.from, x: drag.from.x - dx / drag.scale, y: drag.from.y - dy / drag.scale});
+});
+addEventListener('pointerup', endDrag);
+picture.addEventListener('click', e => {
+  if (dragged) e.stopPropagation();
+  dragged = false;
+}, true);
+document.getElementById('fit').addEventListener('click', () => show(whole));
+document.getElementById('zoom-in').addEventListener('click', () => zoomMiddle(1.5));
+document.getElementById('zoom-out').addEventListener('click', () => zoomMiddle(1 / 1.5));
+function bringIntoView(box) {
+  document.getElementById('sheet').scrollIntoView({block: 'nearest', inline: 'nearest'});
+  const b = box.getBBox(), s = shown(), v = viewOf(picture.viewBox.baseVal);
+  if (b.x >= s.x && b.y >= s.y && b.x + b.width <= s.x + s.width && b.y + b.height <= s.y + s.height)
+    return;
+  if (b.width <= s.width && b.height <= s.height) {
+    show({...v, x: v.x + b.x + b.width / 2 - (s.x + s.width / 2),
+                y: v.y + b.y + b.height / 2 - (s.y + s.height / 2)});
+  } else {
+    const pad = Math.max(b.width, b.height) / 10;
+    show({x: b.x - pad, y: b.y - pad, width: b.width + 2 * pad, height: b.height + 2 * pad});
+  }
+}
+
 const filters = ['object', 'operation', 'result'].map(name => document.getElementById('filter-' + name));
 function filter() {
   const wanted = filters.map(f => f.value.trim().toLowerCase());
@@ -64,9 +149,12 @@ function select(request, clicked) {
     filters.forEach(f => { f.value = ''; });
     filter();
   }
-  const other = clicked.matches('g.box') ? row
-                                         : document.querySelector('g.box[data-request="' + request + '"]');
-  if (other) other.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  const box = document.querySelector('g.box[data-request="' + request + '"]');
+  if (clicked.matches('g.box')) {
+    if (row) row.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  } else if (box) {
+    bringIntoView(box);
+  }
 }
 document.querySelectorAll('[data-request]').forEach(e => {
   e.addEventListener('click', () => select(e.dataset.request, e));
@@ -82,6 +170,7 @@ if (named) {
   const target = named[1] === 'box' ? document.querySelector('g.box[data-request="' + named[2] + '"]')
                                     : document.getElementById('request-' + named[2]);
   if (target) target.dispatchEvent(new MouseEvent('click', {bubbles: true}));
+  if (target && named[1] === 'box') bringIntoView(target);
 }
 )";
 
@@ -195,8 +284,12 @@ std::string ReportPageHtml(const Scene& scene, const RunResult& run, const Sweep
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>kevhost: " +
       XmlText(Printable(sceneName)) + "</title>\n<style>" + kStyle +
       "</style>\n</head>\n<body>\n<h1>" + XmlText(Printable(sceneName)) +
-      "</h1>\n<div class=\"pane\" id=\"sheet\">\n" + RenderSvg(scene, run) + "</div>\n" +
-      RequestsTable(run);
+      "</h1>\n<div id=\"view\"><button type=\"button\" id=\"fit\">fit</button>\n"
+      "<button type=\"button\" id=\"zoom-in\" aria-label=\"zoom in\">+</button>\n"
+      "<button type=\"button\" id=\"zoom-out\" aria-label=\"zoom out\">−</button>\n"
+      "the wheel zooms about the pointer, a drag moves the picture</div>\n"
+      "<div id=\"sheet\">\n" +
+      RenderSvg(scene, run) + "</div>\n" + RequestsTable(run);
   if (sweep) html += SweepSection(*sweep);
   return html + "<script>" + kScript + "</script>\n</body>\n</html>\n";
 }

@@ -24,6 +24,7 @@ constexpr double kText = 4;  // label height, in sheet units
 // broad sans-serif face, and the height of a line.
 constexpr double kCharWidth = 0.72 * kText;
 constexpr double kLine = kText + 0.8;
+constexpr double kCross = 1.5;  // half the size of the cross that marks a point
 
 std::string Num(double v) {
   char text[32];
@@ -99,9 +100,20 @@ class PlacedAreas {
   std::unordered_map<uint64_t, std::vector<uint32_t>> _cells;  // the areas in each cell
 };
 
+// The smallest area holding `a` and the rectangle from corner x0, y0 to
+// corner x1, y1 widened by `pad` on every side.
+Area Covering(const Area& a, double x0, double x1, double y0, double y1, double pad) {
+  return {std::min({a[0], x0 - pad, x1 - pad}), std::max({a[1], x0 + pad, x1 + pad}),
+          std::min({a[2], y0 - pad, y1 - pad}), std::max({a[3], y0 + pad, y1 + pad})};
+}
+
+// A picture of a sheet of `width` and `height` whose drawing covers `drawn`
+// (sheet coordinates), the sheet and what lies beyond its edges: the legend
+// goes below it all, and the picture shows it all.
 class Picture {
  public:
-  Picture(double width, double height) : _width(width), _height(height) {
+  Picture(double width, double height, const Area& drawn)
+      : _width(width), _height(height), _drawn(drawn) {
     _svg += "<rect class=\"sheet\" x=\"0\" y=\"0\" width=\"" + Num(width) + "\" height=\"" +
             Num(height) + "\" stroke=\"#000000\" fill=\"none\" stroke-width=\"0.6\"/>\n";
   }
@@ -118,15 +130,17 @@ class Picture {
   }
   // A box reduced to a point: a small cross, the legend's ×.
   void Point(double x, double y, const char* colour) {
-    for (const auto& [dx, dy] : {std::pair{1.5, 1.5}, {1.5, -1.5}})
+    for (const auto& [dx, dy] : {std::pair{kCross, kCross}, {kCross, -kCross}})
       _svg += "<line x1=\"" + Num(x - dx) + "\" y1=\"" + Num(_height - y + dy) + "\" x2=\"" +
               Num(x + dx) + "\" y2=\"" + Num(_height - y - dy) + "\" stroke=\"" + colour +
               "\" stroke-width=\"0.5\"/>\n";
   }
   // The sheet's size, and its coordinates every MarkStep along the bottom and left edges.
   void Edges() {
-    _svg += "<g class=\"edges\" fill=\"#666666\" stroke=\"#666666\" font-size=\"" +
-            Num(kText * 0.8) + "\">\n";
+    _svg +=
+        "<g class=\"edges\" pointer-events=\"none\" fill=\"#666666\" stroke=\"#666666\" "
+        "font-size=\"" +
+        Num(kText * 0.8) + "\">\n";
     // The size as the scene gave it, in single precision.
     Text(0, _height + 2,
          "sheet " + SingleDigits(static_cast<float>(_width)) + " × " +
@@ -167,7 +181,7 @@ class Picture {
   }
   // A line of the legend below the sheet, for answers that have no place on it.
   void Legend(const std::string& text, const char* colour) {
-    _svg += "<text x=\"0\" y=\"" + Num(_height + kMargin + (++_legendLines) * (kText + 1.5)) +
+    _svg += "<text x=\"0\" y=\"" + Num(LegendTop() + (++_legendLines) * (kText + 1.5)) +
             "\" font-size=\"" + Num(kText) + "\" fill=\"" + colour + "\">" + XmlText(text) +
             "</text>\n";
   }
@@ -178,19 +192,21 @@ class Picture {
             XmlText(title) + "</title>\n";
   }
   void EndGroup() { _svg += "</g>\n"; }
-  // The whole picture, tall enough for the legend below the sheet.
+  // The whole picture: what is drawn with a margin around it, and the legend below.
   std::string Finish() const {
-    const double w = _width + 2 * kMargin;
-    const double h = _height + 2 * kMargin + (_legendLines + 1) * (kText + 1.5);
+    const double x = _drawn[0] - kMargin, y = _height - _drawn[3] - kMargin;
+    const double w = _drawn[1] - _drawn[0] + 2 * kMargin;
+    const double h = LegendTop() + (_legendLines + 1) * (kText + 1.5) - y;
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w * kPixelsPerUnit) +
-           "\" height=\"" + Num(h * kPixelsPerUnit) + "\" viewBox=\"" + Num(-kMargin) + " " +
-           Num(-kMargin) + " " + Num(w) + " " + Num(h) +
-           "\" font-family=\"sans-serif\">\n<rect x=\"" + Num(-kMargin) + "\" y=\"" +
-           Num(-kMargin) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) +
+           "\" height=\"" + Num(h * kPixelsPerUnit) + "\" viewBox=\"" + Num(x) + " " + Num(y) +
+           " " + Num(w) + " " + Num(h) + "\" font-family=\"sans-serif\">\n<rect x=\"" + Num(x) +
+           "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) +
            "\" fill=\"#ffffff\"/>\n" + _svg + "</svg>\n";
   }
 
  private:
+  // Where the legend's lines start, in picture coordinates (y downwards).
+  double LegendTop() const { return _height - _drawn[2] + kMargin; }
   static std::string Figure(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", v);
@@ -222,6 +238,7 @@ class Picture {
   }
 
   double _width, _height;
+  Area _drawn;
   std::string _svg;
   PlacedAreas _labels;
   int _legendLines = 0;
@@ -237,14 +254,34 @@ std::string LabelText(const RequestResult& r) {
   return text;
 }
 
+// The box a ComputeViewBox request answered: xmin, xmax, ymin, ymax; null when it answered none.
+Json BoxOf(const RequestResult& r) {
+  return r.answer.out.is_object() && r.answer.out.contains("box") && r.answer.out["box"].is_array()
+             ? r.answer.out["box"]
+             : Json();
+}
+
+// What the picture draws, in sheet coordinates: the sheet, the frames of the
+// drafting views and the boxes, which may lie beyond the sheet's edges.
+Area Drawn(const Scene& scene, const RunResult& run) {
+  Area drawn{0, scene.sheetSize[0], 0, scene.sheetSize[1]};
+  for (const ObjectSpec& o : scene.objects)
+    if (o.frame)
+      drawn = Covering(drawn, (*o.frame)[0], (*o.frame)[1], (*o.frame)[2], (*o.frame)[3], 0);
+  for (const RequestResult& r : run.requests) {
+    const Json box = r.operation() == "ComputeViewBox" ? BoxOf(r) : Json();
+    if (box.is_array()) drawn = Covering(drawn, box[0], box[1], box[2], box[3], kCross);
+  }
+  return drawn;
+}
+
 }  // namespace
 
 // Boxes are in the coordinates of the object's drafting view, which in this
 // platform are the sheet's (the coordinate converter maps model points onto
 // the sheet through the view's placement), so they are drawn where they are.
 std::string RenderSvg(const Scene& scene, const RunResult& run) {
-  Picture picture(scene.sheetSize[0], scene.sheetSize[1]);
-  picture.Edges();
+  Picture picture(scene.sheetSize[0], scene.sheetSize[1], Drawn(scene, run));
   picture.Legend("dashed blue: drafting view frames; ×: a box that is a single point", "#444444");
   picture.Legend(
       "boxes: green S_OK, orange S_FALSE, red a failure; labels: #request object: answer",
@@ -258,8 +295,7 @@ std::string RenderSvg(const Scene& scene, const RunResult& run) {
   int unlabelled = 0;
   for (const RequestResult& r : run.requests) {
     if (r.operation() != "ComputeViewBox") continue;
-    const Json& box =
-        r.answer.out.is_object() && r.answer.out.contains("box") ? r.answer.out["box"] : Json();
+    const Json box = BoxOf(r);
     const std::string label = LabelText(r);
     if (!box.is_array()) {
       picture.BeginGroup(r.index, label + " (no box)");
@@ -279,6 +315,8 @@ std::string RenderSvg(const Scene& scene, const RunResult& run) {
       ++unlabelled;
     picture.EndGroup();
   }
+  // Over the boxes, which may lie beyond the sheet's edges, so that none covers them.
+  picture.Edges();
   if (unlabelled)
     picture.Legend(std::to_string(unlabelled) + (unlabelled == 1 ? " box" : " boxes") +
                        " without a label for want of room: a pointer on a box shows its label",

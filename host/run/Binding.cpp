@@ -60,13 +60,22 @@ class Binder {
     if (_last && SameText(r.interface, _last->name->interface) &&
         SameText(r.operation, _last->name->operation))
       return _last;
-    if (!HasRequestInterface(r.interface))
-      Fail(r.path.Text() + ".interface", "unknown interface " + Quoted(std::string(r.interface)));
+    if (!HasRequestInterface(r.interface)) RefuseInterface(r);
     const RequestRow* row = FindRequestRow(r.interface, r.operation);
     if (!row)
       Fail(r.path.Text() + ".operation", "unknown operation " + Quoted(std::string(r.operation)) +
                                              " of " + std::string(r.interface));
     return _last = row;
+  }
+
+  // An interface no request asks for: one of the platform's that requests
+  // do not reach, or none; said with those they reach.
+  [[noreturn]] void RefuseInterface(const RequestSpec& r) const {
+    const std::string name = Quoted(std::string(r.interface));
+    const std::string what = QORStandIn::InterfaceNamed(std::string(r.interface))
+                                 ? "a request cannot ask for the interface " + name
+                                 : "unknown interface " + name;
+    Fail(r.path.Text() + ".interface", what + "; requests ask for " + RequestInterfaceNames());
   }
 
   [[noreturn]] void Fail(const std::string& place, const std::string& what) const {

@@ -16,6 +16,7 @@
 #include "QORIDrwViewEditProperties.h"
 #include "QORPathElement.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <type_traits>
 #include <unordered_map>
@@ -459,6 +460,17 @@ const std::unordered_map<std::string_view, std::vector<const RequestRow*>>& Rows
 
 bool HasRequestInterface(std::string_view interface) {
   return RowsByInterface().count(interface) > 0;
+}
+
+std::string RequestInterfaceNames() {
+  std::vector<std::string_view> names;
+  for (const RequestRow& row : Rows())
+    if (std::find(names.begin(), names.end(), row.name->interface) == names.end())
+      names.push_back(row.name->interface);
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+  return text;
 }
 
 const RequestRow* FindRequestRow(std::string_view interface, std::string_view operation) {

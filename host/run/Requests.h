@@ -43,6 +43,8 @@ struct RequestRow {
 };
 
 bool HasRequestInterface(std::string_view interface);
+// The interfaces a request may ask for, as a message lists them: "A, B or C".
+std::string RequestInterfaceNames();
 const RequestRow* FindRequestRow(std::string_view interface, std::string_view operation);
 // Refuses an argument the row does not take, or of the wrong type or count,
 // or naming an object that `isObject` does not know.

@@ -186,11 +186,11 @@ void Scene::ReleaseValues() {
   values.reset();
 }
 
-Scene LoadScene(InputText text, std::string name) {
+Scene LoadScene(std::shared_ptr<const std::string> text, std::string name) {
   Scene scene;
   scene.name = std::move(name);
-  scene.values = ReadSceneValues(text.View(), *scene.strings, scene.name);
-  text.Release();
+  scene.values = ReadSceneValues(*text, *scene.strings, scene.name);
+  text.reset();
   const Node root(*scene.values, 0, scene.name);
   if (!root.IsObject()) throw SceneError(scene.name, TextPlace(1, 1), "a scene is a JSON object");
   Loader(scene).Load(root);
@@ -198,7 +198,7 @@ Scene LoadScene(InputText text, std::string name) {
 }
 
 Scene LoadScene(std::string text, std::string name) {
-  return LoadScene(InputText(std::move(text)), std::move(name));
+  return LoadScene(std::make_shared<const std::string>(std::move(text)), std::move(name));
 }
 
 }  // namespace kevhost

@@ -8,7 +8,6 @@
 #ifndef Scene_h
 #define Scene_h
 
-#include "InputFile.h"
 #include "SceneIds.h"
 #include "SceneNode.h"
 
@@ -92,8 +91,8 @@ struct Scene {
 
 // The scene in `text`, or a SceneError naming the place of the first fault.
 // The text is let go as soon as it is read, before the loader makes
-// anything of the values.
-Scene LoadScene(InputText text, std::string name);
+// anything of the values (where others hold it too, it stays theirs).
+Scene LoadScene(std::shared_ptr<const std::string> text, std::string name);
 Scene LoadScene(std::string text, std::string name);
 
 // The scene that `kevhost run` runs when it is given none.

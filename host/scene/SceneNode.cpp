@@ -1,5 +1,6 @@
 #include "SceneNode.h"
 
+#include "Json.h"
 #include "SceneError.h"
 
 #include <cfloat>
@@ -150,6 +151,13 @@ float Node::Float() const {
 }
 
 int32_t Node::Int() const {
+  // An integer is a whole number however it is written: 100, 1e2 and 100.0 alike.
+  if (Is(ValueType::Float)) {
+    const double value = Number();
+    if (std::floor(value) != value) Fail("expected an integer, found " + JsonText(Json(value)));
+    if (value < INT32_MIN || value > INT32_MAX) Fail("integer out of 32-bit range");
+    return static_cast<int32_t>(value);
+  }
   Require(Is(ValueType::Integer) || Is(ValueType::Unsigned), "an integer");
   const SceneValue& v = Value();
   const auto value = static_cast<int64_t>(v.payload);

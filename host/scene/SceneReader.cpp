@@ -56,7 +56,8 @@ struct Shared {
 
 // How the reading of an array's elements ended: at its closing bracket; at
 // the place where the next part was to begin, or past it (that place was
-// not an element's start); at a fault.
+// not an element's start, or an element's strings would have reached it:
+// the reading stops at that element's start); at a fault.
 enum class Stop { Closed, AtBoundary, PastBoundary, Fault };
 struct Stopped {
   Stop how;
@@ -77,7 +78,17 @@ class Reader {
         _strings(shared.strings),
         _tape(tape),
         _cursor(static_cast<size_t>(from - shared.text.data())),
+        _limit(shared.text.size()),
         _locking(part) {}
+
+  // While parts are read, where in the arena the next part's strings begin:
+  // this reader writes none of its own there, so that a part read from a
+  // place that was not an element's start (inside a long string, say)
+  // spoils no string that a reading kept writes. Otherwise the room
+  // reserved for the text's strings, which they never fill.
+  void WriteBefore(const char* boundary) {
+    _limit = static_cast<size_t>((boundary ? boundary : _end) - _shared.text.data());
+  }
 
   bool Run() {
     // A byte-order mark may open the text, as the exact parser allows.
@@ -96,7 +107,9 @@ class Reader {
   Stopped Elements(const char* boundary, int depth) {
     uint32_t count = 0;
     for (;;) {
-      if (!Value(0, depth + 1)) return {Stop::Fault, count};
+      const Mark element = Here();
+      if (!Value(0, depth + 1))
+        return _crossed ? BackTo(element, count) : Stopped{Stop::Fault, count};
       ++count;
       if (!Next(',')) return {Next(']') ? Stop::Closed : Stop::Fault, count};
       SkipBlank();
@@ -106,6 +119,24 @@ class Reader {
   }
 
  private:
+  // Where an element begins: in the text, on the tape, in the arena.
+  struct Mark {
+    const char* p;
+    uint32_t entries;
+    size_t cursor;
+  };
+  Mark Here() const { return {_p, _tape.Size(), _cursor}; }
+
+  // The element that would have written past the limit let go, so that
+  // the reading in order takes it up from its start.
+  Stopped BackTo(const Mark& element, uint32_t count) {
+    _p = element.p;
+    _tape.CutBack(element.entries);
+    _cursor = element.cursor;
+    _crossed = false;
+    return {Stop::PastBoundary, count};
+  }
+
   // A key met, with its text, which never moves.
   struct Recent {
     uint32_t key = 0;
@@ -142,7 +173,7 @@ class Reader {
         return Array(key, depth);
       case '"': {
         std::string_view text;
-        if (!String(text)) return false;
+        if (!String(text) || !Fits(text.size())) return false;
         Put(ValueType::String, key, _strings.Put(_cursor, text));
         return true;
       }
@@ -155,6 +186,14 @@ class Reader {
       default:
         return Number(key);
     }
+  }
+
+  // Whether `size` bytes fit in the arena before the limit; the reading
+  // stops when they do not.
+  bool Fits(size_t size) {
+    if (size <= _limit - _cursor) return true;
+    _crossed = true;
+    return false;
   }
 
   bool Literal(std::string_view word, ValueType type, uint32_t key, bool flag) {
@@ -266,8 +305,10 @@ class Reader {
           break;
         part.read = true;
       }
+      WriteBefore(next(0));
       first = Elements(next(0), depth);
     }
+    WriteBefore(nullptr);
     _locking = false;
     return first;
   }
@@ -275,6 +316,7 @@ class Reader {
   void ReadPart(Part& part, const char* boundary, int depth) const {
     try {
       Reader reader(_shared, part.start, part.tape, true);
+      reader.WriteBefore(boundary);
       part.stopped = reader.Elements(boundary, depth);
       part.end = reader._p;
     } catch (...) {
@@ -564,6 +606,8 @@ class Reader {
   SceneStrings& _strings;
   SceneTape& _tape;
   size_t _cursor;               // where the next string goes in the arena
+  size_t _limit;                // where this reader's room in the arena ends (WriteBefore)
+  bool _crossed = false;        // the reading stopped at the limit
   bool _locking;                // while parts are read: keys are numbered under the shared lock
   std::vector<uint32_t> _keys;  // the keys of the objects open, innermost last
   std::string _buffer;          // a string with escapes or other than ASCII, decoded
@@ -577,8 +621,9 @@ class Reader {
 std::unique_ptr<SceneTape> TryReadSceneValues(std::string_view text, SceneStrings& strings,
                                               const ReadingOptions& options) {
   auto tape = std::make_unique<SceneTape>(strings);
-  // The strings, decoded, take no more than the text, and each where its
-  // text lies or before: so the readers of parts never meet in the arena.
+  // The strings, decoded, take no more than the text: each reader writes
+  // its strings from where its text begins, and a reader of parts no further
+  // than where the next part's text begins (Reader::WriteBefore).
   strings.Reserve(text.size());
   Shared shared{text, strings, options, {}};
   const bool read = Reader(shared, text.data(), *tape, false).Run();

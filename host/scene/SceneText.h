@@ -20,6 +20,15 @@ constexpr int kMaxSceneDepth = 32;
 // fault, placed at its line and column; returns when the text has none.
 void PlaceTextFault(std::string_view text, const std::string& scene);
 
+// "LINE:COLUMN" of the value that `path` names in the text, as a fault's
+// place gives it ("objects[517].id", "top level"): where its first byte is,
+// the column counting characters, from 1. For a member that is not there,
+// the place of the object that lacks it; empty when the text does not hold
+// the value's first step (a text that changed since it was read). The text
+// is walked from its start: for a fault once the scene was read, when the
+// values no longer know where they lie.
+std::string PlaceOfValue(std::string_view text, const std::string& path);
+
 }  // namespace kevhost
 
 #endif

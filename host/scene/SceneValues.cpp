@@ -41,12 +41,9 @@ const char* TypeName(ValueType type) {
   return "value";
 }
 
-uint64_t SceneStrings::Put(size_t& cursor, std::string_view text) {
-  if (text.size() > _room - cursor) Regrow(std::max(2 * _room, cursor + text.size()));
-  const uint64_t payload = uint64_t(cursor) << 32 | text.size();
-  if (!text.empty()) std::memcpy(_arena.get() + cursor, text.data(), text.size());
-  cursor += text.size();
-  return payload;
+uint64_t SceneStrings::Add(std::string_view text) {
+  if (text.size() > _room - _used) Regrow(std::max(2 * _room, _used + text.size()));
+  return Put(_used, text);
 }
 
 void SceneStrings::Regrow(size_t room) {
@@ -116,6 +113,12 @@ uint32_t SceneTape::CopyFrom(const SceneTape& from, uint32_t index) {
 void SceneTape::StartAt(uint32_t base) {
   _blocks.resize(base >> kBlockBits);
   _size = base;
+}
+
+void SceneTape::CutBack(uint32_t size) {
+  // The block that holds the entry before `size` stays; Append makes those after it anew.
+  _blocks.resize((size_t(size) + kBlockSize - 1) >> kBlockBits);
+  _size = size;
 }
 
 void SceneTape::Splice(SceneTape&& part) {

@@ -71,13 +71,19 @@ static_assert(sizeof(SceneValue) == 16, "the entries stay small");
 class SceneStrings {
  public:
   // Appends the bytes; answers where they are, as a string entry's payload.
-  uint64_t Add(std::string_view text) { return Put(_used, text); }
+  uint64_t Add(std::string_view text);
   // The key's number, from 1; the same for the same text.
   uint32_t Key(std::string_view text);
-  // The bytes written at `cursor` in the room reserved, which moves past
-  // them: readers of parts of one text each write where their part lies.
-  // Only a cursor at the arena's end may write beyond the room.
-  uint64_t Put(size_t& cursor, std::string_view text);
+  // The bytes written at `cursor`, which moves past them, in the room
+  // reserved: the caller has made sure that they fit there (readers of
+  // parts of one text each write where their part lies, and not where the
+  // next part's does).
+  uint64_t Put(size_t& cursor, std::string_view text) {
+    const uint64_t payload = uint64_t(cursor) << 32 | text.size();
+    if (!text.empty()) std::memcpy(_arena.get() + cursor, text.data(), text.size());
+    cursor += text.size();
+    return payload;
+  }
   // Where the arena's end is, once readers of parts are done.
   void SetUsed(size_t used) { _used = used; }
   std::string_view Text(uint64_t payload) const {
@@ -168,6 +174,8 @@ class SceneTape {
   }
   // An empty tape that goes on from `base`, a block's first entry.
   void StartAt(uint32_t base);
+  // Lets go of the entries from `size` on, which are to be written anew.
+  void CutBack(uint32_t size);
   // The part's entries taken over, this tape's end being at or before its base.
   void Splice(SceneTape&& part);
 

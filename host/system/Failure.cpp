@@ -30,6 +30,12 @@ Failure Failure::OfCommand(const std::string& command) const {
   return failure;
 }
 
+Failure Failure::At(std::string position) const {
+  Failure failure = *this;
+  failure._position = std::move(position);
+  return failure;
+}
+
 Failure Failure::Because(const std::string& why) const {
   Failure failure = *this;
   failure._message += (_message.empty() ? "" : ": ") + why;
@@ -38,8 +44,8 @@ Failure Failure::Because(const std::string& why) const {
 
 std::string Failure::Text() const {
   std::string text;
-  for (const std::string* part : {&_source, &_place})
-    if (!part->empty()) text += *part + ": ";
+  if (!_source.empty()) text = _source + (_position.empty() ? "" : ":" + _position) + ": ";
+  if (!_place.empty()) text += _place + ": ";
   return text + _message;
 }
 

@@ -31,6 +31,10 @@ class Failure : public std::exception {
   // The same bad command line, of `command` when it names none yet; other
   // failures as they are.
   Failure OfCommand(const std::string& command) const;
+  // The same failure, also placed at `position`, "LINE:COLUMN" in its
+  // source's text: where the value its place names begins, found once the
+  // failure is said (see Position).
+  Failure At(std::string position) const;
   // The same failure, its message followed by ": " and why (why alone when
   // it has no message): how a caller says in advance where and how a
   // failure deep down is to be said.
@@ -40,14 +44,17 @@ class Failure : public std::exception {
   const std::string& Source() const { return _source; }
   const std::string& Place() const { return _place; }
   const std::string& Message() const { return _message; }
+  // Where the value the place names begins in the source's text, "LINE:COLUMN";
+  // empty until found, and for a place that is itself a line and column.
+  const std::string& Position() const { return _position; }
   bool IsUsage() const { return _usage; }
-  // "SOURCE: PLACE: MESSAGE", each part there when it is not empty.
+  // "SOURCE:POSITION: PLACE: MESSAGE", each part there when it is not empty.
   std::string Text() const;
   const char* what() const noexcept override { return _message.c_str(); }
 
  private:
   ExitStatus _status;
-  std::string _source, _place, _message;
+  std::string _source, _place, _message, _position;
   bool _usage = false;
 };
 

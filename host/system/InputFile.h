@@ -3,12 +3,10 @@
 #define InputFile_h
 
 #include "Failure.h"
-#include "FileMapping.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace kevhost {
 
@@ -22,38 +20,22 @@ struct InputBound {
   Failure tooLarge;
 };
 
-// The file's bytes, read in large blocks; throws `failure` followed by why
-// when it cannot be read.
+// The file's bytes, read into the host's own memory in large blocks;
+// throws `failure` followed by why when it cannot be read. A regular file
+// that changes while it is read (cut short, grown, or written again) is
+// refused so: the bytes read would be neither the old file nor the new.
 std::string ReadInputFile(const std::string& path, const Failure& failure,
                           const std::optional<InputBound>& bound = std::nullopt);
-// An input's bytes, mapped or read, for as long as it lives or until let go.
-class InputText {
- public:
-  InputText() = default;
-  explicit InputText(std::string text) : _text(std::move(text)) {}
-  // The first `size` bytes of the mapping, which the text unmaps.
-  InputText(const FileMapping& mapping, size_t size) : _mapping(mapping), _size(size) {}
-  InputText(InputText&& other) noexcept { *this = std::move(other); }
-  InputText& operator=(InputText&& other) noexcept;
-  InputText(const InputText&) = delete;
-  InputText& operator=(const InputText&) = delete;
-  ~InputText() { Release(); }
 
-  std::string_view View() const {
-    return _mapping ? std::string_view(_mapping->data, _size) : std::string_view(_text);
-  }
-  void Release();
+// A test's hold on a file under way: called with the path once the first
+// block of a regular file is read and before the rest is, so that the test
+// can change the file under the reader. None outside tests.
+using ReadingHook = void (*)(const std::string& path);
+void SetReadingHook(ReadingHook hook);
 
- private:
-  std::string _text;
-  std::optional<FileMapping> _mapping;
-  size_t _size = 0;
-};
-
-// The file's bytes as ReadInputFile reads them, mapped where the system maps
-// a regular file, and read otherwise.
-InputText ReadInputText(const std::string& path, const Failure& failure,
-                        const std::optional<InputBound>& bound = std::nullopt);
+// Whether reading the path again gives the same bytes: a regular file does
+// (unless it was changed), a pipe or a device gives what comes next.
+bool ReadsAgain(const std::string& path);
 
 // The same for the rest of standard input; "standard input is closed" is
 // why when the program was started without one.

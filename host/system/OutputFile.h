@@ -4,8 +4,14 @@
 //   unique name in the target's folder, flushed to disk and renamed over it,
 //   so that it appears whole or not at all, and nothing of another name is
 //   touched; on POSIX a regular file keeps its permissions, on Windows the
-//   new file has those its folder gives new files (and a read-only target
-//   is refused by the system);
+//   new file has those its folder gives new files. A signal that would end
+//   the process meanwhile (^C, SIGTERM, the file size limit...) waits until
+//   the new file is renamed or deleted: once it comes, the writing is given
+//   up, and the target stays as it was;
+// - a regular file that is read-only (no write permission for anyone, or
+//   the read-only attribute) is refused on both systems, root or not, as a
+//   copy or an editor refuses to write over it: its owner meant it kept; so
+//   is one this user may not write (the system says why);
 // - a symbolic link (on Windows a junction too) is followed, and the rule
 //   applies to what it leads to (the link stays a link); on POSIX what it
 //   leads to is made when it is missing, and a device behind it

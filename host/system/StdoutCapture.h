@@ -10,8 +10,16 @@
 // returned unwritten, as on any pipe. A writer that holds the signal off
 // has its bytes drained by a thread that looks at the pipe every 20 ms, so
 // that no write waits for long, and counted with the act then under way.
+//
+// The file is made in the system's folder for temporary files as the user
+// set it (TMPDIR on POSIX; TMP, then TEMP, on Windows). Where no capture
+// can be had, or the file takes no more of what the module printed, the
+// capture throws a Failure (kTrouble): what the module prints is never
+// mixed into the host's output, nor lost without a word.
 #ifndef StdoutCapture_h
 #define StdoutCapture_h
+
+#include "Failure.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -21,16 +29,18 @@ namespace kevhost {
 
 class StdoutCapture {
  public:
+  // Throws a Failure saying why when no capture can be had.
   StdoutCapture();
   ~StdoutCapture();
   StdoutCapture(const StdoutCapture&) = delete;
   StdoutCapture& operator=(const StdoutCapture&) = delete;
 
   // How many bytes were written since the capture started, what standard
-  // output holds in its buffer included.
+  // output holds in its buffer included; throws a Failure when some of
+  // them could not be kept.
   size_t Offset();
-  // Ends the capture and answers all that was written meanwhile; nothing
-  // when no capture file could be had.
+  // Ends the capture and answers all that was written meanwhile; throws as
+  // Offset does.
   std::string Text();
 
  private:
@@ -39,6 +49,10 @@ class StdoutCapture {
   size_t Restore();
   // The first `size` bytes of the capture file, read through its descriptor.
   std::string ReadBack(size_t size) const;
+  // Throws NotAllKept when the file took no more of what was written.
+  void ThrowIfLost() const;
+  static Failure NoCapture(const std::string& why);
+  static Failure NotAllKept(const std::string& why);
   std::FILE* _file = nullptr;
   int _saved = -1;  // the descriptor standard output had, while captured
 };

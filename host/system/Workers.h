@@ -4,7 +4,8 @@
 // its parent, and the parent reaps whatever of them is left, so that no
 // child is left behind. While an InterruptScope lives, SIGINT (^C) does
 // not end this process: it ends the wait for the workers' next message
-// instead (Interrupted()).
+// instead (Interrupted()). While an EndingSignalsHeld lives, no signal
+// ends it before the work in hand has undone itself.
 #ifndef Workers_h
 #define Workers_h
 
@@ -23,6 +24,28 @@ class InterruptScope {
   ~InterruptScope();
   InterruptScope(const InterruptScope&) = delete;
   InterruptScope& operator=(const InterruptScope&) = delete;
+};
+
+// The signals that end this process from outside (a terminal gone, ^C, ^\,
+// kill; on Windows ^C and ^Break) or at a limit of the system (processor
+// time, file size) held off in this thread, from construction to
+// destruction, for work that must not be left half done, such as a file
+// written beside its target; the host's other threads hold every signal off
+// or have ended by then. One that came meanwhile takes effect as the scope
+// ends, after the work has seen it (Came()) and undone itself. SIGXFSZ, which
+// a write past the file size limit raises, is dropped instead: that write
+// failed (EFBIG), and the work says so.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  // Whether a signal came that will end the process: the work had better be given up.
+  bool Came() const;
+
+ private:
+  unsigned _heldBefore = 0;  // which of them the thread held off already, one bit each
 };
 
 // A worker's end of its channel: each Send is one message.

@@ -8,4 +8,8 @@ if(QOR_ABI_CHECKED)
                      ${CMAKE_BINARY_DIR} ${QOR_INSTALL_INCLUDEDIR})
     set_tests_properties(abi_${lib} PROPERTIES ENVIRONMENT "ABIDW=${QOR_ABIDW};ABIDIFF=${QOR_ABIDIFF}")
   endforeach()
+  # A packager's flags that turn a sanitizer on leave the tests out, as the option does.
+  add_test(NAME abi_left_out_with_sanitizer_flags
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/abi/left-out-with-sanitizer.sh ${CMAKE_SOURCE_DIR}
+                   ${CMAKE_CXX_COMPILER})
 endif()

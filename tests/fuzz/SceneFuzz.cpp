@@ -45,17 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                  read ? "accepts" : "refuses", exact ? "accepts" : "refuses");
     std::abort();
   }
-  // Read in parts, whatever its size, the text gives the same values or is refused alike.
-  kevhost::SceneStrings partsStrings;
-  const std::unique_ptr<kevhost::SceneTape> parts =
-      kevhost::TryReadSceneValues(text, partsStrings, {0, 3});
-  if ((parts != nullptr) != read ||
-      (read && kevtest::TapeText(*parts) != kevtest::TapeText(*tape))) {
-    std::fprintf(stderr, "the scene read in parts %s\n",
-                 read && parts ? "gives other values"
-                 : parts       ? "is accepted"
-                               : "is refused");
-    std::abort();
+  // Read in parts, whatever its size, the text gives the same values or is
+  // refused alike; each count of threads guesses other places for the parts.
+  for (const unsigned threads : {2u, 3u, 4u}) {
+    kevhost::SceneStrings partsStrings;
+    const std::unique_ptr<kevhost::SceneTape> parts =
+        kevhost::TryReadSceneValues(text, partsStrings, {0, threads});
+    if ((parts != nullptr) != read ||
+        (read && kevtest::TapeText(*parts) != kevtest::TapeText(*tape))) {
+      std::fprintf(stderr, "the scene read in parts by %u threads %s\n", threads,
+                   read && parts ? "gives other values"
+                   : parts       ? "is accepted"
+                                 : "is refused");
+      std::abort();
+    }
   }
   const std::optional<kevhost::Failure> refused = kevhost::Attempt([&] {
     kevhost::BoundScene bound = kevhost::Bind(kevhost::LoadScene(std::string(text), "fuzz"));

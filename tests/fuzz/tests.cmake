@@ -9,8 +9,9 @@ target_include_directories(kev_scene_replay PRIVATE ${QOR_FUZZ_DIR}/../support)
 add_dependencies(kev_scene_replay QORDfuKEVUI)
 
 # The seeds are the host's scenes, those that run and those refused as they
-# are read (named bad-*), copied into the build at build time, so that each
-# scene a test adds seeds the fuzz target too. Each seed is replayed as a test.
+# are read (named bad-*), and the texts of the fuzz target's own findings
+# (seeds/), copied into the build at build time, so that each scene a test
+# adds seeds the fuzz target too. Each seed is replayed as a test.
 set(QOR_FUZZ_SEED_DIR ${CMAKE_CURRENT_BINARY_DIR}/fuzz/seeds)
 set(QOR_FUZZ_SEEDS "")
 function(qor_fuzz_seed scene name)
@@ -22,6 +23,11 @@ function(qor_fuzz_seed scene name)
 endfunction()
 qor_fuzz_seed(${CMAKE_SOURCE_DIR}/host/scene/default.json default.json)
 file(GLOB scenes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/scenes/*.json)
+foreach(scene ${scenes})
+  get_filename_component(name ${scene} NAME)
+  qor_fuzz_seed(${scene} ${name})
+endforeach()
+file(GLOB scenes CONFIGURE_DEPENDS ${QOR_FUZZ_DIR}/seeds/*.json)
 foreach(scene ${scenes})
   get_filename_component(name ${scene} NAME)
   qor_fuzz_seed(${scene} ${name})

@@ -3,7 +3,10 @@
 # standard input, and checks that each exits with status 2, writes nothing on
 # standard output, writes no picture, and says on standard error exactly the
 # expected message (the whole line, as said of standard input: "<stdin>:2:15:
-# error: ..." or "<stdin>: error: PATH: ..."). A scene whose fault shows only
+# error: ..." for the text, "<stdin>:2:15: error: PATH: ..." for a value, at
+# the line and column where it begins); and that the scene named as a file
+# gets the same message, said of the file, which is read again to place a
+# value's fault. A scene whose fault shows only
 # once its requests have run (--running) is not given to check, which runs
 # none; the Windows build (KEVHOST_SYSTEM=windows) has no sweep to ask.
 # Usage: bad-input.sh KEVHOST SCENE MESSAGE_FILE [--running]
@@ -16,7 +19,8 @@ commands=("run -" "run - --json" "render - -o $work/picture.svg" "render - -o -"
           "report - -o $work/picture.svg")
 [ "${KEVHOST_SYSTEM:-posix}" = windows ] || commands+=("sweep -")
 [ "$running" = --running ] || commands+=("check -")
-for command in "${commands[@]}"; do
+for command in "${commands[@]}" "run $scene"; do
+  if [ "$command" = "run $scene" ]; then message=$scene${message#<stdin>}; fi
   # shellcheck disable=SC2086
   "$kevhost" $command <"$scene" >"$work/out" 2>"$work/err"
   status=$?

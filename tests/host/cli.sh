@@ -45,9 +45,15 @@ expect 0 "^Usage: kevhost \[--module PATH\] COMMAND .*kevhost loads the module.*
 expect 0 "^Usage: kevhost " - -h
 expect 0 "^Usage: kevhost " - help
 expect 0 "^Usage: kevhost \[--module PATH\] run \[SCENE\.\.\.\].*--json.*--dev-stage.*--module PATH.*Exit status:.*--expect" - help run
-expect 0 "^Usage: kevhost \[--module PATH\] render SCENE .*-o,--output.*--module PATH" - render --help
-expect 0 "^Usage: kevhost \[--module PATH\] check SCENE\.\.\. .*--json.*--module PATH" - check -h
+expect 0 "^Usage: kevhost \[--module PATH\] render \[SCENE\] .*-o,--output.*--module PATH" - render --help
+expect 0 "^Usage: kevhost \[--module PATH\] check \[SCENE\.\.\.\] .*--json.*--module PATH" - check -h
 expect 0 "^Usage: kevhost help \[COMMAND\]" - help help
+# Each command's help gives its own exit statuses, not run's.
+expect 0 "Exit status: +0  every scene is fine +1  the host could not do its part \(no module, output not written\) +2  bad input: the command line, or a scene \(said with its place\) *$" - help check
+expect 0 "Exit status: +0  the registrations were listed +1  the host could not do its part \(no module, output not written\) +2  bad input: the command line *$" - help registrations
+expect 0 "Exit status: +0  the picture was written" - help render
+expect 0 "Exit status: +0    every run ended without a crash, a hang or a leak .*130  interrupted" - help sweep
+expect 0 "Exit status: +0    the page was written.*130  the sweep was interrupted" - help report
 expect 0 "^kevhost \(QORDfuKEVUI\) $version Copyright \(c\) 2026 The QORDfuKEVUI developers License: MIT .*NO WARRANTY" - --version
 # Usage errors, in the project's words, with a suggestion for what was mistyped.
 expect 2 - "^kevhost: error: no command given $try $"
@@ -59,7 +65,6 @@ expect 2 - "^kevhost: error: run: unknown option '--jsn'; did you mean '--json'\
 expect 2 - "^kevhost: error: unknown option '--mod'; did you mean '--module'\? $try $" --mod x run
 expect 2 - "^kevhost: error: unknown command 'regist'; did you mean 'registrations'\? $try $" regist
 expect 2 - "^kevhost: error: render: the option -o \(--output\) is required $(try_command render) $" render views.json
-expect 2 - "^kevhost: error: check: a SCENE is required $(try_command check) $" check
 expect 2 - "^kevhost: error: render: one SCENE only: 'b.json' is one too many $(try_command render) $" render a.json b.json -o x.svg
 expect 2 - "^kevhost: error: registrations: 'x' is not expected: the command takes no argument $(try_command registrations) $" registrations x
 expect 2 - "^kevhost: error: run: the option --expect needs a value \(FILE.jsonl\) $(try_command run) $" run --expect
@@ -72,6 +77,12 @@ expect 2 - "^kevhost: error: the option --module needs a value \(PATH\) $try $" 
 expect 2 - "^kevhost: error: run: standard input \(-\) can be read only once $(try_command run) $" run - -
 expect 2 - "^kevhost: error: sweep: --mode is transient, persistent or both, not 'x' $(try_command sweep) $" sweep --mode x
 expect 2 - "^kevhost: error: sweep: --jobs is a number of runs from 1 to 4096, not '0' $(try_command sweep) $" sweep -j 0
+# An option of another command is said as such, a letter alone suggests no
+# other, and a negative number is a value the option refuses in its words.
+expect 2 - "^kevhost: error: run: the option '-o' is not one of run's: render and report take it $(try_command run) $" run x -o y
+expect 2 - "^kevhost: error: check: the option '--sweep' is not one of check's: report takes it $(try_command check) $" check --sweep x
+expect 2 - "^kevhost: error: run: unknown option '-x' $(try_command run) $" run -x
+expect 2 - "^kevhost: error: sweep: --jobs is a number of runs from 1 to 4096, not '-3' $(try_command sweep) $" sweep -j -3
 expect 2 - "^kevhost: error: help: unknown command 'bogus' $(try_command help) $" help bogus
 expect 2 - "^kevhost: error: help: unknown command 'rnu'; did you mean 'run'\? $(try_command help) $" help rnu
 # sweep --request: a request of the scene, the range said for anything else;
@@ -82,9 +93,23 @@ if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
     expect 2 - "^kevhost: error: sweep: --request $request: give a request from 1 to 30 \\(default scene has 30 requests\\) $(try_command sweep) $" \
       sweep --request="$request"
   done
+  # On a terminal, report --sweep shows the sweep's progress line as sweep does.
+  if command -v script >/dev/null; then
+    for command in "sweep" "report --sweep -o $work/page.html"; do
+      script -qec "$kevhost $command" /dev/null </dev/null >"$work/terminal" 2>&1
+      grep -aq "sweep: 1 of [0-9]* runs" "$work/terminal" ||
+        { echo "kevhost $command on a terminal showed no progress line"; failed=1; }
+    done
+  fi
   echo '{"objects": [], "requests": []}' >"$work/empty.json"
   expect 0 '^\{"record":"summary","scene":"[^"]*empty.json","requests":0,"calls":0,"runs":0,"planned":0,.*"verdict":"passed","interrupted":false\} $' - \
     sweep "$work/empty.json" --json
+fi
+# The Windows build's help says it has no sweep, as the command does.
+if [ "${KEVHOST_SYSTEM:-posix}" = windows ]; then
+  expect 0 "^Usage: kevhost \[--module PATH\] sweep .*Not in this build: the Windows build has no sweep \(each faulted run needs a child process of its own, which only the POSIX build starts\)\." - help sweep
+  expect 0 "--sweep +sweep the scene's platform calls too and add the summary \(not in this build\)" - help report
+  expect 1 - "^kevhost: error: sweep: the Windows build has no sweep " sweep
 fi
 # The module: --module before or after the command, over $QOR_KEV_MODULE.
 expect 1 - "^/no/such/module.so: error: cannot load the module: " --module /no/such/module.so registrations
@@ -112,9 +137,23 @@ if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
 fi
 # check --json: a record per scene, its fault included, status 2 when one is bad.
 expect 0 '^\{"record":"check","scene":"views.json","position":1,"fine":true,"objects":13,"tooltips":0,"requests":24\} $' - check views.json --json
-expect 2 '^\{"record":"check","scene":"views.json","position":1,"fine":true.*\} \{"record":"check","scene":"no-such.json","position":2,"fine":false,"place":null,"message":"cannot read the scene: No such file or directory"\} $' - \
+expect 2 '^\{"record":"check","scene":"views.json","position":1,"fine":true.*\} \{"record":"check","scene":"no-such.json","position":2,"fine":false,"place":null,"at":null,"message":"cannot read the scene: No such file or directory"\} $' - \
   check views.json no-such.json --json
 expect 0 '^\{"record":"check","scene":"views.json","position":1,.*\{"record":"check","scene":"views.json","position":2,' - check views.json views.json --json
+# A value's fault at its path, and at the line and column where it begins
+# (the object's, for a member it lacks), the column in characters; a fault of the text at its own.
+printf '{"objects": [\n  {"id": "é", "type": 5},\n  {"type": "QORTPSView"}]}' >"$work/values.json"
+expect 2 '^\{"record":"check","scene":"[^"]*values.json","position":1,"fine":false,"place":"objects\[0\].type","at":"2:23","message":"expected a string, found number"\} $' - check "$work/values.json" --json
+expect 2 - "^$work/values.json:2:23: error: objects\[0\].type: expected a string, found number $" check "$work/values.json"
+sed -i 's/5}/"QORTPSView"}/' "$work/values.json"
+expect 2 - "^<stdin>:3:3: error: objects\[1\].id: expected a string, found nothing $" check - <"$work/values.json"
+expect 2 '"place":"2:5","at":"2:5","message":"malformed JSON' - check - --json <<<'{"a":
+  1 2}'
+# An integer is a whole number however it is written.
+expect 0 "^<stdin>: 1 object, 0 tooltip items, 2 requests: fine $" - check - <<<'{"objects": [{"id": "v", "type": "QORTPSView"}], "requests": [
+  {"object": "v", "interface": "QORIDbsContextSpecific", "operation": "ComputeViewBox", "args": {"flags": 1e0}},
+  {"object": "v", "interface": "QORIDbsContextSpecific", "operation": "ComputeViewBox", "args": {"flags": 1.0}}]}'
+
 expect 0 "^views.json: 13 objects, 0 tooltip items, 24 requests: fine $" - check views.json
 expect 0 "^menus-no-settings.json: 1 object, 0 tooltip items, 1 request: fine $" - check menus-no-settings.json
 # The picture on standard output; the page of the default scene without a scene.
@@ -124,8 +163,14 @@ expect 0 "^<!DOCTYPE html>.*<h1>default scene</h1>" - report -o -
 # the picture's size and hover text, and the page.
 box='\[0\.1,120\.7,0\.3,80\.9\]'
 expect 0 "^scene .* box=$box" - run single-precision.json
-expect 0 "sheet 297\.3 × 210\.1.*<title>#1 tenths: S_OK $box</title>" - render single-precision.json -o -
+expect 0 "<title>#1 tenths: S_OK $box</title>.*sheet 297\.3 × 210\.1" - render single-precision.json -o -
 expect 0 "<td>box=$box</td>" - report single-precision.json -o -
+# Every command takes the default scene when it is given none.
+expect 0 "^<svg .*</svg> $" - render -o -
+expect 0 "^default scene: 12 objects, 3 tooltip items, 30 requests: fine $" - check
+# --json has nothing to do with --expect, which prints only what differs.
+expect 2 - "^kevhost: error: run: --json and --expect do not go together: --expect prints what differs from the expected JSON Lines in place of the output $(try_command run) $" \
+  run menus-no-settings.json --json --expect menus-no-settings.expected
 # --expect: 1 for differences only, 2 when the comparison could not be made.
 expect 0 - - run menus-no-settings.json --expect menus-no-settings.expected
 expect 1 "^menus.expected:1: error: " "^menus.expected: error: [0-9]+ records differ from the run $" run menus-no-settings.json --expect menus.expected

@@ -2,7 +2,8 @@
 # A scene large enough that its values fill many of the reader's blocks,
 # which the world lets go as it fills the objects' data: every request runs
 # and answers, and a fault in the data of the last objects (a wrong value, a
-# cycle of related objects) is still placed at its path.
+# cycle of related objects) is still placed at its path, and at its line and
+# column.
 # Usage: large-scene.sh KEVHOST COUNT
 set -uo pipefail
 kevhost=$1 count=$2
@@ -34,17 +35,22 @@ if [ "$answered" -ne "$count" ]; then
   echo "$answered of $count requests answered S_OK"; failed=1
 fi
 
-# expect SCENE MESSAGE: check refuses the scene with the message.
+# expect SCENE LAST VALUE MESSAGE: check refuses the scene with the message,
+# at the line of the objects LAST and the column of VALUE, their last text.
 expect() {
+  local before=${2%"$3"*}
+  local said="$1:$((count + 2)):$((${#before} + 1)): error: $4"
   "$kevhost" check "$1" >/dev/null 2>"$work/err"
   local status=$?
-  if [ "$status" -ne 2 ] || [ "$(cat "$work/err")" != "$1: error: $2" ]; then
-    echo "check of $1: exit status $status, said:"; cat "$work/err"; echo "expected: $1: error: $2"
+  if [ "$status" -ne 2 ] || [ "$(cat "$work/err")" != "$said" ]; then
+    echo "check of $1: exit status $status, said:"; cat "$work/err"; echo "expected: $said"
     failed=1
   fi
 }
-scene "$work/wrong.json" '{"id": "last", "type": "QORTPSView", "data": {"QORIView": {"position": [1, 2, 3]}}}'
-expect "$work/wrong.json" "objects[$count].data.QORIView.position: expected 2 values, found 3"
-scene "$work/cycle.json" "$text, {\"id\": \"t2\", \"type\": \"QORTPSText\", \"data\": {\"QORIDrwEltInView\": {\"view\": \"t1\"}}}"
-expect "$work/cycle.json" "objects[$((count + 1))].data.QORIDrwEltInView.view: cycle of related objects: t1 -> t2 -> t1"
+last='{"id": "last", "type": "QORTPSView", "data": {"QORIView": {"position": [1, 2, 3]}}}'
+scene "$work/wrong.json" "$last"
+expect "$work/wrong.json" "$last" "[1, 2, 3]" "objects[$count].data.QORIView.position: expected 2 values, found 3"
+last="$text, {\"id\": \"t2\", \"type\": \"QORTPSText\", \"data\": {\"QORIDrwEltInView\": {\"view\": \"t1\"}}}"
+scene "$work/cycle.json" "$last"
+expect "$work/cycle.json" "$last" '"t1"' "objects[$((count + 1))].data.QORIDrwEltInView.view: cycle of related objects: t1 -> t2 -> t1"
 exit $failed

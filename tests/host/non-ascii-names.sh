@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # File names beyond ASCII, as the command line gives them (UTF-8): a scene
 # so named runs and its records name it as given, an -o target so named
-# receives the picture and the page, and a message names a missing one.
-# Usage: non-ascii-names.sh KEVHOST SCENE
+# receives the picture and the page, and a message names a missing one. The
+# same of a module in a folder so named, given by --module or by
+# $QOR_KEV_MODULE (on Windows read wide, as the arguments are).
+# Usage: non-ascii-names.sh KEVHOST SCENE MODULE
 set -uo pipefail
-kevhost=$1 scene=$2
+kevhost=$1 scene=$2 module=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -21,6 +23,17 @@ grep -q '</svg>' "Bild-ö-図.svg" || fail "render: no picture in Bild-ö-図.sv
 grep -q '</html>' "Seite-ü.html" || fail "report: no page in Seite-ü.html"
 "$kevhost" run "fehlt-é.json" 2>err
 grep -q "fehlt-é.json" err || { fail "a missing scene's message does not name it:"; cat err; }
+mkdir "Modul-ä-図"
+cp "$module" "Modul-ä-図/"
+moved="$work/Modul-ä-図/$(basename "$module")"
+header="^#	class or interface	"
+"$kevhost" registrations --module "$moved" >out 2>err && grep -q "$header" out ||
+  { fail "--module $moved: not loaded:"; cat err; }
+QOR_KEV_MODULE=$moved "$kevhost" registrations >out 2>err && grep -q "$header" out ||
+  { fail "QOR_KEV_MODULE=$moved: not loaded:"; cat err; }
+QOR_KEV_MODULE="$work/fehlt-é-図/$(basename "$module")" "$kevhost" registrations 2>err
+grep -qF "$work/fehlt-é-図/$(basename "$module"): error: cannot load the module: " err ||
+  { fail "a missing module's message does not name it as given:"; cat err; }
 leftovers=$(find . -name '.*' ! -name . | wc -l)
 [ "$leftovers" -eq 0 ] || fail "temporary files left: $(find . -name '.*' ! -name .)"
 exit $failed

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Where render writes its picture: through a temporary file of a unique name
 # renamed over the target when the target is absent or a regular file (whose
-# permissions stay), through a symbolic link to what it leads to, made when
+# permissions stay) that is not read-only, through a symbolic link to what it leads to, made when
 # it is missing (the link stays), on standard output for /dev/stdout, in
 # place on a device, and nowhere else; nothing but the target is touched,
 # and a failed write leaves nothing behind. An output that is the scene
@@ -35,6 +35,16 @@ posix() { [ "${KEVHOST_SYSTEM:-posix}" != windows ]; }
 if posix; then
   [ "$(stat -c %a kept.svg)" = 640 ] || fail "regular target: permissions $(stat -c %a kept.svg), expected 640"
 fi
+
+# A read-only file, named or behind a link, is refused and kept, on both
+# systems; root is held to it too.
+echo old >locked.svg && chmod 444 locked.svg && ln -s locked.svg locked-link.svg
+for target in locked.svg locked-link.svg; do
+  render "$target"
+  status=$?
+  [ "$status" -eq 1 ] && grep -qx "$target: error: cannot write: it is read-only" err || { fail "$target: status $status:"; cat err; }
+  [ "$(cat locked.svg)" = old ] || fail "$target: the read-only file was replaced"
+done
 
 echo old >real.svg && ln -s real.svg link.svg
 render link.svg || fail "link to a file: exit status $?"

@@ -89,11 +89,25 @@ add_test(NAME host_usage_in_readme
 add_test(NAME host_input_bounds
          COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+# On Windows, Wine gives kevhost the TMP of its own settings: the test starts
+# the program itself, from a Windows shell that sets it.
+set(windows_start "")
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(windows_start $<TARGET_FILE:kevhost> ${CMAKE_CROSSCOMPILING_EMULATOR})
+endif()
+add_test(NAME host_module_output_capture
+         COMMAND ${QOR_HOST_TEST_DIR}/module-output-capture.sh ${QOR_KEVHOST}
+                 ${QOR_HOST_TEST_DIR}/scenes/development-stage.json ${windows_start})
 add_test(NAME host_output_errors
          COMMAND ${QOR_HOST_TEST_DIR}/output-errors.sh ${QOR_KEVHOST} ${QOR_HOST_TEST_DIR}/scenes)
+# A signal, or the file size limit, while a page is written leaves nothing
+# behind; Wine sends a Windows program no such signal.
+if(NOT WIN32)
+  add_test(NAME host_output_interrupted COMMAND ${QOR_HOST_TEST_DIR}/output-interrupted.sh ${QOR_KEVHOST})
+endif()
 add_test(NAME host_non_ascii_names
          COMMAND ${QOR_HOST_TEST_DIR}/non-ascii-names.sh ${QOR_KEVHOST}
-                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json $<TARGET_FILE:QORDfuKEVUI>)
 add_test(NAME host_picture_targets
          COMMAND ${QOR_HOST_TEST_DIR}/picture-targets.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix, then builds and runs a consumer of
-# the installed package found the way the consumer says: `cmake` with
+# Installs the build into a fresh prefix, then builds and runs the consumers
+# of the installed package, found the way the consumer says: `cmake` with
 # find_package, or `pkg-config`, with the compiler, compiler flags and linker
 # flags of the build under test (a build with the sanitizers installs
-# libraries that only a program built with them can load).
+# libraries that only a program built with them can load). One consumer loads
+# the module as the platform does; the other, as a client module, links it
+# and constructs a tooltip item.
 # A cross build names its toolchain file in QOR_TOOLCHAIN_FILE and the
 # command that runs its programs in QOR_EMULATOR (Wine, for Windows): the
 # consumer is built with the one and run with the other, the prefix's bin/
@@ -38,6 +40,7 @@ case "$how" in
     cmake --build "$work/consumer" >/dev/null
     module=$(find "$prefix" -name 'libQORDfuKEVUI.so.1' -o -name 'QORDfuKEVUI.dll')
     "${run[@]}" "$work/consumer/consumer$exe" "$module"
+    "${run[@]}" "$work/consumer/tooltip_consumer$exe"
     ;;
   pkg-config)
     export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
@@ -52,6 +55,9 @@ case "$how" in
                 "$here/consumer/LoadModule.cpp" "${extra_ld[@]}" "${libs[@]}" "${native[@]}" \
                 -o "$work/consumer$exe"
     "${run[@]}" "$work/consumer$exe" "$(pkg-config --variable=module QORDfuKEVUI)"
+    "$compiler" -std=c++17 "${extra_cxx[@]}" "${cflags[@]}" "$here/consumer/Tooltip.cpp" \
+                "${extra_ld[@]}" "${libs[@]}" "${native[@]}" -o "$work/tooltip_consumer$exe"
+    "${run[@]}" "$work/tooltip_consumer$exe"
     ;;
   *) echo "usage: $0 cmake|pkg-config BUILD_DIR COMPILER [CXXFLAGS [LDFLAGS]]"; exit 2 ;;
 esac

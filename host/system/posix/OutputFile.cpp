@@ -1,10 +1,12 @@
 #include "OutputFile.h"
 
 #include "Failure.h"
+#include "Workers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -19,10 +21,15 @@ constexpr int kMaxLinks = 40;
 // Each step answers an empty string once the text is written, else why
 // not; WriteOutputFile says it of the path the command line named.
 
-// Writes all of `text` to the descriptor; answers 0 or the errno of the failure.
-int WriteAll(int fd, const std::string& text) {
+// How much is written at once, between looks for a signal that ends the process.
+constexpr size_t kPiece = size_t(1) << 20;
+
+// Writes all of `text` to the descriptor; answers 0, the errno of the
+// failure, or EINTR once a signal held off by `held` came.
+int WriteAll(int fd, const std::string& text, const EndingSignalsHeld* held = nullptr) {
   for (size_t done = 0; done < text.size();) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (held && held->Came()) return EINTR;
+    const ssize_t n = write(fd, text.data() + done, std::min(text.size() - done, kPiece));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     done += static_cast<size_t>(n);
@@ -45,6 +52,8 @@ mode_t NewFileMode() {
 }
 
 std::string WriteAndRename(const std::string& path, const std::string& text, mode_t mode) {
+  // A signal that ends the process waits until the new file is renamed or removed.
+  const EndingSignalsHeld held;
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -52,9 +61,10 @@ std::string WriteAndRename(const std::string& path, const std::string& text, mod
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return std::strerror(errno);
   int error = fchmod(fd, mode) != 0 ? errno : 0;
-  if (!error) error = WriteAll(fd, text);
+  if (!error) error = WriteAll(fd, text, &held);
   if (!error && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && !error) error = errno;
+  if (!error && held.Came()) error = EINTR;
   if (!error && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (!error) return "";
   unlink(temporary.c_str());
@@ -74,6 +84,20 @@ bool LinkTarget(const std::string& link, std::string& target) {
 
 bool IsDevice(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode); }
 
+// Why a regular file is not to be replaced, or empty when it may be: it was
+// made read-only (no write permission for anyone, which holds root back too,
+// as Windows' read-only attribute does), or this user may not write it. Any
+// other trouble is the rename's to meet.
+std::string Unwritable(const std::string& path, mode_t mode) {
+  if ((mode & 0222) == 0) return "it is read-only";
+  return access(path.c_str(), W_OK) != 0 && errno == EACCES ? std::strerror(EACCES) : "";
+}
+
+std::string Replace(const std::string& path, const std::string& text, mode_t mode) {
+  const std::string why = Unwritable(path, mode);
+  return why.empty() ? WriteAndRename(path, text, mode & 07777) : why;
+}
+
 // The rule, `links` links deep into the chain that `path` ends.
 std::string Write(const std::string& path, const std::string& text, int links) {
   struct stat target {};
@@ -92,7 +116,7 @@ std::string Write(const std::string& path, const std::string& text, int links) {
     if (!LinkTarget(path, next)) return std::strerror(errno);
     return Write(next, text, links + 1);
   }
-  if (S_ISREG(target.st_mode)) return WriteAndRename(path, text, target.st_mode & 07777);
+  if (S_ISREG(target.st_mode)) return Replace(path, text, target.st_mode);
   if (IsDevice(target.st_mode)) return WriteInPlace(path, text);
   return S_ISDIR(target.st_mode) ? "it is a folder" : "it is no file a picture can be written to";
 }

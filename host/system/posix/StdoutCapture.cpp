@@ -1,10 +1,13 @@
 #include "StdoutCapture.h"
 
+#include "Environment.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <time.h>
@@ -12,6 +15,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 namespace kevhost {
@@ -39,6 +45,12 @@ struct Channel {
   int read = -1, write = -1;
 };
 Channel channel;
+// Where the channel's file was made, and why no channel could be made, for
+// the failures that say so; apart from the channel, which the watchdog reads.
+std::string folder, unavailable;
+// The error that kept the file from taking bytes drained since the capture
+// started, or 0: those bytes are lost, and the capture says so.
+std::atomic<int> lost{0};
 // Bytes kept in the capture file since the capture started.
 std::atomic<size_t> kept{0};
 // Set while someone drains the pipe: the handler, the watchdog or DrainHere.
@@ -48,6 +60,7 @@ std::atomic<unsigned> drains{0};
 // Set by the watchdog once it has started and so holds no lock.
 std::atomic<bool> watching{false};
 static_assert(std::atomic<size_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<int>::is_always_lock_free &&
                   std::atomic<unsigned>::is_always_lock_free,
               "the signal handler counts the bytes and takes the pipe");
 // The watchdog runs until the process ends, past the destructors of its
@@ -73,7 +86,10 @@ void Drain() {
       const ssize_t n = pwrite(channel.store, block + done, static_cast<size_t>(got - done),
                                static_cast<off_t>(kept.load()));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;  // the file is full: the rest is lost, as a full file loses it
+      if (n <= 0) {  // the file is full (or its folder's medium failed): the block is lost
+        lost = n < 0 ? errno : ENOSPC;
+        break;
+      }
       done += n;
       kept += static_cast<size_t>(n);
     }
@@ -146,10 +162,37 @@ bool OwnedByThisThread(int fd) {
 #endif
 }
 
+// The folder of the process's temporary files: TMPDIR's, as for any program.
+std::string TemporaryFolder() {
+  const std::optional<std::string> named = EnvironmentVariable("TMPDIR");
+  return named && !named->empty() ? *named : "/tmp";
+}
+
+// A new file in `folder`, whose name goes at once: nothing is left behind,
+// however the process ends.
+std::FILE* NewCaptureFile(const std::string& in) {
+  std::string name = in + "/kevhost-capture-XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return nullptr;
+  unlink(name.c_str());
+  std::FILE* file = fdopen(fd, "w+");
+  if (!file) close(fd);
+  return file;
+}
+
+// Why `what` failed, as the system said it.
+bool Unavailable(const std::string& what) {
+  unavailable = what + ": " + std::strerror(errno);
+  return false;
+}
+
 bool MakeChannel(Channel& c) {
   int ends[2];
-  c.file = std::tmpfile();
-  if (!c.file || pipe(ends) != 0) return false;
+  folder = TemporaryFolder();
+  c.file = NewCaptureFile(folder);
+  if (!c.file)
+    return Unavailable("no file can be made in " + folder + (folder == "/tmp" ? "" : " (TMPDIR)"));
+  if (pipe(ends) != 0) return Unavailable("no pipe can be made");
   c.store = fileno(c.file);
   c.read = ends[0];
   c.write = ends[1];
@@ -167,8 +210,9 @@ bool MakeChannel(Channel& c) {
   // The handler stays for the life of the process: a SIGIO from the pipe
   // when no capture is on would otherwise end it. No channel without its
   // watchdog: a write into it could wait forever.
-  return fcntl(c.read, F_SETFL, O_NONBLOCK | O_ASYNC) == 0 &&
-         sigaction(SIGIO, &action, nullptr) == 0 && StartWatchdog();
+  if (fcntl(c.read, F_SETFL, O_NONBLOCK | O_ASYNC) != 0 || sigaction(SIGIO, &action, nullptr) != 0)
+    return Unavailable("the pipe cannot signal its writes");
+  return StartWatchdog() || Unavailable("no thread can watch the pipe");
 }
 
 sigset_t IoSignal() {
@@ -195,7 +239,8 @@ void WithPipeTaken(const Work& work) {
 // What the pipe still holds moved to the file.
 void DrainHere() { WithPipeTaken(Drain); }
 
-// The process's channel, made at its first capture, its file emptied.
+// The process's channel, made at its first capture, its file emptied; false,
+// with why in `unavailable`, when there is none.
 bool OpenChannel() {
   if (channel.owner != getpid()) {
     // A child of a fork: no watchdog came with it, and the parent's may
@@ -205,7 +250,8 @@ bool OpenChannel() {
     channel.owner = getpid();
     if (!MakeChannel(channel)) channel.file = nullptr;
   }
-  if (!channel.file || !OwnedByThisThread(channel.read)) return false;
+  if (!channel.file) return false;
+  if (!OwnedByThisThread(channel.read)) return Unavailable("the pipe's signal cannot be had");
   // The pipe is empty: the capture before drained it as it ended. A writer
   // that went on writing into it after that is drained by the watchdog,
   // never while the file is emptied.
@@ -213,27 +259,40 @@ bool OpenChannel() {
   WithPipeTaken([&emptied] {
     emptied = ftruncate(channel.store, 0) == 0;
     kept = 0;
+    lost = 0;
   });
+  if (!emptied) return Unavailable("the file in " + folder + " cannot be emptied");
   const sigset_t io = IoSignal();
   pthread_sigmask(SIG_UNBLOCK, &io, nullptr);
-  return emptied;
+  return true;
 }
 
 }  // namespace
 
 StdoutCapture::StdoutCapture() {
   std::fflush(stdout);
-  if (!OpenChannel()) return;
-  _file = channel.file;
+  if (!OpenChannel()) throw NoCapture(unavailable);
   _saved = dup(STDOUT_FILENO);
-  if (_saved >= 0) dup2(channel.write, STDOUT_FILENO);
+  if (_saved < 0 || dup2(channel.write, STDOUT_FILENO) < 0) {
+    Unavailable("standard output cannot be sent into the pipe");
+    if (_saved >= 0) close(_saved);
+    _saved = -1;
+    throw NoCapture(unavailable);
+  }
+  _file = channel.file;
 }
 
 size_t StdoutCapture::Offset() {
   if (_saved < 0) return 0;
   // What the stream holds is written into the pipe, and counted, now.
   std::fflush(stdout);
+  ThrowIfLost();
   return kept.load();
+}
+
+void StdoutCapture::ThrowIfLost() const {
+  if (const int error = lost.load())
+    throw NotAllKept("the capture file in " + folder + " took no more: " + std::strerror(error));
 }
 
 std::string StdoutCapture::ReadBack(size_t size) const {

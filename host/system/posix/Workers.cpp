@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -13,6 +14,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <iterator>
 
 namespace kevhost {
 namespace {
@@ -52,7 +55,46 @@ void BecomeWorker(pid_t parent, pid_t group) {
   _exit(status);
 }
 
+// The signals EndingSignalsHeld holds off, one bit of its _heldBefore each.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXCPU, SIGXFSZ};
+
+// Takes the signal if it is pending, without waiting for it.
+void DropPending(int signal) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  const timespec now{};
+  sigtimedwait(&set, nullptr, &now);
+}
+
 }  // namespace
+
+EndingSignalsHeld::EndingSignalsHeld() {
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (const int signal : kEndingSignals) sigaddset(&ending, signal);
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+    if (sigismember(&before, kEndingSignals[i])) _heldBefore |= 1u << i;
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() {
+  sigset_t released;
+  sigemptyset(&released);
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+    if (!(_heldBefore & (1u << i))) sigaddset(&released, kEndingSignals[i]);
+  // A SIGXFSZ that came meanwhile is the failed write's, which says so.
+  if (sigismember(&released, SIGXFSZ)) DropPending(SIGXFSZ);
+  pthread_sigmask(SIG_UNBLOCK, &released, nullptr);
+}
+
+bool EndingSignalsHeld::Came() const {
+  sigset_t pending;
+  sigpending(&pending);
+  for (const int signal : kEndingSignals)
+    if (signal != SIGXFSZ && sigismember(&pending, signal)) return true;
+  return false;
+}
 
 InterruptScope::InterruptScope() {
   g_interrupted = 0;

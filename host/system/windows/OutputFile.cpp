@@ -2,9 +2,11 @@
 
 #include "Failure.h"
 #include "WindowsText.h"
+#include "Workers.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 
 // The rule of OutputFile.h, with MoveFileExW (replacing, written through)
@@ -37,10 +39,15 @@ class Handle {
   HANDLE _handle;
 };
 
-// Writes all of `text`; answers 0 or the error code of the failure.
-DWORD WriteAll(HANDLE file, const std::string& text) {
+// How much is written at once, between looks for ^C.
+constexpr size_t kPiece = size_t(1) << 20;
+
+// Writes all of `text`; answers 0, the error code of the failure, or
+// ERROR_OPERATION_ABORTED once ^C held off by `held` came.
+DWORD WriteAll(HANDLE file, const std::string& text, const EndingSignalsHeld* held = nullptr) {
   for (size_t done = 0; done < text.size();) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size() - done, 1u << 30));
+    if (held && held->Came()) return ERROR_OPERATION_ABORTED;
+    const DWORD chunk = static_cast<DWORD>(std::min(text.size() - done, kPiece));
     DWORD written = 0;
     if (!WriteFile(file, text.data() + done, chunk, &written, nullptr)) return GetLastError();
     done += written;
@@ -73,12 +80,15 @@ HANDLE NewFileBeside(const std::wstring& target, std::wstring& name) {
 }
 
 void WriteAndReplace(const std::string& path, const std::wstring& target, const std::string& text) {
+  // ^C waits until the new file has replaced the target or is deleted.
+  const EndingSignalsHeld held;
   std::wstring temporary;
   Handle file(NewFileBeside(target, temporary));
   if (!file.Valid()) throw CannotWrite(path, ErrorText(GetLastError()));
-  DWORD error = WriteAll(file.Get(), text);
+  DWORD error = WriteAll(file.Get(), text, &held);
   if (!error && !FlushFileBuffers(file.Get())) error = GetLastError();
   if (!file.Close() && !error) error = GetLastError();
+  if (!error && held.Came()) error = ERROR_OPERATION_ABORTED;
   const DWORD replace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
   if (!error && !MoveFileExW(temporary.c_str(), target.c_str(), replace)) error = GetLastError();
   if (!error) return;
@@ -155,6 +165,7 @@ void WriteOutputFile(const std::string& path, const std::string& text) {
   if (type != FILE_TYPE_DISK || !GetFileInformationByHandle(target.Get(), &info))
     throw CannotWrite(path, "it is no file a picture can be written to");
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) throw CannotWrite(path, "it is a folder");
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) throw CannotWrite(path, "it is read-only");
   const std::wstring final = FinalPath(target.Get());
   target.Close();
   WriteAndReplace(path, final.empty() ? wide : final, text);

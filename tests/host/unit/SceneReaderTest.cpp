@@ -1,7 +1,8 @@
 // A large array of the root read in parts side by side gives the very
 // values, and refuses the very texts, that a reading in order does: where
 // the guessed starts of the parts are right, where they fall inside an
-// element, and where the array ends before a part begins.
+// element or inside a long string, and where the array ends before a part
+// begins.
 #include "SceneReader.h"
 #include "TapeText.h"
 
@@ -59,6 +60,59 @@ TEST(SceneReaderParts, TheSameValuesAsAReadingInOrder) {
   }
   ExpectSameReading("[[{}, {}], [{}, {}, {}]]", "an array at the root");
   ExpectSameReading("{\"a\": [1, 2, 3], \"b\": [{}, {} ,{}]}", "small arrays");
+}
+
+// A scene whose elements hold a string long enough to reach from one part
+// into the next: `before` small objects, then an object with a list of
+// `numbers` zeros (its values filling more than a block of the tape when
+// there are thousands) and an alias of "{}," `repeats` times, then `blanks`
+// blanks before its id, then another object. A part guessed to begin inside
+// the alias takes its "{}" for elements, reads on past the alias's end and
+// takes the blanks for a string; the values in order are the scene's own.
+struct LongString {
+  size_t before, numbers, repeats, blanks;
+};
+std::string AliasOfBraces(const LongString& shape) {
+  std::string objects, zeros, alias;
+  for (size_t i = 0; i < shape.before; ++i)
+    objects += "{\"id\": \"v" + std::to_string(i) + "\", \"type\": \"QORTPSView\"}, ";
+  for (size_t i = 0; i < shape.numbers; ++i) zeros += i ? ",0" : "0";
+  for (size_t i = 0; i < shape.repeats; ++i) alias += "{},";
+  return "{\"objects\": [" + objects + "{\"type\": \"QORTPSView\", \"list\": [" + zeros +
+         "], \"data\": {\"QORIAlias\": {\"alias\": \"" + alias + "\"}}," +
+         std::string(shape.blanks, ' ') +
+         "\"id\": \"view1\"}, {\"id\": \"view2\", \"type\": \"QORTPSView\"}], \"requests\": "
+         "[{\"object\": \"view1\", \"interface\": \"QORIDbsContextSpecific\", \"operation\": "
+         "\"ComputeViewBox\"}]}";
+}
+
+// Whether a part's reader writes over what the reading in order keeps
+// depends on where the parts are guessed to begin and on which thread comes
+// first: texts of a few sizes, each read many times with each count of
+// threads. The long string is met by the first part's reader, or by that of
+// a part that is kept (the string in its last element, the element longer
+// than a block of the tape).
+TEST(SceneReaderParts, APartGuessedInsideAStringSpoilsNoValue) {
+  const LongString shapes[] = {{0, 0, 45, 10},
+                               {0, 0, 300, 300},
+                               {0, 0, 3000, 3000},
+                               {30, 0, 300, 30},
+                               {3000, 5000, 60000, 10}};
+  for (const LongString& shape : shapes) {
+    const std::string text = AliasOfBraces(shape);
+    const std::string inOrder = Read(text, kInOrder);
+    ASSERT_NE(inOrder, "refused") << text;
+    for (const unsigned threads : {2, 3, 4, 7})
+      for (int round = 0; round < 50; ++round)
+        ASSERT_TRUE(Read(text, {0, threads}) == inOrder)
+            << text.size() << " bytes, " << threads << " threads, round " << round;
+  }
+  // About 11 MiB, read as a scene file is and with parts from its first byte.
+  const std::string large = AliasOfBraces({0, 0, 2800000, size_t(3) << 20});
+  const std::string inOrder = Read(large, kInOrder);
+  for (int round = 0; round < 4; ++round)
+    for (const ReadingOptions& parted : {ReadingOptions{}, ReadingOptions{0, 4}})
+      ASSERT_TRUE(Read(large, parted) == inOrder) << parted.threads << " threads, round " << round;
 }
 
 TEST(SceneReaderParts, TheSameTextsRefused) {

@@ -45,8 +45,9 @@ namespace QORStandIn {
 const void* DictionaryKeyFor(const char* name) { return &TheDictionary().keys[name ? name : ""]; }
 
 void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta,
-                               QORCreateFunction create) {
-  if (create) EntryOf(DictionaryKeyFor(lateType)).File(interfaceMeta->GetClassId(), create);
+                               QORCreateFunction create, QORModelCreateFunction forModel) {
+  if (create)
+    EntryOf(DictionaryKeyFor(lateType)).File(interfaceMeta->GetClassId(), create, forModel);
 }
 
 QORMetaClass* FindInterfaceMeta(const IID& iid) {

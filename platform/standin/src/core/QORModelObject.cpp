@@ -14,20 +14,16 @@
 // One meta object per late type of the model, named after it, so that the
 // dictionary files extensions for its components under the late type. A
 // component's own interfaces are those of the meta object's chain, which
-// never changes: their identifiers are kept side by side.
+// never changes: they are filed in the same table as its extensions, so
+// that a query looks once.
 struct QORModelObject::LateTypeEntry {
-  explicit LateTypeEntry(QORMetaClass* m) : meta(m), key(m->DictionaryKey()) {
-    for (const QORMetaClass* c = meta; c; c = c->GetBase()) own.push_back(c->GetClassId());
+  explicit LateTypeEntry(QORMetaClass* m)
+      : table(static_cast<QORStandIn::KeyEntry*>(const_cast<void*>(m->DictionaryKey()))), meta(m) {
+    table->FileOwn(IID_IUnknown);
+    for (const QORMetaClass* c = meta; c; c = c->GetBase()) table->FileOwn(c->GetClassId());
   }
-  bool IsOwn(const IID& iid) const {
-    if (iid == IID_IUnknown) return true;
-    for (const IID& id : own)
-      if (id == iid) return true;
-    return false;
-  }
+  QORStandIn::KeyEntry* table;
   QORMetaClass* meta;
-  const void* key;
-  std::vector<IID> own;
 };
 
 const QORModelObject::LateTypeEntry* QORModelObject::LateTypeNamed(const char* lateType) {
@@ -69,7 +65,19 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
   if (!_withheld.empty() && IsWithheld(iid)) return E_NOINTERFACE;
   // A component extends nothing, unless it was bound to an object all the same.
   if (_impl) return QORBaseUnknown::QueryInterface(iid, out);
-  return QORStandIn::AnswerOwnInterface(this, _type->IsOwn(iid), _type->key, iid, out);
+  const QORStandIn::KeyEntry::Slot* slot = _type->table->Lookup(iid);
+  if (!slot) return E_NOINTERFACE;
+  if (slot->own) {
+    AddRef();
+    *out = this;
+    return S_OK;
+  }
+  IUnknown* answer = slot->forModel ? slot->forModel(*this)
+                     : slot->create ? slot->create(this, nullptr)
+                                    : nullptr;
+  if (!answer) return E_NOINTERFACE;
+  *out = answer;
+  return S_OK;
 }
 
 void QORModelObject::Withhold(const IID& iid) {
@@ -125,8 +133,8 @@ QORModelObject* QORModelOf(QORBaseUnknown* object) {
   if (!object) return nullptr;
   QORBaseUnknown* impl = object->GetImpl(0);
   if (!impl) return nullptr;
-  // A component of the model is one at once: every platform extension's
-  // creation asks. Anything else is judged by its meta-class chain.
+  // A component of the model is one at once. Anything else is judged by
+  // its meta-class chain.
   if (typeid(*impl) == typeid(QORModelObject)) return static_cast<QORModelObject*>(impl);
   if (!impl->IsAKindOf("QORBaseUnknown")) return nullptr;
   for (const QORMetaClass* m = impl->GetMetaObject(); m; m = m->GetBase())

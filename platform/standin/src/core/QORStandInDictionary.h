@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+class QORModelObject;
+
 namespace QORStandIn {
 
 // Identifiers differ most in their first and last bytes: both halves are
@@ -26,35 +28,63 @@ struct IidHash {
   size_t operator()(const IID& iid) const { return static_cast<size_t>(MixIid(iid) >> 32); }
 };
 
+// The platform's own extension made for a component of its model, or null:
+// the component is known to be one, so nothing is asked of it first.
+using QORModelCreateFunction = IUnknown* (*)(QORModelObject& model);
+
 // What is filed under one late type or class name: an open-addressed table,
-// a power of two in size and at most half full.
+// a power of two in size and at most half full. A late type of the model
+// files its components' own interfaces here too, so that a component's
+// query is one lookup; an identifier is matched by its address before its
+// contents, since a caller passes the one its interface names, the same
+// object the filing was made with.
 class KeyEntry {
  public:
-  QORCreateFunction Find(const IID& iid) const {
+  struct Slot {
+    const IID* address;  // null: free
+    IID iid;
+    QORCreateFunction create;         // the dictionary's, or null
+    QORModelCreateFunction forModel;  // the platform's own for its model, or null
+    bool own;                         // the component's own interface
+  };
+
+  // The slot of `iid`, or null.
+  const Slot* Lookup(const IID& iid) const {
     if (_count == 0) return nullptr;
     for (size_t i = Home(iid);; i = (i + 1) & _mask) {
       const Slot& slot = _slots[i];
-      if (!slot.create || slot.iid == iid) return slot.create;
+      if (!slot.address) return nullptr;
+      if (slot.address == &iid || slot.iid == iid) return &slot;
     }
   }
-  // The first filing for an interface stands.
-  void File(const IID& iid, QORCreateFunction create) {
-    if (Find(iid)) return;
-    if (2 * (_count + 1) > _slots.size()) Grow();
-    Place(iid, create);
-    ++_count;
+  QORCreateFunction Find(const IID& iid) const {
+    const Slot* slot = Lookup(iid);
+    return slot ? slot->create : nullptr;
   }
+  // The first filing for an interface stands.
+  void File(const IID& iid, QORCreateFunction create, QORModelCreateFunction forModel = nullptr) {
+    Slot& slot = Place(iid);
+    if (slot.create) return;
+    slot.create = create;
+    slot.forModel = forModel;
+  }
+  // The interface is a component's own: the component answers it itself.
+  void FileOwn(const IID& iid) { Place(iid).own = true; }
 
  private:
-  struct Slot {
-    IID iid;
-    QORCreateFunction create;  // null: free
-  };
   size_t Home(const IID& iid) const { return static_cast<size_t>(MixIid(iid) >> _shift); }
-  void Place(const IID& iid, QORCreateFunction create) {
+  // The slot of `iid`, made free of any filing when it had none.
+  Slot& Place(const IID& iid) {
+    if (const Slot* slot = Lookup(iid)) return const_cast<Slot&>(*slot);
+    if (2 * (_count + 1) > _slots.size()) Grow();
+    ++_count;
+    return Claim(iid);
+  }
+  Slot& Claim(const IID& iid) {
     size_t i = Home(iid);
-    while (_slots[i].create) i = (i + 1) & _mask;
-    _slots[i] = {iid, create};
+    while (_slots[i].address) i = (i + 1) & _mask;
+    _slots[i] = Slot{&iid, iid, nullptr, nullptr, false};
+    return _slots[i];
   }
   void Grow() {
     std::vector<Slot> old = std::move(_slots);
@@ -63,7 +93,10 @@ class KeyEntry {
     _shift = 64;
     for (size_t size = _slots.size(); size > 1; size /= 2) --_shift;
     for (const Slot& slot : old)
-      if (slot.create) Place(slot.iid, slot.create);
+      if (slot.address) {
+        Slot& moved = Claim(*slot.address);
+        moved = slot;
+      }
   }
   std::vector<Slot> _slots;
   size_t _mask = 0;
@@ -77,8 +110,11 @@ inline QORCreateFunction FindExtension(const void* key, const IID& iid) {
   return key ? static_cast<const KeyEntry*>(key)->Find(iid) : nullptr;
 }
 
-// Whether the class or one of its bases is the interface `iid`.
+// Whether the class or one of its bases is the interface `iid`: by address
+// first, as the caller passes the identifier its interface names.
 inline bool Implements(const QORMetaClass* meta, const IID& iid) {
+  for (const QORMetaClass* m = meta; m; m = m->GetBase())
+    if (&m->GetClassId() == &iid) return true;
   for (const QORMetaClass* m = meta; m; m = m->GetBase())
     if (m->GetClassId() == iid) return true;
   return false;

@@ -31,23 +31,31 @@ class QORStandInExtension : public Interface {
   // gets no extension of the stand-in.
   static IUnknown* Create(QORBaseUnknown* object, QORBaseUnknown*) {
     const QORModelObject* model = QORModelOf(object);
-    if (!model || !Derived::Serves(*model)) return nullptr;
-    Derived* extension = new Derived;
-    if (!extension) return nullptr;
-    // Bound here, not through the table: the extension is new and the platform's own.
-    object->AddRef();
-    extension->_impl = object;
-    return static_cast<Interface*>(extension);
+    return model ? Make(*object, *model) : nullptr;
   }
+  // The same for a component known to be the model's: its own query asks
+  // this one, with nothing to find out first.
+  static IUnknown* CreateFor(QORModelObject& model) { return Make(model, model); }
   // Whether the extension answers for this component; an extension that only
   // some components of its late types carry says which.
   static bool Serves(const QORModelObject&) { return true; }
   // Files the extension for objects of a late type.
   static void FileFor(const char* lateType) {
-    QORStandIn::RegisterPlatformExtension(lateType, Interface::MetaObject(), &Create);
+    QORStandIn::RegisterPlatformExtension(lateType, Interface::MetaObject(), &Create, &CreateFor);
   }
 
  protected:
+  // A new extension bound to `object`, whose model is `model`, when it serves it.
+  static IUnknown* Make(QORBaseUnknown& object, const QORModelObject& model) {
+    if (!Derived::Serves(model)) return nullptr;
+    Derived* extension = new Derived;
+    if (!extension) return nullptr;
+    // Bound here, not through the table: the extension is new and the platform's own.
+    object.AddRef();
+    extension->_impl = &object;
+    return static_cast<Interface*>(extension);
+  }
+
   // The component the extension is bound to, which is one of the model's.
   QORModelObject& Model() const { return *static_cast<QORModelObject*>(this->_impl); }
 };

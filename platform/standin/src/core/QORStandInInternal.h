@@ -39,6 +39,7 @@ T* QORStandInNewGeometry(const char* kind, Args&&... args) {
 }
 
 class QORPathElement;
+class QORModelObject;
 
 namespace QORStandIn {
 // Counts a change of the session's selection when the path is selected: a
@@ -47,7 +48,8 @@ void PathChanged(const QORPathElement* path);
 // Files one of the platform's own extensions in the dictionary. Unlike
 // QORFillDictionary it is not listed among the registrations.
 void RegisterPlatformExtension(const char* lateType, QORMetaClass* interfaceMeta,
-                               QORCreateFunction create);
+                               QORCreateFunction create,
+                               IUnknown* (*forModel)(QORModelObject& model));
 // Name of the interface with this identifier, for traces.
 const char* InterfaceNameOf(const IID& iid);
 // Meta object of an interface filed under its identifier, or null.

@@ -2,10 +2,11 @@
 #include "Command.h"
 #include "Module.h"
 #include "Options.h"
+#include "Printable.h"
 #include "Runner.h"
-#include "SceneError.h"
 #include "SceneFiles.h"
 #include "Text.h"
+#include "TextPlace.h"
 
 #include <algorithm>
 

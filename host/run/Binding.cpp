@@ -2,6 +2,7 @@
 
 #include "ModelData.h"
 #include "QORStandIn.h"
+#include "Quoting.h"
 #include "Requests.h"
 #include "SceneError.h"
 #include "Tooltips.h"

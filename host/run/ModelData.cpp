@@ -1,5 +1,6 @@
 #include "ModelData.h"
 
+#include "Quoting.h"
 #include "SceneError.h"
 #include "World.h"
 

@@ -2,7 +2,7 @@
 
 #include "ModelData.h"
 #include "QORStandIn.h"
-#include "SceneError.h"
+#include "Quoting.h"
 #include "World.h"
 
 #include "QORDrwCoordConverter.h"

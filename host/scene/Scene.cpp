@@ -1,8 +1,10 @@
 #include "Scene.h"
 
 #include "Environment.h"
+#include "Quoting.h"
 #include "SceneError.h"
 #include "SceneReader.h"
+#include "TextPlace.h"
 
 #include <set>
 #include <string_view>

@@ -1,8 +1,9 @@
 #include "SceneReader.h"
 
-#include "SceneError.h"
+#include "Failure.h"
 #include "SceneText.h"
 #include "Threads.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <charconv>

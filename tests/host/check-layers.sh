@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The host's layers, from the bottom: system, scene, run, checks, output, cli.
+# The host's layers, from the bottom: system, text, scene, run, checks, output, cli.
 # A file may include headers of its own layer and of the layers below it,
 # never of one above; system headers of the operating system (<unistd.h>,
 # <dlfcn.h>, <windows.h>, <sys/...>, any C header) are included only by the
@@ -8,7 +8,7 @@
 # Usage: check-layers.sh HOST_DIR
 set -uo pipefail
 host=$1
-layers=(system scene run checks output cli)
+layers=(system text scene run checks output cli)
 failed=0
 
 rank_of() {  # the rank of a layer folder, or nothing

@@ -238,22 +238,16 @@ template <class I>
 void AddViewsRows(std::vector<RequestRow>& rows) {
   using List = QORListValQORBaseUnknown_var;
   constexpr bool kWithOption = std::is_same_v<I, QORIDbsViewsOfComponent>;
-  rows.push_back(ViewsRow<I>("GetAllViews", [](I& i, List& v, int) { return i.GetAllViews(v); }));
-  rows.push_back(ViewsRow<I>("GetSubViews", [](I& i, List& v, [[maybe_unused]] int option) {
-    if constexpr (kWithOption)
-      return i.GetSubViews(v, option);
-    else
-      return i.GetSubViews(v);
+#define QOR_VIEWS_LIST(name) \
+  rows.push_back(ViewsRow<I>(#name, [](I& i, List& v, int) { return i.name(v); }));
+#define QOR_VIEWS_LIST_WITH_OPTION(name)                                             \
+  rows.push_back(ViewsRow<I>(#name, [](I& i, List& v, [[maybe_unused]] int option) { \
+    if constexpr (kWithOption)                                                       \
+      return i.name(v, option);                                                      \
+    else                                                                             \
+      return i.name(v);                                                              \
   }));
-  rows.push_back(ViewsRow<I>("GetMainView", [](I& i, List& v, int) { return i.GetMainView(v); }));
-  rows.push_back(
-      ViewsRow<I>("GetOwningView", [](I& i, List& v, int) { return i.GetOwningView(v); }));
-  rows.push_back(ViewsRow<I>("GetAdditionalViews", [](I& i, List& v, [[maybe_unused]] int option) {
-    if constexpr (kWithOption)
-      return i.GetAdditionalViews(v, option);
-    else
-      return i.GetAdditionalViews(v);
-  }));
+#include "QORViewsOfComponentOperations.def"
 }
 
 void AddMasterViewRows(std::vector<RequestRow>& rows) {

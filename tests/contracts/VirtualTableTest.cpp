@@ -68,13 +68,17 @@ void ExpectInterfaceOrder(M... members) {
 TEST(VirtualTable, EachInterfaceFollowsTheBaseInItsOwnOrder) {
   {
     using I = QORIDbsViewsOfComponent;
-    ExpectInterfaceOrder(&I::GetAllViews, &I::GetSubViews, &I::GetMainView, &I::GetOwningView,
-                         &I::GetAdditionalViews);
+#define QOR_VIEWS_OPERATION(name) SlotOf(&I::name),
+    ExpectSlotsInOrder({
+#include "QORViewsOfComponentOperations.def"
+    });
   }
   {
     using I = QORI3DMViewsOfComponent;
-    ExpectInterfaceOrder(&I::GetAllViews, &I::GetSubViews, &I::GetMainView, &I::GetOwningView,
-                         &I::GetAdditionalViews);
+#define QOR_VIEWS_OPERATION(name) SlotOf(&I::name),
+    ExpectSlotsInOrder({
+#include "QORViewsOfComponentOperations.def"
+    });
   }
   ExpectInterfaceOrder(&QORIDbsMasterViewObject::GetMasterViewObject);
   {

@@ -3,9 +3,6 @@
 // names it.
 #include "Requests.h"
 
-#include "QORIDftContextualMenuInfos.h"
-#include "QORIDrwViewEditProperties.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +33,15 @@ TEST(RequestTable, AsksEveryOperationOfTheViewPropertiesDialog) {
 #include "QORViewEditPropertiesOperations.def"
   };
   EXPECT_EQ(WithoutRequest("QORIDrwViewEditProperties", operations), std::vector<std::string>{});
+}
+
+TEST(RequestTable, AsksEveryViewsListOfBothSides) {
+#define QOR_VIEWS_OPERATION(name) #name,
+  const char* const operations[] = {
+#include "QORViewsOfComponentOperations.def"
+  };
+  EXPECT_EQ(WithoutRequest("QORIDbsViewsOfComponent", operations), std::vector<std::string>{});
+  EXPECT_EQ(WithoutRequest("QORI3DMViewsOfComponent", operations), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -19,13 +19,12 @@ struct Row {
   const char* creation;  // null for identifier rows
 };
 
-// The rows of QORDfuKEVUIClasses.def, then the module's three interfaces.
+// The rows of QORDfuKEVUIClasses.def, then those of QORKEVInterfaces.def.
 const Row kRows[] = {
 #define QOR_KEV_REGISTRATION(klass, interface, creation) {#klass, #interface, #creation},
 #include "QORDfuKEVUIClasses.def"
-    {"QORITPSView", "QORTPSBaseUseItf", nullptr},
-    {"QORITPSExtractionView", "QORTPSInterfacesBase", nullptr},
-    {"QORIKEVSet", "QORTPSInterfacesBase", nullptr},
+#define QOR_KEV_INTERFACE(name, framework, ...) {#name, framework, nullptr},
+#include "QORKEVInterfaces.def"
 };
 
 class ModuleLoad : public ::testing::Test {

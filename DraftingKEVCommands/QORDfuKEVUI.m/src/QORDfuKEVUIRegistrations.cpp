@@ -48,12 +48,9 @@ QORFillDictionary g_classRows[] = {
 #include "QORDfuKEVUIClasses.def"
 
 QORFillDictionary g_interfaceRows[] = {
-    {QORKEVInterfaces::IID_QORITPSView, CLSID_QORMetaClass, QORKEVInterfaces::QORITPSViewMeta(),
-     nullptr},
-    {QORKEVInterfaces::IID_QORITPSExtractionView, CLSID_QORMetaClass,
-     QORKEVInterfaces::QORITPSExtractionViewMeta(), nullptr},
-    {QORKEVInterfaces::IID_QORIKEVSet, CLSID_QORMetaClass, QORKEVInterfaces::QORIKEVSetMeta(),
-     nullptr},
+#define QOR_KEV_INTERFACE(name, ...) \
+  {QORKEVInterfaces::IID_##name, CLSID_QORMetaClass, QORKEVInterfaces::name##Meta(), nullptr},
+#include "QORKEVInterfaces.def"
 };
 
 }  // namespace

@@ -214,13 +214,6 @@ RequestRow CodeRow(const char* operation, HRESULT (I::*op)()) {
                 [op](I& i, const Args&, Answer& answer) { answer.code = (i.*op)(); });
 }
 
-// Operations with no argument that answer a result code, a row each.
-template <class I>
-void AddCodeRows(std::vector<RequestRow>& rows,
-                 std::initializer_list<std::pair<const char*, HRESULT (I::*)()>> operations) {
-  for (const auto& [operation, op] : operations) rows.push_back(CodeRow<I>(operation, op));
-}
-
 // An operation with no argument that answers a flag instead of a code.
 template <class I>
 RequestRow FlagRow(const char* operation, unsigned char (I::*op)(), const char* out) {
@@ -245,22 +238,16 @@ template <class I>
 void AddViewsRows(std::vector<RequestRow>& rows) {
   using List = QORListValQORBaseUnknown_var;
   constexpr bool kWithOption = std::is_same_v<I, QORIDbsViewsOfComponent>;
-  rows.push_back(ViewsRow<I>("GetAllViews", [](I& i, List& v, int) { return i.GetAllViews(v); }));
-  rows.push_back(ViewsRow<I>("GetSubViews", [](I& i, List& v, [[maybe_unused]] int option) {
-    if constexpr (kWithOption)
-      return i.GetSubViews(v, option);
-    else
-      return i.GetSubViews(v);
+#define QOR_VIEWS_LIST(name) \
+  rows.push_back(ViewsRow<I>(#name, [](I& i, List& v, int) { return i.name(v); }));
+#define QOR_VIEWS_LIST_WITH_OPTION(name)                                             \
+  rows.push_back(ViewsRow<I>(#name, [](I& i, List& v, [[maybe_unused]] int option) { \
+    if constexpr (kWithOption)                                                       \
+      return i.name(v, option);                                                      \
+    else                                                                             \
+      return i.name(v);                                                              \
   }));
-  rows.push_back(ViewsRow<I>("GetMainView", [](I& i, List& v, int) { return i.GetMainView(v); }));
-  rows.push_back(
-      ViewsRow<I>("GetOwningView", [](I& i, List& v, int) { return i.GetOwningView(v); }));
-  rows.push_back(ViewsRow<I>("GetAdditionalViews", [](I& i, List& v, [[maybe_unused]] int option) {
-    if constexpr (kWithOption)
-      return i.GetAdditionalViews(v, option);
-    else
-      return i.GetAdditionalViews(v);
-  }));
+#include "QORViewsOfComponentOperations.def"
 }
 
 void AddMasterViewRows(std::vector<RequestRow>& rows) {
@@ -314,24 +301,9 @@ void AddContextSpecificRows(std::vector<RequestRow>& rows) {
 
 void AddContextualMenuRows(std::vector<RequestRow>& rows) {
   using I = QORIDftContextualMenuInfos;
-  AddCodeRows<I>(rows, {{"IsLocked", &I::IsLocked},
-                        {"AllowReservedAction", &I::AllowReservedAction},
-                        {"AllowActivateView", &I::AllowActivateView},
-                        {"AllowForcePickMode", &I::AllowForcePickMode},
-                        {"AllowAddViewText", &I::AllowAddViewText},
-                        {"AllowViewTextAlignment", &I::AllowViewTextAlignment},
-                        {"AllowRootUpgrade", &I::AllowRootUpgrade},
-                        {"AllowViewPositioning", &I::AllowViewPositioning},
-                        {"IsExplodable", &I::IsExplodable},
-                        {"IsExposable", &I::IsExposable},
-                        {"IsReferenceReplaceable", &I::IsReferenceReplaceable},
-                        {"AllowDisplayView", &I::AllowDisplayView},
-                        {"AllowDisplayViewIn3D", &I::AllowDisplayViewIn3D},
-                        {"AllowCaptureDisplayArea", &I::AllowCaptureDisplayArea},
-                        {"AllowEditDisplayArea", &I::AllowEditDisplayArea},
-                        {"AllowRemoveDisplayArea", &I::AllowRemoveDisplayArea},
-                        {"AllowDeleteDisplayViewHistory", &I::AllowDeleteDisplayViewHistory},
-                        {"AllowChangeProfileSupport", &I::AllowChangeProfileSupport}});
+  // A row for each command with no parameter; the two that fill a value below.
+#define QOR_MENU_ASK(name, answer) rows.push_back(CodeRow<I>(#name, &I::name));
+#include "QORDftContextualMenuCommands.def"
   rows.push_back(Row<I>("AllowViewLinkPositioning", {}, [](I& i, const Args&, Answer& answer) {
     QORDftViewLinkPositioningInfos* infos = nullptr;
     answer.code = i.AllowViewLinkPositioning(infos);
@@ -350,13 +322,8 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
   rows.push_back(FlagRow<I>("IsValid", &I::IsValid, "valid"));
   rows.push_back(FlagRow<I>("WithAngleScaleRatioFrame", &I::WithAngleScaleRatioFrame, "with"));
   rows.push_back(FlagRow<I>("WithAttributesFrame", &I::WithAttributesFrame, "with"));
-  AddCodeRows<I>(rows, {{"ReservedOperationA", &I::ReservedOperationA},
-                        {"ReservedOperationB", &I::ReservedOperationB},
-                        {"ReservedOperationC", &I::ReservedOperationC},
-                        {"ReservedOperationD", &I::ReservedOperationD},
-                        {"ReservedOperationE", &I::ReservedOperationE},
-                        {"ReservedOperationF", &I::ReservedOperationF},
-                        {"ReservedOperationG", &I::ReservedOperationG}});
+#define QOR_VIEW_EDIT_RESERVED(name) rows.push_back(CodeRow<I>(#name, &I::name));
+#include "QORViewEditPropertiesOperations.def"
   rows.push_back(
       Row<I>("GetContextValue", {{"value", Arg::Number}}, [](I& i, const Args& a, Answer& answer) {
         double value = a.Number("value", 0);

@@ -84,8 +84,8 @@ add_test(NAME host_only_the_module
 add_test(NAME host_text_shown_as_is COMMAND ${QOR_HOST_TEST_DIR}/shown-as-is.sh ${QOR_KEVHOST})
 add_test(NAME host_docs_examples
          COMMAND ${QOR_HOST_TEST_DIR}/docs-examples.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR})
-add_test(NAME host_usage_in_readme
-         COMMAND ${QOR_HOST_TEST_DIR}/readme-usage.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR}/README.md)
+add_test(NAME host_usage_in_docs
+         COMMAND ${QOR_HOST_TEST_DIR}/usage-in-docs.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR}/docs/host.md)
 add_test(NAME host_input_bounds
          COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)

@@ -20,9 +20,12 @@ class Binder {
     _bound.lacks.reserve(_scene.objects.size());
     _bound.kinds.reserve(_scene.tooltips.size());
     _bound.rows.reserve(_scene.requests.size());
+    _bound.args.reserve(_scene.requests.size());
     for (const ObjectSpec& o : _scene.objects) _bound.lacks.push_back(Object(o));
     for (const TooltipSpec& t : _scene.tooltips) _bound.kinds.push_back(Tooltip(t));
-    for (const RequestSpec& r : _scene.requests) _bound.rows.push_back(Request(r));
+    for (const RequestSpec& r : _scene.requests) Request(r);
+    _bound.scene.args.reset();
+    _bound.model = ReadModelData(_bound.scene);
   }
 
  private:
@@ -47,11 +50,11 @@ class Binder {
     return kind;
   }
 
-  const RequestRow* Request(const RequestSpec& r) const {
+  void Request(const RequestSpec& r) {
     const RequestRow* row = RowOf(r);
-    if (const std::optional<Node> args = _scene.Args(r))
-      CheckRequestArgs(*row, *args, [this](std::string_view id) { return _scene.IsObject(id); });
-    return row;
+    const std::optional<Node> args = _scene.Args(r);
+    _bound.rows.push_back(row);
+    _bound.args.push_back(args ? ReadRequestArgs(*row, *args, _scene) : nullptr);
   }
 
   // The row of the request's interface and operation; the row found last is
@@ -90,7 +93,8 @@ class Binder {
 }  // namespace
 
 BoundScene Bind(Scene scene) {
-  BoundScene bound{std::move(scene), {}, {}, {}};
+  BoundScene bound;
+  bound.scene = std::move(scene);
   Binder(bound).Bind();
   return bound;
 }

@@ -12,6 +12,23 @@
 namespace kevhost {
 namespace {
 
+// Whether two values of the tape are the same, keys and all.
+bool SameValue(const SceneTape& tape, uint32_t a, uint32_t b) {
+  const uint32_t end = tape.Beyond(a);
+  if (end - a != tape.Beyond(b) - b) return false;
+  for (; a < end; ++a, ++b) {
+    const SceneValue &x = tape.At(a), &y = tape.At(b);
+    if (x.type != y.type || x.key != y.key || x.flag != y.flag) return false;
+    const bool same = x.type == ValueType::String
+                          ? SameText(tape.Strings().Text(x.payload), tape.Strings().Text(y.payload))
+                      : x.type == ValueType::Object || x.type == ValueType::Array
+                          ? tape.Count(a) == tape.Count(b)
+                          : x.payload == y.payload;
+    if (!same) return false;
+  }
+  return true;
+}
+
 class Binder {
  public:
   explicit Binder(BoundScene& bound) : _bound(bound), _scene(bound.scene) {}
@@ -52,9 +69,15 @@ class Binder {
 
   void Request(const RequestSpec& r) {
     const RequestRow* row = RowOf(r);
-    const std::optional<Node> args = _scene.Args(r);
     _bound.rows.push_back(row);
-    _bound.args.push_back(args ? ReadRequestArgs(*row, *args, _scene) : nullptr);
+    const std::optional<Node> args = _scene.Args(r);
+    if (!args) {
+      _bound.args.emplace_back();
+      return;
+    }
+    if (row != _lastRead.row || !SameValue(*_scene.args, _lastRead.at, args->Index()))
+      _lastRead = {row, args->Index(), ReadRequestArgs(*row, *args, _scene)};
+    _bound.args.push_back(_lastRead.args);
   }
 
   // The row of the request's interface and operation; the row found last is
@@ -88,6 +111,12 @@ class Binder {
   BoundScene& _bound;
   const Scene& _scene;
   mutable const RequestRow* _last = nullptr;
+  // The arguments read last, of a row, where they are in the scene's arguments.
+  struct ArgsRead {
+    const RequestRow* row = nullptr;
+    uint32_t at = 0;
+    std::shared_ptr<const RequestArgs> args;
+  } _lastRead;
 };
 
 }  // namespace

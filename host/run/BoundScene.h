@@ -30,8 +30,9 @@ struct BoundScene {
   std::vector<const TooltipKind*> kinds;  // per tooltip item
   std::vector<const RequestRow*> rows;    // per request
   // Per request, the arguments given; null when none were, which the row
-  // reads as its defaults.
-  std::vector<std::unique_ptr<const RequestArgs>> args;
+  // reads as its defaults. Requests that give the same as the one before
+  // of their row share them: a large scene's mostly do.
+  std::vector<std::shared_ptr<const RequestArgs>> args;
 };
 
 }  // namespace kevhost

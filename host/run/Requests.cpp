@@ -214,7 +214,7 @@ RequestRow Row(const char* operation, std::initializer_list<Field<A>> fields, Ca
   for (const Field<A>& f : fields) args.push_back(f.spec);
   return {&NamedOperation(QORStandIn::InterfaceName(I::InterfaceId()), operation), std::move(args),
           std::make_shared<const A>(),
-          []() -> std::unique_ptr<RequestArgs> { return std::make_unique<A>(); },
+          []() -> std::shared_ptr<RequestArgs> { return std::make_shared<A>(); },
           [call](QORBaseUnknown* object, const RequestArgs& a, const World& world, Answer& answer) {
             QORTypedVar<I> handle(object);
             if (!handle) {
@@ -519,9 +519,9 @@ const RequestRow* FindRequestRow(std::string_view interface, std::string_view op
   return nullptr;
 }
 
-std::unique_ptr<const RequestArgs> ReadRequestArgs(const RequestRow& row, const Node& args,
+std::shared_ptr<const RequestArgs> ReadRequestArgs(const RequestRow& row, const Node& args,
                                                    const Scene& scene) {
-  std::unique_ptr<RequestArgs> read = row.make();
+  std::shared_ptr<RequestArgs> read = row.make();
   for (const auto& [name, value] : args.Members()) {
     const ArgSpec* spec = nullptr;
     for (const ArgSpec& a : row.args)

@@ -36,7 +36,7 @@ struct RequestRow {
   // The row's arguments with none given, each at its default; and a new
   // such, for the arguments given to be read into.
   std::shared_ptr<const RequestArgs> defaults;
-  std::unique_ptr<RequestArgs> (*make)();
+  std::shared_ptr<RequestArgs> (*make)();
   std::function<void(QORBaseUnknown* object, const RequestArgs& args, const World& world,
                      Answer& answer)>
       call;
@@ -52,7 +52,7 @@ const RequestRow* FindRequestRow(std::string_view interface, std::string_view op
 // The arguments given, read as the row reads them; refuses an argument the
 // row does not take, or of the wrong type or count, or naming no object of
 // the scene.
-std::unique_ptr<const RequestArgs> ReadRequestArgs(const RequestRow& row, const Node& args,
+std::shared_ptr<const RequestArgs> ReadRequestArgs(const RequestRow& row, const Node& args,
                                                    const Scene& scene);
 // Carries out the bound scene's request `index` in its world, into
 // `answer`, a default one: a large run's answers are filled where they stay.

@@ -106,5 +106,28 @@ TEST(Binding, BuildsTheWorldFromTheBoundSceneAlone) {
   EXPECT_TRUE(QORStandIn::AuditClean()) << QORStandIn::AuditTable();
 }
 
+// Requests that give their row the same arguments as the one before share
+// them, read once; any difference, a number's or a name's, is read anew.
+TEST(Binding, SharesArgumentsGivenAlikeOnly) {
+  std::string requests;
+  for (const char* args : {R"({"views": ["v"], "option": 1})", R"({"views": ["v"], "option": 1})",
+                           R"({"views": ["v"], "option": 2})", R"({"views": ["w"], "option": 2})",
+                           R"({"views": ["w"], "option": 2})"})
+    requests += std::string(requests.empty() ? "" : ",") +
+                R"({"object": "v", "interface": "QORIDbsViewsOfComponent",
+                    "operation": "GetSubViews", "args": )" +
+                args + "}";
+  const BoundScene bound = Bind(LoadScene(
+      R"({"objects": [{"id": "v", "type": "QORTPSView"}, {"id": "w", "type": "QORTPSView"}],
+          "requests": [)" +
+          requests + "]}",
+      "scene"));
+  ASSERT_EQ(bound.args.size(), 5u);
+  EXPECT_EQ(bound.args[0], bound.args[1]);
+  EXPECT_NE(bound.args[1], bound.args[2]);
+  EXPECT_NE(bound.args[2], bound.args[3]);
+  EXPECT_EQ(bound.args[3], bound.args[4]);
+}
+
 }  // namespace
 }  // namespace kevhost

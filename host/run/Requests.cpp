@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -377,18 +379,10 @@ void AddContextualMenuRows(std::vector<RequestRow>& rows) {
                                      }));
 }
 
-void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
+// The view's properties that take or hand back values: the context value,
+// the frames' visibility, the attribute flag, the names.
+void AddViewEditValueRows(std::vector<RequestRow>& rows) {
   using I = QORIDrwViewEditProperties;
-  rows.push_back(FlagRow<I>("IsValid", &I::IsValid, "valid"));
-  rows.push_back(FlagRow<I>("WithAngleScaleRatioFrame", &I::WithAngleScaleRatioFrame, "with"));
-  rows.push_back(FlagRow<I>("WithAttributesFrame", &I::WithAttributesFrame, "with"));
-  AddCodeRows<I>(rows, {{"ReservedOperationA", &I::ReservedOperationA},
-                        {"ReservedOperationB", &I::ReservedOperationB},
-                        {"ReservedOperationC", &I::ReservedOperationC},
-                        {"ReservedOperationD", &I::ReservedOperationD},
-                        {"ReservedOperationE", &I::ReservedOperationE},
-                        {"ReservedOperationF", &I::ReservedOperationF},
-                        {"ReservedOperationG", &I::ReservedOperationG}});
   const Field<ValueArgs> valueArg = Arg<&ValueArgs::value>("value");
   rows.push_back(Row<I, ValueArgs>("GetContextValue", {valueArg},
                                    [](I& i, const ValueArgs& a, const World&, Answer& answer) {
@@ -442,6 +436,20 @@ void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
                                    }));
 }
 
+void AddViewEditPropertiesRows(std::vector<RequestRow>& rows) {
+  using I = QORIDrwViewEditProperties;
+  rows.push_back(FlagRow<I>("IsValid", &I::IsValid, "valid"));
+  rows.push_back(FlagRow<I>("WithAngleScaleRatioFrame", &I::WithAngleScaleRatioFrame, "with"));
+  rows.push_back(FlagRow<I>("WithAttributesFrame", &I::WithAttributesFrame, "with"));
+  AddCodeRows<I>(rows, {{"ReservedOperationA", &I::ReservedOperationA},
+                        {"ReservedOperationB", &I::ReservedOperationB},
+                        {"ReservedOperationC", &I::ReservedOperationC},
+                        {"ReservedOperationD", &I::ReservedOperationD},
+                        {"ReservedOperationE", &I::ReservedOperationE},
+                        {"ReservedOperationF", &I::ReservedOperationF},
+                        {"ReservedOperationG", &I::ReservedOperationG}});
+  AddViewEditValueRows(rows);
+}
 void AddTooltipRows(std::vector<RequestRow>& rows) {
   using T = QORI3DMTooltipItem;
   using L = QORI3DMTooltipItemLink;

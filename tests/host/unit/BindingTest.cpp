@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace kevhost {
@@ -41,6 +42,8 @@ struct BadCase {
   const char* place;
   const char* message;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 
 // "a model value of the wrong type": "AModelValueOfTheWrongType".
 std::string CaseName(const testing::TestParamInfo<BadCase>& info) {

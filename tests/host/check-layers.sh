@@ -52,10 +52,15 @@ while IFS= read -r file; do
     failed=1
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\.h\|csignal\)>.*/\1/p' "$file")
 done < <(find "$host" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cpp.in' \) | sort)
-# tsort names the units of each circle it meets.
+# tsort names the units of each circle it meets, one after the other, each
+# including the next and the last the first.
 if ! circles=$(printf '%s' "$edges" | tsort 2>&1 >/dev/null); then
   echo "host files include each other round a circle:"
-  sed -n "s|^tsort: ${host}/|  host/|p" <<<"$circles"
+  awk -v host="$host/" '
+    /contains a loop/ { if (circle != "") print "  " circle " -> " first; circle = ""; next }
+    { unit = "host/" substr($2, length(host) + 1)
+      if (circle == "") { circle = unit; first = unit } else circle = circle " -> " unit }
+    END { if (circle != "") print "  " circle " -> " first }' <<<"$circles"
   failed=1
 fi
 exit $failed

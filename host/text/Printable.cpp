@@ -2,7 +2,6 @@
 
 #include "Utf8.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -44,10 +43,6 @@ std::string Shown(uint32_t c, std::string bytes) {
 }
 
 }  // namespace
-
-bool Plain(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-}
 
 std::string Printable(const std::string& text) {
   // Most text is printable ASCII, shown as it is.

@@ -15,9 +15,6 @@ namespace kevhost {
 // line of its own or pass for another.
 std::string Printable(const std::string& text);
 
-// What Printable leaves as it is: text of printable ASCII only.
-bool Plain(std::string_view text);
-
 }  // namespace kevhost
 
 #endif

@@ -1,7 +1,5 @@
 #include "Utf8.h"
 
-#include "Printable.h"
-
 #include <algorithm>
 #include <iterator>
 
@@ -77,6 +75,10 @@ size_t CharacterColumns(uint32_t c) {
 }
 
 }  // namespace
+
+bool Plain(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
 
 size_t Columns(std::string_view text) {
   if (Plain(text)) return text.size();

@@ -16,6 +16,10 @@ size_t Utf8SequenceLength(std::string_view text, size_t i);
 // The code point of the valid UTF-8 sequence of `length` bytes at byte `i`.
 uint32_t Utf8CodePoint(std::string_view text, size_t i, size_t length);
 
+// Whether the text is printable ASCII only, which Printable leaves as it is
+// and whose every byte is a character of one column.
+bool Plain(std::string_view text);
+
 // How many characters the UTF-8 text holds (a byte that is not UTF-8 counts as one).
 size_t Characters(std::string_view text);
 

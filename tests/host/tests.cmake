@@ -133,7 +133,8 @@ add_test(NAME host_related_chain COMMAND ${QOR_HOST_TEST_DIR}/related-chain.sh $
 add_test(NAME host_needs_no_module_header
          COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
 # No host file includes a header of a layer above its own, nor an operating
-# system header outside host/system/posix/ and host/system/windows/.
+# system header outside host/system/posix/ and host/system/windows/, and no
+# files include each other round a circle.
 add_test(NAME host_layers COMMAND ${QOR_HOST_TEST_DIR}/check-layers.sh ${CMAKE_SOURCE_DIR}/host)
 
 # --expect says which requests differ and how, and fails.

@@ -34,9 +34,9 @@ TEST(Rows, EveryRowInOrderAfterTheHead) {
 }
 
 TEST(Rows, ARowThatThrowsEndsTheWritingAfterTheRowsBeforeItsSlice) {
-  const size_t failing = 50000;
+  constexpr size_t failing = 50000;
   std::string written, text;
-  const RowWriter row = [failing](std::string& t, size_t i) {
+  const RowWriter row = [](std::string& t, size_t i) {
     if (i == failing) throw std::runtime_error("row " + std::to_string(i));
     Row(t, i);
   };

@@ -18,9 +18,10 @@ namespace {
 // The values as read in order, or "refused".
 std::string Read(const std::string& text, const ReadingOptions& options) {
   SceneStrings strings;
-  const std::unique_ptr<SceneTape> tape = TryReadSceneValues(text, strings, options);
-  if (!tape) return "refused";
-  return kevtest::TapeText(*tape);
+  const ValuesRead read = ReadValues(text, strings, options);
+  if (!read.tape)
+    return "refused at " + std::to_string(read.fault.offset) + ": " + FaultWords(text, read.fault);
+  return kevtest::TapeText(*read.tape);
 }
 
 const ReadingOptions kInOrder{std::numeric_limits<size_t>::max(), 1};
@@ -55,7 +56,7 @@ std::string Scene(int count) {
 TEST(SceneReaderParts, TheSameValuesAsAReadingInOrder) {
   for (const int count : {1, 2, 3, 10, 400, 3000}) {
     const std::string text = Scene(count);
-    ASSERT_NE(Read(text, kInOrder), "refused") << count;
+    ASSERT_EQ(Read(text, kInOrder).find("refused"), std::string::npos) << count;
     ExpectSameReading(text, std::to_string(count) + " objects");
   }
   ExpectSameReading("[[{}, {}], [{}, {}, {}]]", "an array at the root");
@@ -101,7 +102,7 @@ TEST(SceneReaderParts, APartGuessedInsideAStringSpoilsNoValue) {
   for (const LongString& shape : shapes) {
     const std::string text = AliasOfBraces(shape);
     const std::string inOrder = Read(text, kInOrder);
-    ASSERT_NE(inOrder, "refused") << text;
+    ASSERT_EQ(inOrder.find("refused"), std::string::npos) << text;
     for (const unsigned threads : {2, 3, 4, 7})
       for (int round = 0; round < 50; ++round)
         ASSERT_TRUE(Read(text, {0, threads}) == inOrder)
@@ -139,15 +140,16 @@ TEST(SceneReaderParts, TheSameTextsRefused) {
     }
   }
   for (const size_t cut : {text.size() / 2, requests + 500, text.size() - 1})
-    EXPECT_EQ(Read(text.substr(0, cut), kParted[1]), "refused") << "cut at " << cut;
+    EXPECT_NE(Read(text.substr(0, cut), kParted[1]).find("refused"), std::string::npos) << "cut at " << cut;
 }
 
 TEST(SceneReaderParts, AKeyGivenTwiceInAnElementOfAnyPartIsRefused) {
   std::string text = Scene(3000);
   const size_t element = text.find("{\"object\": \"view-2500\"");
   text.insert(element + 1, "\"object\": 1, ");
-  EXPECT_EQ(Read(text, kParted[1]), "refused");
-  EXPECT_EQ(Read(text, kInOrder), "refused");
+  const std::string refused = "refused at " + std::to_string(element + 14) + ": key \"object\" given twice in one object";
+  EXPECT_EQ(Read(text, kParted[1]), refused);
+  EXPECT_EQ(Read(text, kInOrder), refused);
 }
 
 }  // namespace

@@ -152,5 +152,93 @@ TEST(SceneReaderParts, AKeyGivenTwiceInAnElementOfAnyPartIsRefused) {
   EXPECT_EQ(Read(text, kInOrder), refused);
 }
 
+// A large objects array followed by a larger requests array, whose
+// elements open otherwise: each array's parts are guessed inside it, and
+// every part guessed is kept.
+TEST(SceneReaderParts, PartsAreGuessedInsideTheArrayBeingRead) {
+  std::string objects, requests;
+  for (int i = 0; i < 4000; ++i) {
+    objects += (i ? ", " : "") + std::string("{\"id\": \"view-") + std::to_string(i) +
+               "\", \"type\": \"QORTPSView\"}";
+    for (int k = 0; k < 3; ++k)
+      requests += (i || k ? ", " : "") + std::string("{\"object\": \"view-") + std::to_string(i) +
+                  "\", \"operation\": \"ComputeViewBox\", \"args\": {\"flags\": 1}}";
+  }
+  const std::string text =
+      "{\"objects\": [" + objects + "],\n \"requests\": [" + requests + "]}";
+  for (const unsigned threads : {2u, 4u}) {
+    SceneStrings strings;
+    const ValuesRead read = ReadValues(text, strings, {0, threads});
+    ASSERT_TRUE(read.tape) << FaultWords(text, read.fault);
+    EXPECT_EQ(read.partsGuessed, 2 * (threads - 1)) << threads << " threads";
+    EXPECT_EQ(read.partsKept, read.partsGuessed) << threads << " threads";
+  }
+}
+
+// The text's first fault is the one told, as a kind at its offset, in
+// order and in parts alike, and worded with what the text holds there.
+TEST(SceneReaderFaults, TheFirstFaultAtItsPlace) {
+  const std::string longNumber = std::string(100000, '1') + "e999";
+  const struct {
+    std::string text;
+    size_t offset;
+    std::string words;
+  } kCases[] = {
+      {"{\"objects\": [tru],\n \"requests\": [{\"object\": \"v\", \"object\": \"w\"}]}", 13,
+       "malformed JSON: expected true, false or null, found 'tru'"},
+      {"{\"workshop\": \"1e999\",\n \"objects\": 1e999}", 34,
+       "non-finite number 1e999 (beyond double range)"},
+      {"[" + longNumber + "]", 1,
+       "non-finite number " + std::string(64, '1') + "...(100004 bytes) (beyond double range)"},
+      {"{\"a\": 1, \"b\": 2, \"a\": 3}", 17, "key \"a\" given twice in one object"},
+      {"", 0, "malformed JSON: expected a value, found the end of the text"},
+      {"{\"a\" 1}", 5, "malformed JSON: expected ':' after a key, found '1'"},
+      {"{\"a\": 1,}", 8, "malformed JSON: expected a key (a string in double quotes), found '}'"},
+      {"{\"a\": 1 \"b\": 2}", 8, "malformed JSON: expected ',' or '}' after a member, found '\"'"},
+      {"[1 2]", 3, "malformed JSON: expected ',' or ']' after an element, found '2'"},
+      {"{} x", 3, "malformed JSON: expected the end of the text after its value, found 'x'"},
+      {"[1.]", 1,
+       "malformed JSON: invalid number '1.' (a digit is due after a sign, a point or an "
+       "exponent's e)"},
+      {"[\"abc", 1, "malformed JSON: a string opened here is not closed before the text ends"},
+      {"[\"a\tb\"]", 3, "malformed JSON: control character '\t' in a string, where JSON writes an escape"},
+      {"[\"a\\qb\"]", 3, "malformed JSON: invalid escape '\\q' in a string"},
+      {"[\"\\ud800x\"]", 2,
+       "malformed JSON: escape '\\ud800' is half of a surrogate pair, without the other half"},
+      {"[\"v\xff\"]", 3, "malformed JSON: invalid UTF-8 in a string, found '\xff'"},
+      {std::string("{\"a\": 1}\0{", 10), 8, "malformed JSON: a NUL byte"},
+      {std::string(40, '[') + std::string(40, ']'), 32, "nesting deeper than 32 levels"},
+  };
+  for (const auto& c : kCases) {
+    const std::string expected = "refused at " + std::to_string(c.offset) + ": " + c.words;
+    EXPECT_EQ(Read(c.text, kInOrder), expected) << c.text.substr(0, 80);
+    for (const ReadingOptions& parted : kParted)
+      EXPECT_EQ(Read(c.text, parted), expected) << c.text.substr(0, 80);
+  }
+}
+
+// The values a text may hold are bounded by its size: a long array of
+// one-digit numbers is refused at the value beyond the bound, read in
+// order or in parts, before its values take more than four times the text.
+TEST(SceneReaderFaults, NoMoreValuesThanTheBound) {
+  std::string text = "{\"objects\": [";
+  for (int i = 0; i < 300000; ++i) text += i ? ",0" : "0";
+  text += "]}";
+  const uint64_t bound = MaxValues(text.size());
+  // The root object and the array are the first two values; the zero beyond the bound is refused.
+  const size_t offset = std::string("{\"objects\": [").size() + 2 * (bound - 2);
+  const std::string refused = "refused at " + std::to_string(offset) +
+                              ": more values than a scene's text may hold (one for every 4 of "
+                              "its bytes, and 65536 whatever its size)";
+  EXPECT_EQ(Read(text, kInOrder), refused);
+  for (const ReadingOptions& parted : kParted) EXPECT_EQ(Read(text, parted), refused);
+  // The same size of text with one value fewer, the bound's own.
+  const size_t size = text.size();
+  text.resize(offset - 1);
+  text += "]}";
+  text.resize(size, ' ');
+  EXPECT_EQ(Read(text, kInOrder).find("refused"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kevhost

@@ -24,15 +24,15 @@ constexpr FaultRow kFaults[] = {
      Echo::Found},
     {ReadFaultKind::ElementEnd, "malformed JSON: expected ',' or ']' after an element, found %",
      Echo::Found},
-    {ReadFaultKind::TextEnd, "malformed JSON: expected the end of the text after its value, found %",
-     Echo::Found},
+    {ReadFaultKind::TextEnd,
+     "malformed JSON: expected the end of the text after its value, found %", Echo::Found},
     {ReadFaultKind::Literal, "malformed JSON: expected true, false or null, found %", Echo::Word},
     {ReadFaultKind::Number,
      "malformed JSON: invalid number % (a digit is due after a sign, a point or an exponent's e)",
      Echo::Number},
     {ReadFaultKind::NumberRange, "non-finite number % (beyond double range)", Echo::Figure},
-    {ReadFaultKind::StringEnd, "malformed JSON: a string opened here is not closed before the text ends",
-     Echo::Nothing},
+    {ReadFaultKind::StringEnd,
+     "malformed JSON: a string opened here is not closed before the text ends", Echo::Nothing},
     {ReadFaultKind::Control,
      "malformed JSON: control character % in a string, where JSON writes an escape", Echo::Found},
     {ReadFaultKind::Escape, "malformed JSON: invalid escape % in a string", Echo::Escape},
@@ -68,7 +68,8 @@ std::string Echoed(std::string_view text, size_t offset, Echo echo) {
       return "'" + std::string(text.substr(offset, length ? length : 1)) + "'";
     }
     case Echo::Word:
-      return "'" + Token(text, offset, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") + "'";
+      return "'" + Token(text, offset, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") +
+             "'";
     case Echo::Number:
       return "'" + Token(text, offset, kNumberBytes) + "'";
     case Echo::Figure:

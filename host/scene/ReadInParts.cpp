@@ -88,7 +88,8 @@ bool PartsReader::Read(GrammarWalker& walker, uint32_t at, int depth) {
       break;
     }
     if (part.error) std::rethrow_exception(part.error);
-    if (walker.Out().Entries() >= part.base) return false;  // cannot be: a value takes a byte at least
+    if (walker.Out().Entries() >= part.base)
+      return false;  // cannot be: a value takes a byte at least
     walker.Out().Splice(part.base, std::move(part.tape), part.values);
     ++_kept;
     count += part.stopped.count;
@@ -121,9 +122,8 @@ Stopped PartsReader::ReadWithParts(GrammarWalker& walker, Parts& parts, int dept
       Part& part = *parts[i];
       const char* const boundary = next(i + 1);
       // A part for which no thread can be had is read here, in order, with those after it.
-      if (!readers.Start([this, &part, boundary, depth, &room] {
-            ReadPart(part, boundary, depth, room);
-          }))
+      if (!readers.Start(
+              [this, &part, boundary, depth, &room] { ReadPart(part, boundary, depth, room); }))
         break;
       part.read = true;
     }

@@ -83,8 +83,8 @@ class OpenKeys {
       return true;
     }
     if (count == kScanned)
-      object.many = std::make_unique<std::unordered_set<uint32_t>>(_keys.begin() + object.first,
-                                                                   _keys.end());
+      object.many =
+          std::make_unique<std::unordered_set<uint32_t>>(_keys.begin() + object.first, _keys.end());
     return object.many->insert(name).second;
   }
 

@@ -29,7 +29,8 @@ ReadFaultKind ReadLongNumber(const char* start, const char* end, bool integer, N
   const bool negative = *start == '-';
   double value = 0;
   if (std::from_chars(start + negative, end, value).ec != std::errc())
-    value = std::strtod(std::string(start + negative, end).c_str(), nullptr);  // below the least double
+    value =
+        std::strtod(std::string(start + negative, end).c_str(), nullptr);  // below the least double
   if (!std::isfinite(value)) return ReadFaultKind::NumberRange;
   if (negative) value = -value;
   uint64_t bits = 0;

@@ -74,7 +74,8 @@ ReadFaultKind ReadDecodedString(const char* start, const char*& p, const char* e
     } else if (c < 0x20) {
       return ReadFaultKind::Control;
     } else {
-      const size_t length = Utf8SequenceLength(std::string_view(p, static_cast<size_t>(end - p)), 0);
+      const size_t length =
+          Utf8SequenceLength(std::string_view(p, static_cast<size_t>(end - p)), 0);
       if (!length) return ReadFaultKind::Utf8;
       buffer.append(p, length);
       p += length;

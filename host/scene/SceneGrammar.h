@@ -44,7 +44,11 @@ class GrammarWalker {
   // A walk of `text` from `from`; `large`, when given, takes the large arrays.
   GrammarWalker(std::string_view text, const char* from, TapeBuilder& out, KeyNumbers& keys,
                 LargeArrays* large = nullptr)
-      : _begin(text.data()), _p(from), _end(text.data() + text.size()), _out(out), _keys(keys),
+      : _begin(text.data()),
+        _p(from),
+        _end(text.data() + text.size()),
+        _out(out),
+        _keys(keys),
         _large(large) {}
 
   // The whole text: one value, blanks around it, a byte-order mark before.

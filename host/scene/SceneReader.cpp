@@ -24,7 +24,8 @@ ValuesRead ReadValues(std::string_view text, SceneStrings& strings, const Readin
   strings.SetUsed(out.Cursor());
   strings.Settle();
   if (!read && walker.Fault().kind == ReadFaultKind::None)
-    throw Failure(kTrouble, "the scene reader refused a text without telling its fault; please report it");
+    throw Failure(kTrouble,
+                  "the scene reader refused a text without telling its fault; please report it");
   return {read ? std::move(tape) : nullptr, walker.Fault(), parts.Guessed(), parts.Kept()};
 }
 

@@ -112,10 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (!read && (inParts.fault.kind != inOrder.fault.kind ||
                    inParts.fault.offset != inOrder.fault.offset))) {
       std::fprintf(stderr, "the scene read in parts by %u threads %s\n", threads,
-                   read && parts ? "gives other values"
+                   read && parts     ? "gives other values"
                    : !read && !parts ? "is refused at another fault"
-                   : parts       ? "is accepted"
-                                 : "is refused");
+                   : parts           ? "is accepted"
+                                     : "is refused");
       std::abort();
     }
   }

@@ -140,14 +140,16 @@ TEST(SceneReaderParts, TheSameTextsRefused) {
     }
   }
   for (const size_t cut : {text.size() / 2, requests + 500, text.size() - 1})
-    EXPECT_NE(Read(text.substr(0, cut), kParted[1]).find("refused"), std::string::npos) << "cut at " << cut;
+    EXPECT_NE(Read(text.substr(0, cut), kParted[1]).find("refused"), std::string::npos)
+        << "cut at " << cut;
 }
 
 TEST(SceneReaderParts, AKeyGivenTwiceInAnElementOfAnyPartIsRefused) {
   std::string text = Scene(3000);
   const size_t element = text.find("{\"object\": \"view-2500\"");
   text.insert(element + 1, "\"object\": 1, ");
-  const std::string refused = "refused at " + std::to_string(element + 14) + ": key \"object\" given twice in one object";
+  const std::string refused =
+      "refused at " + std::to_string(element + 14) + ": key \"object\" given twice in one object";
   EXPECT_EQ(Read(text, kParted[1]), refused);
   EXPECT_EQ(Read(text, kInOrder), refused);
 }
@@ -164,8 +166,7 @@ TEST(SceneReaderParts, PartsAreGuessedInsideTheArrayBeingRead) {
       requests += (i || k ? ", " : "") + std::string("{\"object\": \"view-") + std::to_string(i) +
                   "\", \"operation\": \"ComputeViewBox\", \"args\": {\"flags\": 1}}";
   }
-  const std::string text =
-      "{\"objects\": [" + objects + "],\n \"requests\": [" + requests + "]}";
+  const std::string text = "{\"objects\": [" + objects + "],\n \"requests\": [" + requests + "]}";
   for (const unsigned threads : {2u, 4u}) {
     SceneStrings strings;
     const ValuesRead read = ReadValues(text, strings, {0, threads});
@@ -201,7 +202,8 @@ TEST(SceneReaderFaults, TheFirstFaultAtItsPlace) {
        "malformed JSON: invalid number '1.' (a digit is due after a sign, a point or an "
        "exponent's e)"},
       {"[\"abc", 1, "malformed JSON: a string opened here is not closed before the text ends"},
-      {"[\"a\tb\"]", 3, "malformed JSON: control character '\t' in a string, where JSON writes an escape"},
+      {"[\"a\tb\"]", 3,
+       "malformed JSON: control character '\t' in a string, where JSON writes an escape"},
       {"[\"a\\qb\"]", 3, "malformed JSON: invalid escape '\\q' in a string"},
       {"[\"\\ud800x\"]", 2,
        "malformed JSON: escape '\\ud800' is half of a surrogate pair, without the other half"},

@@ -32,10 +32,7 @@ ReadFaultKind ReadLongNumber(const char* start, const char* end, bool integer, N
     value =
         std::strtod(std::string(start + negative, end).c_str(), nullptr);  // below the least double
   if (!std::isfinite(value)) return ReadFaultKind::NumberRange;
-  if (negative) value = -value;
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  number = {ValueType::Float, bits};
+  number = FloatEntry(value, negative);
   return ReadFaultKind::None;
 }
 

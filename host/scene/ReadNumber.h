@@ -19,11 +19,69 @@ struct NumberRead {
   uint64_t payload;  // as a tape entry holds it
 };
 
+// A double's tape entry, its magnitude given.
+inline NumberRead FloatEntry(double magnitude, bool negative) {
+  const double value = negative ? -magnitude : magnitude;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return {ValueType::Float, bits};
+}
+
 // The number of 19 digits or more, or with a scale beyond what two exact
 // doubles hold, from `start` to `end` (its sign included).
 ReadFaultKind ReadLongNumber(const char* start, const char* end, bool integer, NumberRead& number);
 
 inline bool IsDigit(const char* p, const char* end) { return p < end && *p >= '0' && *p <= '9'; }
+
+// A number's text as it is scanned: its significand while it has at most 19
+// digits, and the power of ten that scales it.
+struct NumberText {
+  bool negative = false, integer = true;
+  uint64_t digits = 0;
+  int count = 0;  // the significand's digits from the first that is not 0; 20: too many
+  int scale = 0;
+};
+
+// The digits from `p`, added to the significand (as a fraction's, scaling it).
+inline void ScanDigits(const char*& p, const char* end, NumberText& number, bool fraction) {
+  for (; IsDigit(p, end); ++p) {
+    if (number.count >= 19) {
+      number.count = 20;  // too many for the quick way
+      continue;
+    }
+    number.digits = number.digits * 10 + static_cast<uint64_t>(*p - '0');
+    number.count += number.digits != 0;
+    number.scale -= fraction;
+  }
+}
+
+// The number's text from `p` as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+inline ReadFaultKind ScanNumber(const char*& p, const char* end, NumberText& number) {
+  number.negative = p < end && *p == '-';
+  p += number.negative;
+  if (!IsDigit(p, end)) return number.negative ? ReadFaultKind::Number : ReadFaultKind::Value;
+  if (*p == '0')
+    ++p;  // a 0 adds nothing to the significand, and no digit may follow it
+  else
+    ScanDigits(p, end, number, false);
+  if (p < end && *p == '.') {
+    number.integer = false;
+    if (!IsDigit(++p, end)) return ReadFaultKind::Number;
+    ScanDigits(p, end, number, true);
+  }
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    number.integer = false;
+    ++p;
+    const bool below = p < end && *p == '-';
+    p += p < end && (*p == '-' || *p == '+');
+    if (!IsDigit(p, end)) return ReadFaultKind::Number;
+    int exponent = 0;
+    for (; IsDigit(p, end); ++p)
+      if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
+    number.scale += below ? -exponent : exponent;
+  }
+  return ReadFaultKind::None;
+}
 
 // The number at `p`, `p` moved past it; on a fault, its kind, `p` at the
 // number's start (Value when no number begins there).
@@ -33,69 +91,29 @@ inline ReadFaultKind ReadNumber(const char*& p, const char* end, NumberRead& num
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const char* const start = p;
-  const bool negative = p < end && *p == '-';
-  p += negative;
-  if (!IsDigit(p, end)) {
+  NumberText text;
+  if (const ReadFaultKind fault = ScanNumber(p, end, text); fault != ReadFaultKind::None) {
     p = start;
-    return negative ? ReadFaultKind::Number : ReadFaultKind::Value;
-  }
-  uint64_t digits = 0;  // the significand's digits, while there are at most 19
-  int count = 0, scale = 0;
-  const auto digit = [&](bool fraction) {
-    if (count < 19) {
-      digits = digits * 10 + static_cast<uint64_t>(*p - '0');
-      count += digits != 0;
-      scale -= fraction;
-    } else {
-      count = 20;  // too many for the quick way
-    }
-    ++p;
-  };
-  if (*p == '0')
-    digit(false);
-  else
-    while (IsDigit(p, end)) digit(false);
-  bool integer = true;
-  if (p < end && *p == '.') {
-    integer = false;
-    if (!IsDigit(++p, end)) {
-      p = start;
-      return ReadFaultKind::Number;
-    }
-    while (IsDigit(p, end)) digit(true);
-  }
-  if (p < end && (*p == 'e' || *p == 'E')) {
-    integer = false;
-    ++p;
-    const bool below = p < end && *p == '-';
-    p += p < end && (*p == '-' || *p == '+');
-    if (!IsDigit(p, end)) {
-      p = start;
-      return ReadFaultKind::Number;
-    }
-    int exponent = 0;
-    for (; IsDigit(p, end); ++p)
-      if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
-    scale += below ? -exponent : exponent;
-  }
-  if (integer && count < 19) {
-    number = {negative ? ValueType::Integer : ValueType::Unsigned,
-              negative ? static_cast<uint64_t>(-static_cast<int64_t>(digits)) : digits};
-    return ReadFaultKind::None;
-  }
-  // One operation on two exact doubles rounds correctly.
-  if (integer || count >= 19 || digits > (uint64_t(1) << 53) || scale < -22 || scale > 22) {
-    const ReadFaultKind fault = ReadLongNumber(start, p, integer, number);
-    if (fault != ReadFaultKind::None) p = start;
     return fault;
   }
-  double value = scale < 0 ? static_cast<double>(digits) / kExactPowers[-scale]
-                           : static_cast<double>(digits) * kExactPowers[scale];
-  if (negative) value = -value;
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  number = {ValueType::Float, bits};
-  return ReadFaultKind::None;
+  if (text.integer && text.count < 19) {
+    number = {
+        text.negative ? ValueType::Integer : ValueType::Unsigned,
+        text.negative ? static_cast<uint64_t>(-static_cast<int64_t>(text.digits)) : text.digits};
+    return ReadFaultKind::None;
+  }
+  // One operation on two exact doubles rounds correctly; otherwise the library reads it.
+  if (!text.integer && text.count < 19 && text.digits <= (uint64_t(1) << 53) && text.scale >= -22 &&
+      text.scale <= 22) {
+    const double digits = static_cast<double>(text.digits);
+    number = FloatEntry(
+        text.scale < 0 ? digits / kExactPowers[-text.scale] : digits * kExactPowers[text.scale],
+        text.negative);
+    return ReadFaultKind::None;
+  }
+  const ReadFaultKind fault = ReadLongNumber(start, p, text.integer, number);
+  if (fault != ReadFaultKind::None) p = start;
+  return fault;
 }
 
 }  // namespace kevhost

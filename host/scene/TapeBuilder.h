@@ -52,7 +52,7 @@ class TapeBuilder {
 
   // False when the value would pass the bound, or the reader's room (Crossed).
   bool Put(ValueType type, uint32_t key, uint64_t payload = 0, bool flag = false) {
-    if (_values == _allowed && !MoreValues()) return false;
+    if (!Room()) return false;
     ++_values;
     _tape.Append({type, flag, 0, key, payload});
     return true;
@@ -62,7 +62,7 @@ class TapeBuilder {
       _crossed = true;
       return false;
     }
-    return Put(ValueType::String, key, _strings.Put(_cursor, text));
+    return Room() && Put(ValueType::String, key, _strings.Put(_cursor, text));
   }
   // A container's entry, its extent set once it closes.
   uint32_t Open(ValueType type, uint32_t key) {
@@ -107,7 +107,8 @@ class TapeBuilder {
   }
 
  private:
-  // Past the values allowed so far: more from the shared room, or none.
+  // Whether one value more is allowed: from the shared room, or the bound.
+  bool Room() { return _values < _allowed || MoreValues(); }
   bool MoreValues() {
     constexpr uint64_t kBatch = 1 << 16;
     if (_room) {
@@ -116,11 +117,8 @@ class TapeBuilder {
       _crossed = true;
       return false;
     }
-    if (_allowed < _max) {
-      _allowed = _max;
-      return true;
-    }
-    return false;
+    _allowed = _max;
+    return _values < _allowed;
   }
 
   SceneTape& _tape;

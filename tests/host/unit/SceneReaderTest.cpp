@@ -219,27 +219,30 @@ TEST(SceneReaderFaults, TheFirstFaultAtItsPlace) {
   }
 }
 
-// The values a text may hold are bounded by its size: a long array of
-// one-digit numbers is refused at the value beyond the bound, read in
-// order or in parts, before its values take more than four times the text.
+// The values a text may hold are bounded by its size: a text of dense
+// numbers is read when its size allows them all, and refused at its last
+// value when it allows one fewer, in order and in parts (whose values are
+// bounded together).
 TEST(SceneReaderFaults, NoMoreValuesThanTheBound) {
+  const std::string element = "{\"z\": [0,0,0,0,0,0,0,0,0,0]}";  // 12 values
+  const uint64_t count = 40000, values = 2 + 12 * count;
   std::string text = "{\"objects\": [";
-  for (int i = 0; i < 300000; ++i) text += i ? ",0" : "0";
+  for (uint64_t i = 0; i < count; ++i) text += (i ? ", " : "") + element;
   text += "]}";
-  const uint64_t bound = MaxValues(text.size());
-  // The root object and the array are the first two values; the zero beyond the bound is refused.
-  const size_t offset = std::string("{\"objects\": [").size() + 2 * (bound - 2);
-  const std::string refused = "refused at " + std::to_string(offset) +
+  const size_t size = static_cast<size_t>(kValuesPerByte * (values - kValuesAnyText));
+  ASSERT_EQ(MaxValues(size), values);
+  ASSERT_GT(size, text.size());
+  const std::string fits = text + std::string(size - text.size(), ' ');
+  const std::string dense = text + std::string(size - 1 - text.size(), ' ');
+  const std::string refused = "refused at " + std::to_string(text.rfind('0')) +
                               ": more values than a scene's text may hold (one for every 4 of "
                               "its bytes, and 65536 whatever its size)";
-  EXPECT_EQ(Read(text, kInOrder), refused);
-  for (const ReadingOptions& parted : kParted) EXPECT_EQ(Read(text, parted), refused);
-  // The same size of text with one value fewer, the bound's own.
-  const size_t size = text.size();
-  text.resize(offset - 1);
-  text += "]}";
-  text.resize(size, ' ');
-  EXPECT_EQ(Read(text, kInOrder).find("refused"), std::string::npos);
+  EXPECT_EQ(Read(fits, kInOrder).find("refused"), std::string::npos);
+  EXPECT_EQ(Read(dense, kInOrder), refused);
+  for (const ReadingOptions& parted : kParted) {
+    EXPECT_EQ(Read(fits, parted).find("refused"), std::string::npos) << parted.threads;
+    EXPECT_EQ(Read(dense, parted), refused) << parted.threads;
+  }
 }
 
 }  // namespace

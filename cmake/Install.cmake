@@ -1,7 +1,8 @@
 # What `cmake --install` puts in place for a platform team:
-# - the contracts' headers and the module's three exported tooltip-item
-#   classes with the texts they hold (the module's header file set), in one
-#   include folder (headers are included by bare name);
+# - the contracts' headers with the lists (.def) they expand, and the
+#   module's three exported tooltip-item classes with the texts they hold
+#   (the module's header file set), in one include folder (headers are
+#   included by bare name);
 # - the stand-in platform library and the module, versioned;
 # - QORDfuKEVUIConfig.cmake (targets QOR::Contracts, QOR::Platform and
 #   QOR::DfuKEVUI) and a pkg-config file, QORDfuKEVUI.pc.
@@ -10,7 +11,8 @@ include(CMakePackageConfigHelpers)
 set(QOR_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/QORDfuKEVUI)
 set(QOR_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/QORDfuKEVUI)
 foreach(dir ${QOR_CONTRACT_INCLUDE_DIRS})
-  install(DIRECTORY ${dir}/ DESTINATION ${QOR_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+  install(DIRECTORY ${dir}/ DESTINATION ${QOR_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h"
+          PATTERN "*.def")
 endforeach()
 
 foreach(target QORContracts QORPlatform QORDfuKEVUI)

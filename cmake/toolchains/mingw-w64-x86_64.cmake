@@ -41,7 +41,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${QOR_WINE_ENVIRONMENT} ${QOR_WINE64})
 # installed package included:
 # - the C++ runtime (libstdc++, libgcc, winpthread) linked in, so that no
 #   runtime DLL of a given name has to be found, or collides with another
-#   one in the process (the README says why this suits a plug-in);
+#   one in the process (`docs/windows.md` says why this suits a plug-in);
 # - no auto-import: a DLL's user must mark what it imports, as with the
 #   platform's own toolchain, instead of the loader patching a missing mark.
 foreach(kind EXE SHARED MODULE)

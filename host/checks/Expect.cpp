@@ -3,8 +3,10 @@
 #include "Failure.h"
 #include "InputFile.h"
 #include "Json.h"
+#include "Printable.h"
 #include "Requests.h"
-#include "SceneError.h"
+#include "TextPlace.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -2,10 +2,10 @@
 #include "Command.h"
 #include "Module.h"
 #include "Options.h"
-#include "Runner.h"
-#include "SceneError.h"
+#include "Printable.h"
 #include "SceneFiles.h"
 #include "Text.h"
+#include "TextPlace.h"
 
 #include <algorithm>
 
@@ -43,8 +43,8 @@ class CheckCommand : public Command {
     StandardOutput& out = context.out;
     Counts counts{};
     std::optional<Failure> fault = Attempt([&] {
+      // Bound is checked: the scene's every fault is found without a world.
       BoundScene bound = LoadNamedScene(context, source);
-      CheckScene(bound);
       const Scene& scene = bound.scene;
       counts = {scene.objects.size(), scene.tooltips.size(), scene.requests.size()};
       if (position == static_cast<int>(_scenes.size())) KeepToExit(std::move(bound));

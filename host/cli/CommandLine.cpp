@@ -5,8 +5,9 @@
 #include "Command.h"
 #include "InputFile.h"
 #include "ModuleLocation.h"
-#include "SceneError.h"
+#include "Printable.h"
 #include "SceneFiles.h"
+#include "TextPlace.h"
 
 #include <CLI/CLI.hpp>
 

@@ -3,9 +3,9 @@
 #include "Command.h"
 #include "InputFile.h"
 #include "Scene.h"
-#include "SceneError.h"
 #include "SceneText.h"
 #include "Text.h"
+#include "TextPlace.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "Command.h"
 #include "Module.h"
 #include "Options.h"
-#include "SceneError.h"
+#include "Printable.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
 #include "SweepTable.h"

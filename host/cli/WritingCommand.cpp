@@ -2,7 +2,7 @@
 
 #include "Options.h"
 #include "OutputFile.h"
-#include "SceneError.h"
+#include "Printable.h"
 
 namespace kevhost::cli {
 

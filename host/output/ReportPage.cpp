@@ -1,7 +1,7 @@
 #include "ReportPage.h"
 
+#include "Printable.h"
 #include "RequestText.h"
-#include "SceneError.h"
 #include "Svg.h"
 #include "SweepTable.h"
 #include "Text.h"

@@ -1,8 +1,8 @@
 #include "RequestText.h"
 
+#include "CodeNames.h"
+#include "Printable.h"
 #include "RecordJson.h"
-#include "SceneError.h"
-#include "SceneNode.h"
 
 namespace kevhost {
 

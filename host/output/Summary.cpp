@@ -1,6 +1,6 @@
 #include "Summary.h"
 
-#include "SceneNode.h"
+#include "CodeNames.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 #include "Svg.h"
 
 #include "Json.h"
+#include "Printable.h"
 #include "RequestText.h"
-#include "SceneError.h"
 #include "Text.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>

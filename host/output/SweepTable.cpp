@@ -1,10 +1,10 @@
 #include "SweepTable.h"
 
+#include "Printable.h"
 #include "RecordJson.h"
 #include "RequestText.h"
-#include "SceneError.h"
-#include "SceneNode.h"
 #include "Text.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "Table.h"
 
+#include "Printable.h"
 #include "RequestText.h"
 #include "Rows.h"
-#include "SceneError.h"
 #include "Summary.h"
 #include "Text.h"
 

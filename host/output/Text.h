@@ -10,11 +10,6 @@
 
 namespace kevhost {
 
-// How many columns of a terminal the UTF-8 text takes: one a character, but
-// none for a combining mark and two for an East Asian wide or fullwidth
-// character; a byte that is not UTF-8 takes one.
-size_t Columns(std::string_view text);
-
 enum class Align { Left, Right };
 // The text padded with spaces to `width` columns, on the right (Left) or the left (Right).
 std::string Pad(std::string text, size_t width, Align align = Align::Left);

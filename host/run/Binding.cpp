@@ -2,6 +2,7 @@
 
 #include "ModelData.h"
 #include "QORStandIn.h"
+#include "Quoting.h"
 #include "Requests.h"
 #include "SceneError.h"
 #include "Tooltips.h"
@@ -12,6 +13,23 @@
 namespace kevhost {
 namespace {
 
+// Whether two values of the tape are the same, keys and all.
+bool SameValue(const SceneTape& tape, uint32_t a, uint32_t b) {
+  const uint32_t end = tape.Beyond(a);
+  if (end - a != tape.Beyond(b) - b) return false;
+  for (; a < end; ++a, ++b) {
+    const SceneValue &x = tape.At(a), &y = tape.At(b);
+    if (x.type != y.type || x.key != y.key || x.flag != y.flag) return false;
+    const bool same = x.type == ValueType::String
+                          ? SameText(tape.Strings().Text(x.payload), tape.Strings().Text(y.payload))
+                      : x.type == ValueType::Object || x.type == ValueType::Array
+                          ? tape.Count(a) == tape.Count(b)
+                          : x.payload == y.payload;
+    if (!same) return false;
+  }
+  return true;
+}
+
 class Binder {
  public:
   explicit Binder(BoundScene& bound) : _bound(bound), _scene(bound.scene) {}
@@ -20,9 +38,12 @@ class Binder {
     _bound.lacks.reserve(_scene.objects.size());
     _bound.kinds.reserve(_scene.tooltips.size());
     _bound.rows.reserve(_scene.requests.size());
+    _bound.args.reserve(_scene.requests.size());
     for (const ObjectSpec& o : _scene.objects) _bound.lacks.push_back(Object(o));
     for (const TooltipSpec& t : _scene.tooltips) _bound.kinds.push_back(Tooltip(t));
-    for (const RequestSpec& r : _scene.requests) _bound.rows.push_back(Request(r));
+    for (const RequestSpec& r : _scene.requests) Request(r);
+    _bound.scene.args.reset();
+    _bound.model = ReadModelData(_bound.scene);
   }
 
  private:
@@ -47,11 +68,17 @@ class Binder {
     return kind;
   }
 
-  const RequestRow* Request(const RequestSpec& r) const {
+  void Request(const RequestSpec& r) {
     const RequestRow* row = RowOf(r);
-    if (const std::optional<Node> args = _scene.Args(r))
-      CheckRequestArgs(*row, *args, [this](std::string_view id) { return _scene.IsObject(id); });
-    return row;
+    _bound.rows.push_back(row);
+    const std::optional<Node> args = _scene.Args(r);
+    if (!args) {
+      _bound.args.emplace_back();
+      return;
+    }
+    if (row != _lastRead.row || !SameValue(*_scene.args, _lastRead.at, args->Index()))
+      _lastRead = {row, args->Index(), ReadRequestArgs(*row, *args, _scene)};
+    _bound.args.push_back(_lastRead.args);
   }
 
   // The row of the request's interface and operation; the row found last is
@@ -85,12 +112,19 @@ class Binder {
   BoundScene& _bound;
   const Scene& _scene;
   mutable const RequestRow* _last = nullptr;
+  // The arguments read last, of a row, where they are in the scene's arguments.
+  struct ArgsRead {
+    const RequestRow* row = nullptr;
+    uint32_t at = 0;
+    std::shared_ptr<const RequestArgs> args;
+  } _lastRead;
 };
 
 }  // namespace
 
 BoundScene Bind(Scene scene) {
-  BoundScene bound{std::move(scene), {}, {}, {}};
+  BoundScene bound;
+  bound.scene = std::move(scene);
   Binder(bound).Bind();
   return bound;
 }

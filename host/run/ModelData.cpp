@@ -1,7 +1,7 @@
 #include "ModelData.h"
 
+#include "Quoting.h"
 #include "SceneError.h"
-#include "World.h"
 
 #include "QOR3DViewContextModel.h"
 #include "QORAdaptedViewNameModel.h"
@@ -36,39 +36,44 @@ const char* const kLateTypes[] = {"QORTPSView",    "QORTPSExtractionView", "QORT
                                   "QORTPSText",    "QORDrwView",           kQORPLMPart,
                                   kQORPLMDocument, kQORPLMRequirement};
 
-// Resolves the ids that model data names, and keeps the relations along which
+// Notes the objects that model data names, for the world to set once it has
+// made them, and keeps the relations along which
 // the module hands a question on without a guard (a text asking its view): a
 // cycle of those would never end. A view asking its related object for its
 // box is not one of them: the module ends a loop of related objects itself,
 // and what it answers for one is worth showing.
 class References {
  public:
-  References(const World& world, const std::string& scene) : _world(world), _scene(scene) {}
+  explicit References(const Scene& scene) : _scene(scene) {}
 
-  // The named object, or null for a JSON null.
-  QORBaseUnknown_var Object(const Node& n) const {
-    if (n.IsNull()) return nullptr;
+  // `handle` is to hold the object `n` names, and stays null for a JSON null.
+  void Object(const Node& n, QORBaseUnknown_var& handle) {
+    if (n.IsNull()) return;
     const std::string_view id = n.Name();
-    QORBaseUnknown* object = _world.FindObject(id);
-    if (!object) n.Fail("no object " + Quoted(std::string(id)) + " in the scene");
-    return object;
+    const uint32_t number = _scene.ids.Find(id);
+    if (number >= _scene.objects.size())
+      n.Fail("no object " + Quoted(std::string(id)) + " in the scene");
+    _references.push_back({&handle, number});
   }
-  std::vector<QORBaseUnknown_var> Objects(const Node& n) const {
-    std::vector<QORBaseUnknown_var> objects;
-    for (const Node& e : n.Elements()) objects.push_back(Object(e));
-    return objects;
+  // The handles are made here, at their count, so that they do not move.
+  void Objects(const Node& n, std::vector<QORBaseUnknown_var>& handles) {
+    const ElementRange elements = n.Elements();
+    handles.assign(elements.size(), nullptr);
+    size_t i = 0;
+    for (const Node& e : elements) Object(e, handles[i++]);
   }
   // `from` calls on the object `n` names, nested inside its own call.
-  QORBaseUnknown_var Related(const std::string& from, const Node& n) {
-    QORBaseUnknown_var object = Object(n);
-    // The path now: the values are let go as the objects are filled.
-    if (object) _edges.push_back({from, n.String(), n.Path()});
-    return object;
+  void Related(const std::string& from, const Node& n, QORBaseUnknown_var& handle) {
+    Object(n, handle);
+    // The path now: the values are let go as the objects are read.
+    if (!n.IsNull()) _edges.push_back({from, n.String(), n.Path()});
   }
 
-  void CheckAcyclic() {
+  // The handles to set, once no relation makes a cycle.
+  std::vector<ObjectReference> Checked() {
     for (const Edge& e : _edges) _from[e.from].push_back(&e);
     for (const Edge& e : _edges) Walk(e.from);
+    return std::move(_references);
   }
 
  private:
@@ -110,11 +115,11 @@ class References {
     auto it =
         std::find_if(walk.begin(), walk.end(), [&](const Step& s) { return s.id == closing.to; });
     for (; it != walk.end(); ++it) cycle += std::string(it->id) + " -> ";
-    throw SceneError(_scene, closing.path, "cycle of related objects: " + cycle + closing.to);
+    throw SceneError(_scene.name, closing.path, "cycle of related objects: " + cycle + closing.to);
   }
 
-  const World& _world;
-  const std::string& _scene;
+  const Scene& _scene;
+  std::vector<ObjectReference> _references;
   std::vector<Edge> _edges;
   // The edges by the object they leave, and each object's state on the walk.
   std::unordered_map<std::string_view, std::vector<const Edge*>> _from;
@@ -151,20 +156,29 @@ QOR2DBoundingBox SceneBox(const Node& n) {
 namespace {
 
 // One kind of model data: the slot it fills, the late types whose platform
-// interfaces read it, and how a scene fills it.
+// interfaces read it, and how a scene's value is read into it, for the
+// object of an id.
 struct SlotRow {
   const char* slot;
   std::vector<std::string_view> lateTypes;
-  std::function<void(const Node&, QORModelObject&, References&)> fill;
+  std::function<SlotData(const Node&, References&, const std::string& id)> read;
 };
+
+template <class T>
+void Give(QORModelObject& object, std::unique_ptr<QORModelData> data) {
+  object.Adopt(std::unique_ptr<T>(static_cast<T*>(data.release())));
+}
 
 template <class T>
 SlotRow Slot(std::vector<const char*> lateTypes,
              std::function<void(const Node&, T&, References&, const std::string& id)> fill) {
-  return {
-      T::kSlot,
-      {lateTypes.begin(), lateTypes.end()},
-      [fill](const Node& n, QORModelObject& o, References& r) { fill(n, o.Data<T>(), r, o.Id()); }};
+  return {T::kSlot,
+          {lateTypes.begin(), lateTypes.end()},
+          [fill](const Node& n, References& r, const std::string& id) {
+            auto data = std::make_unique<T>();
+            fill(n, *data, r, id);
+            return SlotData{std::move(data), &Give<T>};
+          }};
 }
 
 void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::string&) {
@@ -182,7 +196,7 @@ void FillTPSView(const Node& n, QORTPSViewModel& m, References& r, const std::st
   if (planeResult.Given()) m.planeResult = planeResult.Code();
   if (content.Given()) {
     m.hasContentList = !content.IsNull();
-    if (m.hasContentList) m.content = r.Objects(content);
+    if (m.hasContentList) r.Objects(content, m.content);
   }
   if (contentListResult.Given()) m.contentListResult = contentListResult.Code();
   if (contentCountResult.Given()) m.contentCountResult = contentCountResult.Code();
@@ -193,7 +207,7 @@ void FillExtractionView(const Node& n, QORTPSExtractionViewModel& m, References&
   n.AllowOnly({"views", "viewCountResult", "points"});
   if (n.Has("views")) {
     m.hasViewList = !n["views"].IsNull();
-    if (m.hasViewList) m.views = r.Objects(n["views"]);
+    if (m.hasViewList) r.Objects(n["views"], m.views);
   }
   if (n.Has("viewCountResult")) m.viewCountResult = n["viewCountResult"].Code();
   if (n.Has("points"))
@@ -235,13 +249,13 @@ void FillDraftingView(const Node& n, QORDrwViewModel& m, References&, const std:
 // related objects is the module's to end.
 void FillKEVView(const Node& n, QORKEVViewModel& m, References& r, const std::string&) {
   n.AllowOnly({"related"});
-  if (n.Has("related")) m.related = r.Object(n["related"]);
+  if (n.Has("related")) r.Object(n["related"], m.related);
 }
 
 // A text hands its questions on to its view.
 void FillElementView(const Node& n, QORElementViewModel& m, References& r, const std::string& id) {
   n.AllowOnly({"view"});
-  if (n.Has("view")) m.view = r.Related(id, n["view"]);
+  if (n.Has("view")) r.Related(id, n["view"], m.view);
 }
 
 void FillBackground(const Node& n, QORViewBackgroundModel& m, References&, const std::string&) {
@@ -293,12 +307,12 @@ void FillContextSpecific(const Node& n, QORContextSpecificModel& m, References& 
                          const std::string&) {
   n.AllowOnly({"baseView", "setupResult", "box", "boxResult", "plane", "planeResult",
                "reservedResult", "sheet", "drawing", "contextObject"});
-  if (n.Has("baseView")) m.baseView = r.Object(n["baseView"]);
+  if (n.Has("baseView")) r.Object(n["baseView"], m.baseView.emplace());
   if (n.Has("box")) m.box = SceneBox(n["box"]);
   if (n.Has("plane")) m.plane = ScenePlane(n["plane"]);
   for (auto [key, object] :
        {std::pair{"sheet", &m.sheet}, {"drawing", &m.drawing}, {"contextObject", &m.contextObject}})
-    if (n.Has(key)) *object = r.Object(n[key]);
+    if (n.Has(key)) r.Object(n[key], *object);
   for (auto [key, code] : {std::pair{"setupResult", &m.setupResult},
                            {"boxResult", &m.boxResult},
                            {"planeResult", &m.planeResult},
@@ -308,7 +322,7 @@ void FillContextSpecific(const Node& n, QORContextSpecificModel& m, References& 
 
 void FillNamingContext(const Node& n, QORNamingContextModel& m, References& r, const std::string&) {
   n.AllowOnly({"members"});
-  if (n.Has("members")) m.members = r.Objects(n["members"]);
+  if (n.Has("members")) r.Objects(n["members"], m.members);
 }
 
 void FillAdaptedName(const Node& n, QORAdaptedViewNameModel& m, References&, const std::string&) {
@@ -328,13 +342,13 @@ void FillViewsOfComponent(const Node& n, QORViewsOfComponentModel& m, References
                            {"mainView", &m.mainView},
                            {"owningView", &m.owningView},
                            {"additionalViews", &m.additionalViews}})
-    if (n.Has(key)) *list = r.Objects(n[key]);
+    if (n.Has(key)) r.Objects(n[key], *list);
   if (n.Has("result")) m.result = n["result"].Code();
 }
 
 void FillMasterView(const Node& n, QORMasterViewModel& m, References& r, const std::string&) {
   n.AllowOnly({"master"});
-  if (n.Has("master")) m.master = r.Object(n["master"]);
+  if (n.Has("master")) r.Object(n["master"], m.master);
 }
 
 void FillCheckable(const Node& n, QORCheckableModel& m, References&, const std::string&) {
@@ -356,7 +370,7 @@ void FillPLMComponent(const Node& n, QORPLMComponentModel& m, References& r, con
   if (n.Has("attributes"))
     for (const auto& [name, value] : n["attributes"].Members())
       m.attributes[std::string(name)] = value.String();
-  if (n.Has("parents")) m.parents = r.Objects(n["parents"]);
+  if (n.Has("parents")) r.Objects(n["parents"], m.parents);
 }
 
 void FillPLMDocument(const Node& n, QORPLMDocumentModel& m, References&, const std::string&) {
@@ -428,16 +442,16 @@ bool HeldBy(const SlotRow& row, const std::string& lateType) {
          }) != row.lateTypes.end();
 }
 
-// Each slot of an object's data: known, of a kind its late type holds, filled.
-void FillObject(const Scene& scene, const ObjectSpec& spec, QORModelObject& object,
-                References& references, SlotsByKey& slots) {
+// Each slot of an object's data: known, of a kind its late type holds, read.
+void ReadObject(const Scene& scene, const ObjectSpec& spec, References& references,
+                SlotsByKey& slots, std::vector<SlotData>& read) {
   for (const auto& [slot, data] : scene.Data(spec).Members()) {
     const SlotRow* row = slots.Find(slot, data.KeyNumber());
     if (!row) data.Fail("unknown model data " + Quoted(std::string(slot)));
     if (!HeldBy(*row, spec.lateType))
       data.Fail("objects of late type " + spec.lateType + " hold no " + Quoted(std::string(slot)) +
                 " data");
-    row->fill(data, object, references);
+    read.push_back(row->read(data, references, spec.id));
   }
 }
 
@@ -449,18 +463,22 @@ bool IsLateType(const std::string& name) {
   return false;
 }
 
-void FillModelData(Scene& scene, const World& world) {
-  References references(world, scene.name);
+ModelSpec ReadModelData(Scene& scene) {
+  ModelSpec model;
+  References references(scene);
   SlotsByKey slots;
-  for (uint32_t i = 0; i < scene.objects.size(); ++i) {
-    const ObjectSpec& spec = scene.objects[i];
+  model.firstSlot.reserve(scene.objects.size() + 1);
+  for (const ObjectSpec& spec : scene.objects) {
+    model.firstSlot.push_back(static_cast<uint32_t>(model.slots.size()));
     if (spec.data == SceneTape::kNone) continue;
-    FillObject(scene, spec, static_cast<QORModelObject&>(*world.Item(i)), references, slots);
+    ReadObject(scene, spec, references, slots, model.slots);
     // The objects' data come in order: what lies before this one's end is done with.
     scene.values->ReleaseBefore(scene.values->End(spec.data));
   }
+  model.firstSlot.push_back(static_cast<uint32_t>(model.slots.size()));
   scene.ReleaseValues();
-  references.CheckAcyclic();
+  model.references = references.Checked();
+  return model;
 }
 
 }  // namespace kevhost

@@ -1,6 +1,6 @@
 #include "RecordJson.h"
 
-#include "SceneNode.h"
+#include "CodeNames.h"
 
 #include <algorithm>
 #include <optional>

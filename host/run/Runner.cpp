@@ -105,7 +105,7 @@ void NoteDraftingView(QORBaseUnknown* object, const World& world, RequestResult&
 
 // A scene's run in its world: what every request of it is carried out with.
 struct RunContext {
-  const Scene& scene;
+  const BoundScene& bound;
   const World& world;
   SeenSelection& selection;
   RequestHooks* hooks;
@@ -115,25 +115,24 @@ struct RunContext {
 // small enough for std::function to keep without an allocation.
 struct Act {
   const RunContext& run;
-  const RequestSpec& request;
-  const RequestRow& row;
-  int index;
+  size_t request;
   RequestResult& r;
   void operator()() const {
-    if (run.hooks) run.hooks->Before(index);
-    CarryOut(run.scene, request, row, run.world, r.answer);
+    if (run.hooks) run.hooks->Before(r.index);
+    CarryOut(run.bound, request, run.world, r.answer);
     if (run.hooks) run.hooks->After(r);
   }
 };
 
-// Fills `r`, whose printed lines `outputs` gives it once the run is over.
-void Carry(const RunContext& run, const RequestSpec& request, const RequestRow& row, int index,
-           ModuleOutputs& outputs, RequestResult& r) {
-  r.index = index;
+// Fills `r` with the request `i`'s result, whose printed lines `outputs`
+// gives it once the run is over.
+void Carry(const RunContext& run, size_t i, ModuleOutputs& outputs, RequestResult& r) {
+  const RequestSpec& request = run.bound.scene.requests[i];
+  r.index = static_cast<int>(i) + 1;
   r.object.assign(request.object);
-  r.name = row.name;
+  r.name = run.bound.rows[i]->name;
   const EffectsWatch watch(run.world, run.selection);
-  const Act act{run, request, row, index, r};
+  const Act act{run, i, r};
   outputs.Capture([&act] { act(); }, [&r]() -> ModuleOutput& { return r.extras.Make().reports; });
   NoteDraftingView(run.world.Item(request.number), run.world, r);
   Effects effects = watch.Changes();
@@ -167,8 +166,8 @@ RequestResult SceneSteps::Next(RequestHooks* hooks) {
   RequestResult r;
   // A capture of its own per request: the sweep forks its runs between requests.
   ModuleOutputs outputs;
-  const RunContext run{bound.scene, *_state->world, _state->selection, hooks};
-  Carry(run, bound.scene.requests.at(i), *bound.rows.at(i), static_cast<int>(i) + 1, outputs, r);
+  const RunContext run{bound, *_state->world, _state->selection, hooks};
+  Carry(run, i, outputs, r);
   outputs.Finish();
   return r;
 }
@@ -188,11 +187,10 @@ RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks
     // lines, and is made as its request is carried out.
     result.requests.reserve(scene.requests.size());
     SeenSelection selection;
-    const RunContext run{scene, world, selection, hooks};
+    const RunContext run{bound, world, selection, hooks};
     ModuleOutputs outputs;
     for (size_t i = 0; i < scene.requests.size(); ++i)
-      Carry(run, scene.requests[i], *bound.rows[i], static_cast<int>(i) + 1, outputs,
-            result.requests.emplace_back());
+      Carry(run, i, outputs, result.requests.emplace_back());
     outputs.Finish();
   }
   result.leftAlive = LeftAlive();
@@ -239,7 +237,5 @@ void CheckAnswersFinite(const Scene& scene, const RunResult& run) {
                          "platform computes with");
   }
 }
-
-void CheckScene(BoundScene& bound) { World world(bound, false); }
 
 }  // namespace kevhost

@@ -20,9 +20,8 @@ class RequestHooks {
 };
 
 // A scene's run one request at a time, so that a process can stop between
-// two requests, or be forked there. Building the world throws SceneError
-// when the scene's model data is bad; the scene's document is let go once
-// the world is built.
+// two requests, or be forked there. The world is built from the bound
+// scene, whose model data it takes over.
 class SceneSteps {
  public:
   SceneSteps(BoundScene& bound, bool developmentStage);
@@ -46,17 +45,14 @@ class SceneSteps {
   size_t _done = 0;
 };
 
-// Throws SceneError when the scene's model data is bad; nothing runs then.
-// The scene's values are let go as the world is built.
+// Throws SceneError only when the platform cannot allocate an object of
+// the world; nothing runs then. The world takes the scene's model data over.
 RunResult RunScene(BoundScene& bound, bool developmentStage, RequestHooks* hooks = nullptr);
 
 // Every number of the answers is finite, or a SceneError names the first
 // request whose answer holds one that is not: the scene's numbers went
 // beyond what the platform computes with, and no output could show them.
 void CheckAnswersFinite(const Scene& scene, const RunResult& run);
-
-// Builds the scene's world and lets it go again, running nothing.
-void CheckScene(BoundScene& bound);
 
 }  // namespace kevhost
 

@@ -51,7 +51,8 @@ World::World(BoundScene& bound, bool developmentStage) : _scene(bound.scene) {
 World::~World() { Teardown(); }
 
 void World::BuildObjects(BoundScene& bound) {
-  Scene& scene = bound.scene;
+  const Scene& scene = bound.scene;
+  ModelSpec& model = bound.model;
   _items.reserve(scene.objects.size() + scene.tooltips.size());
   for (size_t i = 0; i < scene.objects.size(); ++i) {
     const ObjectSpec& spec = scene.objects[i];
@@ -60,8 +61,12 @@ void World::BuildObjects(BoundScene& bound) {
       throw SceneError(scene.name, spec.path.Text(), "the platform cannot allocate the object");
     Keep(object);
     for (const IID* iid : bound.lacks[i]) object->Withhold(*iid);
+    for (uint32_t s = model.firstSlot[i]; s < model.firstSlot[i + 1]; ++s)
+      model.slots[s].give(*object, std::move(model.slots[s].data));
   }
-  FillModelData(scene, *this);
+  // Every object is made: the data's handles can hold them.
+  for (const ObjectReference& r : model.references) *r.handle = _items[r.object].get();
+  model = ModelSpec();
 }
 
 // The world holds the one reference of a new object or item from now on.

@@ -1,12 +1,12 @@
 // A bound scene's world in the stand-in: one component per object, with the
 // model data the platform's interfaces answer from and the interfaces it is
 // denied; the tooltip items, constructed as the markup code constructs them;
-// and the platform's environment. The data is checked as it is filled in.
+// and the platform's environment. It is built from the bound scene's typed
+// data alone, checked when the scene was bound.
 #ifndef World_h
 #define World_h
 
-#include "Binding.h"
-#include "ModelData.h"
+#include "BoundScene.h"
 #include "QORVar.h"
 #include "Results.h"
 
@@ -20,8 +20,9 @@ namespace kevhost {
 
 class World {
  public:
-  // Throws SceneError, with nothing left behind in the stand-in. The scene's
-  // values are let go as the objects' data are filled from them.
+  // Throws SceneError when the platform cannot allocate an object, with
+  // nothing left behind in the stand-in. The objects take the bound scene's
+  // model data over: a bound scene builds one world.
   World(BoundScene& bound, bool developmentStage);
   ~World();
   World(const World&) = delete;

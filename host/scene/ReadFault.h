@@ -1,13 +1,11 @@
 // How the reader of a scene's text tells a fault: what is wrong, and the
-// offset in the text where it is. The host words it (FaultWords) and places
+// offset in the text where it is. The host words it (FaultWords.h) and places
 // it at its line and column itself; no second parser reads the text again.
 #ifndef ReadFault_h
 #define ReadFault_h
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace kevhost {
 
@@ -48,10 +46,6 @@ struct ReadFault {
   ReadFaultKind kind = ReadFaultKind::None;
   size_t offset = 0;  // in bytes, from the text's start
 };
-
-// What the fault is, in the words a message gives it, echoing what the text
-// holds there (a token cut as long keys are, the byte found).
-std::string FaultWords(std::string_view text, const ReadFault& fault);
 
 }  // namespace kevhost
 

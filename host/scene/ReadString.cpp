@@ -1,6 +1,6 @@
 #include "ReadString.h"
 
-#include "SceneError.h"
+#include "Utf8.h"
 
 #include <charconv>
 

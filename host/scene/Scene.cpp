@@ -1,8 +1,10 @@
 #include "Scene.h"
 
 #include "Environment.h"
+#include "Quoting.h"
 #include "SceneError.h"
 #include "SceneReader.h"
+#include "TextPlace.h"
 
 #include <set>
 #include <string_view>
@@ -23,8 +25,8 @@ class Loader {
     Each(root, "tooltips", _scene.tooltips, &Loader::Tooltip);
     CheckReferences();
     Each(root, "requests", _scene.requests, &Loader::Request);
-    // The requests are read whole, their arguments copied: the world, built
-    // next, reuses their values' memory.
+    // The requests are read whole, their arguments copied: the model data,
+    // read next as the scene is bound, reuses their values' memory.
     if (root.Has("requests")) {
       const uint32_t at = root["requests"].Index();
       _scene.values->ReleaseWithin(at, _scene.values->Beyond(at));

@@ -69,9 +69,9 @@ struct Scene {
   std::string name;  // as messages and output name it
   // The strings of the scene, which its ids and names are views into.
   std::unique_ptr<SceneStrings> strings = std::make_unique<SceneStrings>();
-  // The values the objects' data point into, until the world is built from them.
+  // The values the objects' data point into, until the scene is bound.
   std::unique_ptr<SceneTape> values;
-  // A copy of each request's arguments, for the run.
+  // A copy of each request's arguments, until the scene is bound.
   std::unique_ptr<SceneTape> args = std::make_unique<SceneTape>(*strings);
   // The object's data; the request's arguments (none when not
   // given), each at its path, in the scene named by `name`.

@@ -1,6 +1,8 @@
 #include "SceneNode.h"
 
+#include "CodeNames.h"
 #include "Json.h"
+#include "Quoting.h"
 #include "SceneError.h"
 
 #include <cfloat>
@@ -9,31 +11,6 @@
 #include <cstring>
 
 namespace kevhost {
-namespace {
-
-struct NamedCode {
-  const char* name;
-  int32_t code;
-};
-constexpr NamedCode kCodes[] = {
-    {"S_OK", 0},
-    {"S_FALSE", 1},
-    {"E_NOTIMPL", static_cast<int32_t>(0x80004001u)},
-    {"E_NOINTERFACE", static_cast<int32_t>(0x80004002u)},
-    {"E_FAIL", static_cast<int32_t>(0x80004005u)},
-    {"E_OUTOFMEMORY", static_cast<int32_t>(0x8007000Eu)},
-    {"E_UNEXPECTED", static_cast<int32_t>(0x8000FFFFu)},
-};
-
-}  // namespace
-
-std::string CodeName(int32_t code) {
-  for (const NamedCode& c : kCodes)
-    if (c.code == code) return c.name;
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
-  return text;
-}
 
 std::string ScenePlace::Text() const {
   if (!array) return "";
@@ -170,8 +147,7 @@ int32_t Node::Int() const {
 int32_t Node::Code() const {
   if (Is(ValueType::String)) {
     const std::string_view name = Text();
-    for (const NamedCode& c : kCodes)
-      if (name == c.name) return c.code;
+    if (const std::optional<int32_t> code = CodeOfName(name)) return *code;
     Fail("unknown result code " + Quoted(std::string(name)));
   }
   Require(Is(ValueType::Integer) || Is(ValueType::Unsigned),

@@ -235,11 +235,6 @@ std::array<double, N> Node::Floats() const {
   return ReadAll<N>([](const Node& n) { return static_cast<double>(n.Float()); });
 }
 
-// The name of a result code, as the output and the scene spell it: "S_OK",
-// "S_FALSE", "E_NOTIMPL", "E_NOINTERFACE", "E_FAIL", "E_OUTOFMEMORY",
-// "E_UNEXPECTED", or 0x%08X for any other.
-std::string CodeName(int32_t code);
-
 }  // namespace kevhost
 
 #endif

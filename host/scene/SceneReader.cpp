@@ -1,5 +1,7 @@
 #include "SceneReader.h"
 
+#include "Failure.h"
+#include "FaultWords.h"
 #include "ReadInParts.h"
 #include "SceneError.h"
 #include "SceneGrammar.h"

@@ -1,6 +1,9 @@
 #include "SceneText.h"
 
+#include "Printable.h"
+#include "Quoting.h"
 #include "SceneError.h"
+#include "TextPlace.h"
 
 #include <algorithm>
 #include <cstdlib>

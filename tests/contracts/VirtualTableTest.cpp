@@ -1,5 +1,7 @@
 // The table slots of the contracts' interfaces, in the order that modules
-// built against the platform's own headers rely on.
+// built against the platform's own headers rely on. An interface whose
+// operations come from a list (a .def) is held to that list's order here;
+// the order itself is held by the ABI baseline (abi/).
 #include "QORBaseUnknown.h"
 #include "QORI3DMTooltipItem.h"
 #include "QORI3DMTooltipItemLink.h"
@@ -52,22 +54,31 @@ TEST(VirtualTable, BaseUnknownOperationsKeepTheirOrder) {
   EXPECT_EQ(SlotOf(&B::ChangeComponentState), 17);
 }
 
+// The slots of an interface's operations, as its list gives them.
+void ExpectSlotsInOrder(std::initializer_list<long> slots) {
+  long expected = kFirstInterfaceSlot;
+  for (long slot : slots) EXPECT_EQ(slot, expected++);
+}
+
 template <class... M>
 void ExpectInterfaceOrder(M... members) {
-  long expected = kFirstInterfaceSlot;
-  for (long slot : {SlotOf(members)...}) EXPECT_EQ(slot, expected++);
+  ExpectSlotsInOrder({SlotOf(members)...});
 }
 
 TEST(VirtualTable, EachInterfaceFollowsTheBaseInItsOwnOrder) {
   {
     using I = QORIDbsViewsOfComponent;
-    ExpectInterfaceOrder(&I::GetAllViews, &I::GetSubViews, &I::GetMainView, &I::GetOwningView,
-                         &I::GetAdditionalViews);
+#define QOR_VIEWS_OPERATION(name) SlotOf(&I::name),
+    ExpectSlotsInOrder({
+#include "QORViewsOfComponentOperations.def"
+    });
   }
   {
     using I = QORI3DMViewsOfComponent;
-    ExpectInterfaceOrder(&I::GetAllViews, &I::GetSubViews, &I::GetMainView, &I::GetOwningView,
-                         &I::GetAdditionalViews);
+#define QOR_VIEWS_OPERATION(name) SlotOf(&I::name),
+    ExpectSlotsInOrder({
+#include "QORViewsOfComponentOperations.def"
+    });
   }
   ExpectInterfaceOrder(&QORIDbsMasterViewObject::GetMasterViewObject);
   {
@@ -77,35 +88,35 @@ TEST(VirtualTable, EachInterfaceFollowsTheBaseInItsOwnOrder) {
   }
   {
     using I = QORIDftContextualMenuInfos;
-    ExpectInterfaceOrder(
-        &I::IsLocked, &I::AllowReservedAction, &I::AllowActivateView, &I::AllowForcePickMode,
-        &I::AllowAddViewText, &I::AllowViewTextAlignment, &I::AllowRootUpgrade,
-        &I::AllowViewPositioning, &I::AllowViewLinkPositioning, &I::IsExplodable, &I::IsExposable,
-        &I::IsReferenceReplaceable, &I::AllowDisplayView, &I::AllowDisplayViewIn3D,
-        &I::AllowCaptureDisplayArea, &I::AllowEditDisplayArea, &I::AllowRemoveDisplayArea,
-        &I::AllowDeleteDisplayViewHistory, &I::AllowHideShowIn3D, &I::AllowChangeProfileSupport);
+#define QOR_MENU_COMMAND(name, parameters) SlotOf(&I::name),
+    ExpectSlotsInOrder({
+#include "QORDftContextualMenuCommands.def"
+    });
   }
   {
     using I = QORIDrwViewEditProperties;
-    ExpectInterfaceOrder(&I::IsValid, &I::WithAngleScaleRatioFrame, &I::ReservedOperationA,
-                         &I::ReservedOperationB, &I::ReservedOperationC, &I::ReservedOperationD,
-                         &I::GetContextValue, &I::SetContextValue, &I::WithAttributesFrame,
-                         &I::GetFrameVisibility, &I::SetFrameVisibility, &I::GetAttributeFlag,
-                         &I::ReservedOperationE, &I::GetViewNameForKBX, &I::SetViewNameForKBX,
-                         &I::ReservedOperationF, &I::ReservedOperationG);
+#define QOR_VIEW_EDIT_OPERATION(result, name, parameters) SlotOf(&I::name),
+    ExpectSlotsInOrder({
+#include "QORViewEditPropertiesOperations.def"
+    });
   }
   ExpectInterfaceOrder(&QORI3DMTooltipItem::GetTitle, &QORI3DMTooltipItem::GetComment);
   ExpectInterfaceOrder(&QORI3DMTooltipItemLink::IsLinkSelectable, &QORI3DMTooltipItemLink::OpenLink,
                        &QORI3DMTooltipItemLink::GetLinkText);
 }
 
-// The adapter's protected DoPreIsValid follows the seventeen operations.
+// The adapter's protected DoPreIsValid follows the interface's operations.
+constexpr long kViewEditOperations = 0
+#define QOR_VIEW_EDIT_OPERATION(result, name, parameters) +1
+#include "QORViewEditPropertiesOperations.def"
+    ;
+
 struct AdapterSlots : QORViewEditPropertiesAdapt {
   static long DoPreIsValidSlot() { return SlotOf(&AdapterSlots::DoPreIsValid); }
 };
 
 TEST(VirtualTable, ViewEditPropertiesAdapterAddsDoPreIsValidAfterTheInterface) {
-  EXPECT_EQ(AdapterSlots::DoPreIsValidSlot(), kFirstInterfaceSlot + 17);
+  EXPECT_EQ(AdapterSlots::DoPreIsValidSlot(), kFirstInterfaceSlot + kViewEditOperations);
 }
 
 }  // namespace

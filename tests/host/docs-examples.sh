@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The docs' examples are files under docs/examples/, and what the docs show is
 # what those files hold and what kevhost makes of them:
-# - every fenced block of docs/*.md follows a line
-#   "<!-- example: FILE [FILTER] -->" and holds, value for value, what the jq
-#   FILTER (default ".") gives of FILE; a "jsonl" block holds one whole
-#   record per line;
+# - every fenced block of docs/*.md but those of commands and output (```sh,
+#   ```text) follows a line "<!-- example: FILE [FILTER] -->" and holds,
+#   value for value, what the jq FILTER (default ".") gives of FILE; a
+#   "jsonl" block holds one whole record per line;
 # - every scene docs/examples/NAME.json passes `kevhost check`; with
 #   NAME.expected, `kevhost run NAME.json --expect NAME.expected` (extra
 #   arguments from NAME.args) finds no difference; with NAME.fault.jsonl,
@@ -24,8 +24,13 @@ for doc in "$source"/docs/*.md; do
   awk -v out="$work/blocks/$(basename "$doc" .md)" -v doc="${doc#"$source"/}" '
     /^<!-- example: .* -->$/ { marker = $0; markerLine = NR; next }
     /^```/ && !inside {
-      inside = 1; n++
+      inside = 1
       language = substr($0, 4)
+      # A block of commands or of what a program prints (```sh, ```text)
+      # is not an example of docs/examples/.
+      example = language == "" || language == "json" || language == "jsonl"
+      if (!example) { marker = ""; next }
+      n++
       text = out "-" n ".text"
       printf "" >text
       if (marker == "" || markerLine != NR - 1) { print doc ":" NR ": a fenced block without an example marker" >(out "-" n ".meta"); next }
@@ -37,7 +42,7 @@ for doc in "$source"/docs/*.md; do
       next
     }
     /^```/ && inside { inside = 0; next }
-    inside { print >>text }
+    inside && example { print >>text }
   ' "$doc"
 done
 

@@ -84,8 +84,8 @@ add_test(NAME host_only_the_module
 add_test(NAME host_text_shown_as_is COMMAND ${QOR_HOST_TEST_DIR}/shown-as-is.sh ${QOR_KEVHOST})
 add_test(NAME host_docs_examples
          COMMAND ${QOR_HOST_TEST_DIR}/docs-examples.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR})
-add_test(NAME host_usage_in_readme
-         COMMAND ${QOR_HOST_TEST_DIR}/readme-usage.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR}/README.md)
+add_test(NAME host_usage_in_docs
+         COMMAND ${QOR_HOST_TEST_DIR}/usage-in-docs.sh ${QOR_KEVHOST} ${CMAKE_SOURCE_DIR}/docs/host.md)
 add_test(NAME host_input_bounds
          COMMAND ${QOR_HOST_TEST_DIR}/input-bounds.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)
@@ -133,7 +133,8 @@ add_test(NAME host_related_chain COMMAND ${QOR_HOST_TEST_DIR}/related-chain.sh $
 add_test(NAME host_needs_no_module_header
          COMMAND ${QOR_HOST_TEST_DIR}/no-module-header.sh ${CMAKE_SOURCE_DIR}/host ${QOR_MODULE_HEADER_DIR})
 # No host file includes a header of a layer above its own, nor an operating
-# system header outside host/system/posix/ and host/system/windows/.
+# system header outside host/system/posix/ and host/system/windows/, and no
+# files include each other round a circle.
 add_test(NAME host_layers COMMAND ${QOR_HOST_TEST_DIR}/check-layers.sh ${CMAKE_SOURCE_DIR}/host)
 
 # --expect says which requests differ and how, and fails.

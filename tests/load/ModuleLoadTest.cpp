@@ -19,48 +19,12 @@ struct Row {
   const char* creation;  // null for identifier rows
 };
 
+// The rows of QORDfuKEVUIClasses.def, then those of QORKEVInterfaces.def.
 const Row kRows[] = {
-    {"QOR3DMTooltipItemDmtDoc", "QORI3DMTooltipItem",
-     "CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemDmtDoc"},
-    {"QOR3DMTooltipItemDmtDoc", "QORI3DMTooltipItemLink",
-     "CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemDmtDoc"},
-    {"QOR3DMTooltipItemPLMDoc", "QORI3DMTooltipItem",
-     "CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemPLMDoc"},
-    {"QOR3DMTooltipItemPLMDoc", "QORI3DMTooltipItemLink",
-     "CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemPLMDoc"},
-    {"QOR3DMTooltipItemRequirement", "QORI3DMTooltipItem",
-     "CreateBOAQORI3DMTooltipItemQOR3DMTooltipItemRequirement"},
-    {"QOR3DMTooltipItemRequirement", "QORI3DMTooltipItemLink",
-     "CreateTIEQORI3DMTooltipItemLinkQOR3DMTooltipItemRequirement"},
-    {"QOREQORTPSExtractionView3DMViewsOfComponent", "QORI3DMViewsOfComponent",
-     "CreateBOAQORI3DMViewsOfComponentQOREQORTPSExtractionView3DMViewsOfComponent"},
-    {"QORETPSExtractionViewContextualMenuInfos", "QORIDftContextualMenuInfos",
-     "CreateBOAQORIDftContextualMenuInfosQORETPSExtractionViewContextualMenuInfos"},
-    {"QORETPSExtractionViewDbsContextSpecific", "QORIDbsContextSpecific",
-     "CreateBOAQORIDbsContextSpecificQORETPSExtractionViewDbsContextSpecific"},
-    {"QORETPSExtractionViewViewEditProperties", "QORIDrwViewEditProperties",
-     "CreateBOAQORIDrwViewEditPropertiesQORETPSExtractionViewViewEditProperties"},
-    {"QORETPSExtractionViewViewsOfComponent", "QORIDbsViewsOfComponent",
-     "CreateBOAQORIDbsViewsOfComponentQORETPSExtractionViewViewsOfComponent"},
-    {"QORETPSSetContextualMenuInfos", "QORIDftContextualMenuInfos",
-     "CreateBOAQORIDftContextualMenuInfosQORETPSSetContextualMenuInfos"},
-    {"QORETPSSetViewsOfComponent", "QORIDbsViewsOfComponent",
-     "CreateBOAQORIDbsViewsOfComponentQORETPSSetViewsOfComponent"},
-    {"QORETPSTextDbsContextSpecific", "QORIDbsContextSpecific",
-     "CreateBOAQORIDbsContextSpecificQORETPSTextDbsContextSpecific"},
-    {"QORETPSViewContextualMenuInfos", "QORIDftContextualMenuInfos",
-     "CreateBOAQORIDftContextualMenuInfosQORETPSViewContextualMenuInfos"},
-    {"QORETPSViewDbsContextSpecific", "QORIDbsContextSpecific",
-     "CreateBOAQORIDbsContextSpecificQORETPSViewDbsContextSpecific"},
-    {"QORETPSViewDbsMasterViewObject", "QORIDbsMasterViewObject",
-     "CreateBOAQORIDbsMasterViewObjectQORETPSViewDbsMasterViewObject"},
-    {"QORETPSViewViewEditProperties", "QORIDrwViewEditProperties",
-     "CreateBOAQORIDrwViewEditPropertiesQORETPSViewViewEditProperties"},
-    {"QORETPSViewViewsOfComponent", "QORIDbsViewsOfComponent",
-     "CreateBOAQORIDbsViewsOfComponentQORETPSViewViewsOfComponent"},
-    {"QORITPSView", "QORTPSBaseUseItf", nullptr},
-    {"QORITPSExtractionView", "QORTPSInterfacesBase", nullptr},
-    {"QORIKEVSet", "QORTPSInterfacesBase", nullptr},
+#define QOR_KEV_REGISTRATION(klass, interface, creation) {#klass, #interface, #creation},
+#include "QORDfuKEVUIClasses.def"
+#define QOR_KEV_INTERFACE(name, framework, ...) {#name, framework, nullptr},
+#include "QORKEVInterfaces.def"
 };
 
 class ModuleLoad : public ::testing::Test {

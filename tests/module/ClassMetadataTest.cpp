@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Classes, ClassMetadata, ::testing::ValuesIn(kModuleClas
 class InterfaceMetaObjects : public KEVTest {};
 
 TEST_F(InterfaceMetaObjects, AreTheOnesMadeAtLoadWhenAskedAgain) {
-  QORMetaClass* (*const asked[])() = {&QORKEVInterfaces::QORITPSViewMeta,
-                                      &QORKEVInterfaces::QORITPSExtractionViewMeta,
-                                      &QORKEVInterfaces::QORIKEVSetMeta};
+#define QOR_KEV_INTERFACE(name, ...) &QORKEVInterfaces::name##Meta,
+  QORMetaClass* (*const asked[])() = {
+#include "QORKEVInterfaces.def"
+  };
   const auto& registrations = QORStandIn::Registrations();
   ASSERT_EQ(registrations.size(), 22u);
   for (size_t i = 0; i < std::size(asked); ++i)

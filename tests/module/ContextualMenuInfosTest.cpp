@@ -42,73 +42,59 @@ constexpr HRESULT kAdapter = 0x7FFF0001;
 struct MenuRow {
   const char* name;
   Ask ask;
-  HRESULT extractionView, set, view;
+  HRESULT extractionView = kAdapter, set = kAdapter, view = kAdapter;
 };
 
-// The answer table. Its scene (below) makes every rule answer differently
-// from the adapter, so that an entry kept or replaced by mistake shows.
-const MenuRow kMenuTable[] = {
-    {"IsLocked", [](QORIDftContextualMenuInfos& m) { return m.IsLocked(); }, kAdapter, kAdapter,
-     kAdapter},
-    {"AllowReservedAction", [](QORIDftContextualMenuInfos& m) { return m.AllowReservedAction(); },
-     E_NOTIMPL, E_NOTIMPL, E_NOTIMPL},
-    {"AllowActivateView", [](QORIDftContextualMenuInfos& m) { return m.AllowActivateView(); },
-     kAdapter, kAdapter, kAdapter},
-    {"AllowForcePickMode", [](QORIDftContextualMenuInfos& m) { return m.AllowForcePickMode(); },
-     kAdapter, kAdapter, kAdapter},
-    // the extraction view carries its view text; the annotation view has a master
-    {"AllowAddViewText", [](QORIDftContextualMenuInfos& m) { return m.AllowAddViewText(); },
-     S_FALSE, kAdapter, E_NOTIMPL},
-    // the generic rule, for named views and for sets
-    {"AllowViewTextAlignment",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowViewTextAlignment(); }, S_OK, S_OK, S_OK},
-    // the setting allows it and the set is upgradable
-    {"AllowRootUpgrade", [](QORIDftContextualMenuInfos& m) { return m.AllowRootUpgrade(); },
-     E_NOTIMPL, S_OK, E_NOTIMPL},
-    {"AllowViewPositioning", [](QORIDftContextualMenuInfos& m) { return m.AllowViewPositioning(); },
-     kAdapter, kAdapter, kAdapter},
-    {"AllowViewLinkPositioning",
-     [](QORIDftContextualMenuInfos& m) {
-       QORDftViewLinkPositioningInfos* infos = nullptr;
-       return m.AllowViewLinkPositioning(infos);
-     },
-     kAdapter, kAdapter, kAdapter},
-    {"IsExplodable", [](QORIDftContextualMenuInfos& m) { return m.IsExplodable(); }, kAdapter,
-     kAdapter, kAdapter},
-    {"IsExposable", [](QORIDftContextualMenuInfos& m) { return m.IsExposable(); }, kAdapter,
-     kAdapter, kAdapter},
-    {"IsReferenceReplaceable",
-     [](QORIDftContextualMenuInfos& m) { return m.IsReferenceReplaceable(); }, kAdapter, kAdapter,
-     kAdapter},
-    // the views are checkable
-    {"AllowDisplayView", [](QORIDftContextualMenuInfos& m) { return m.AllowDisplayView(); }, S_OK,
-     kAdapter, S_OK},
-    {"AllowDisplayViewIn3D", [](QORIDftContextualMenuInfos& m) { return m.AllowDisplayViewIn3D(); },
-     kAdapter, kAdapter, kAdapter},
-    // the views have a reframe area
-    {"AllowCaptureDisplayArea",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowCaptureDisplayArea(); }, S_OK, kAdapter,
-     S_OK},
-    {"AllowEditDisplayArea", [](QORIDftContextualMenuInfos& m) { return m.AllowEditDisplayArea(); },
-     E_NOTIMPL, kAdapter, E_NOTIMPL},
-    // and it can be read
-    {"AllowRemoveDisplayArea",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowRemoveDisplayArea(); }, S_OK, kAdapter,
-     S_OK},
-    // one of the set's views is checked
-    {"AllowDeleteDisplayViewHistory",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowDeleteDisplayViewHistory(); }, kAdapter,
-     S_OK, kAdapter},
-    {"AllowHideShowIn3D",
-     [](QORIDftContextualMenuInfos& m) {
-       unsigned char allowed = 0;
-       return m.AllowHideShowIn3D(allowed);
-     },
-     kAdapter, kAdapter, kAdapter},
-    {"AllowChangeProfileSupport",
-     [](QORIDftContextualMenuInfos& m) { return m.AllowChangeProfileSupport(); }, kAdapter,
-     kAdapter, kAdapter},
+// Every command of the menu, asked as the platform asks it.
+#define QOR_MENU_ASK(name, answer) {#name, [](QORIDftContextualMenuInfos& m) { return m.name(); }},
+#define QOR_MENU_ASK_FILLING(name, type, parameter, answer, filled) \
+  {#name, [](QORIDftContextualMenuInfos& m) {                       \
+     type parameter{};                                              \
+     return m.name(parameter);                                      \
+   }},
+const MenuRow kCommands[] = {
+#include "QORDftContextualMenuCommands.def"
 };
+
+// The entries that are not the adapter's own answer; every other command
+// answers as the adapter does. The table's scene (below) makes every rule
+// answer differently from the adapter, so that an entry kept or replaced by
+// mistake shows.
+const MenuRow kOwnAnswers[] = {
+    {"AllowReservedAction", nullptr, E_NOTIMPL, E_NOTIMPL, E_NOTIMPL},
+    // the extraction view carries its view text; the annotation view has a master
+    {"AllowAddViewText", nullptr, S_FALSE, kAdapter, E_NOTIMPL},
+    // the generic rule, for named views and for sets
+    {"AllowViewTextAlignment", nullptr, S_OK, S_OK, S_OK},
+    // the setting allows it and the set is upgradable
+    {"AllowRootUpgrade", nullptr, E_NOTIMPL, S_OK, E_NOTIMPL},
+    // the views are checkable
+    {"AllowDisplayView", nullptr, S_OK, kAdapter, S_OK},
+    // the views have a reframe area
+    {"AllowCaptureDisplayArea", nullptr, S_OK, kAdapter, S_OK},
+    {"AllowEditDisplayArea", nullptr, E_NOTIMPL, kAdapter, E_NOTIMPL},
+    // and it can be read
+    {"AllowRemoveDisplayArea", nullptr, S_OK, kAdapter, S_OK},
+    // one of the set's views is checked
+    {"AllowDeleteDisplayViewHistory", nullptr, kAdapter, S_OK, kAdapter},
+};
+
+// The answer table: each command with its own answers, if it has any.
+std::vector<MenuRow> MenuAnswers() {
+  std::vector<MenuRow> rows(std::begin(kCommands), std::end(kCommands));
+  for (MenuRow& row : rows)
+    for (const MenuRow& own : kOwnAnswers)
+      if (std::string(row.name) == own.name)
+        row = {row.name, row.ask, own.extractionView, own.set, own.view};
+  return rows;
+}
+
+TEST(MenuAnswers, NameOnlyCommandsOfTheMenu) {
+  for (const MenuRow& own : kOwnAnswers)
+    EXPECT_TRUE(std::any_of(std::begin(kCommands), std::end(kCommands), [&](const MenuRow& c) {
+      return std::string(c.name) == own.name;
+    })) << own.name;
+}
 
 void SetPreventRootUpgrade(std::optional<int> value) {
   if (value)
@@ -184,7 +170,7 @@ void PrintTo(const MenuRow& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const Column& column, std::ostream* out) { *out << column.lateType; }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuTable,
-                         ::testing::Combine(::testing::ValuesIn(kMenuTable),
+                         ::testing::Combine(::testing::ValuesIn(MenuAnswers()),
                                             ::testing::ValuesIn(kColumns)),
                          [](const ::testing::TestParamInfo<std::tuple<MenuRow, Column>>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +

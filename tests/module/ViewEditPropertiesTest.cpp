@@ -114,10 +114,8 @@ TEST_P(EveryClass, LeavesTheReservedOperationsUnanswered) {
   ModelRef view = Make(GetParam().lateType);
   QORIDrwViewEditProperties_var p = PropertiesOf(view);
   ASSERT_TRUE(p);
-  for (HRESULT hr : {p->ReservedOperationA(), p->ReservedOperationB(), p->ReservedOperationC(),
-                     p->ReservedOperationD(), p->ReservedOperationE(), p->ReservedOperationF(),
-                     p->ReservedOperationG()})
-    EXPECT_EQ(hr, E_NOTIMPL);
+#define QOR_VIEW_EDIT_RESERVED(name) EXPECT_EQ(p->name(), E_NOTIMPL) << #name;
+#include "QORViewEditPropertiesOperations.def"
 }
 
 // ---- Reading the view name ------------------------------------------------

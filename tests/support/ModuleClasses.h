@@ -8,6 +8,7 @@
 #include "QOR3DMTooltipItemDmtDoc.h"
 #include "QOR3DMTooltipItemPLMDoc.h"
 #include "QOR3DMTooltipItemRequirement.h"
+#include "QORDftContextualMenuInfosAdapt.h"
 #include "QOREQORTPSExtractionView3DMViewsOfComponent.h"
 #include "QORETPSExtractionViewContextualMenuInfos.h"
 #include "QORETPSExtractionViewDbsContextSpecific.h"
@@ -22,8 +23,10 @@
 #include "QORETPSViewViewEditProperties.h"
 #include "QORETPSViewViewsOfComponent.h"
 #include "QORMetaClass.h"
+#include "QORViewEditPropertiesAdapt.h"
 
 #include <ostream>
+#include <type_traits>
 #include <vector>
 
 namespace kevtest {
@@ -41,63 +44,36 @@ struct ModuleClass {
   size_t baseSize;  // of the class it derives from: its interface or a platform adapter
 };
 
-template <class C, class Base>
-constexpr ModuleClass ClassOf(const char* name, const char* interfaceName, const IID* iid,
-                              int typeOfClass, const char* lateType) {
-  return {name,          interfaceName,    iid,       lateType,    typeOfClass, &C::MetaObject,
-          &C::ClassName, &C::CreateItself, sizeof(C), sizeof(Base)};
+// What a module class derives from: the platform's adapter of its interface
+// where it extends one, else the interface itself.
+template <class C, class I>
+constexpr size_t BaseSizeOf() {
+  if constexpr (std::is_base_of_v<QORDftContextualMenuInfosAdapt, C>)
+    return sizeof(QORDftContextualMenuInfosAdapt);
+  else if constexpr (std::is_base_of_v<QORViewEditPropertiesAdapt, C>)
+    return sizeof(QORViewEditPropertiesAdapt);
+  else
+    return sizeof(I);
 }
 
-// Not constexpr: an identifier imported from a DLL has no address until load.
+template <class C, class I>
+constexpr ModuleClass ClassOf(const char* name, const char* interfaceName, const IID* iid,
+                              int typeOfClass, const char* lateType) {
+  return {name,        interfaceName,     iid,           lateType,
+          typeOfClass, &C::MetaObject,    &C::ClassName, &C::CreateItself,
+          sizeof(C),   BaseSizeOf<C, I>()};
+}
+
+// The classes of QORDfuKEVUIClasses.def, in its order. Not constexpr: an
+// identifier imported from a DLL has no address until load.
+#define QOR_KEV_TOOLTIP_ITEM(klass, interface, creation, tieInterface, tieCreation)        \
+  ClassOf<klass, interface>(#klass, #interface, &IID_##interface, QOR_TYPE_IMPLEMENTATION, \
+                            "QORNull"),
+#define QOR_KEV_EXTENSION(lateType, interface, klass, creation)                            \
+  ClassOf<klass, interface>(#klass, #interface, &IID_##interface, QOR_TYPE_DATA_EXTENSION, \
+                            #lateType),
 inline const ModuleClass kModuleClasses[] = {
-    ClassOf<QOR3DMTooltipItemDmtDoc, QORI3DMTooltipItem>(
-        "QOR3DMTooltipItemDmtDoc", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem,
-        QOR_TYPE_IMPLEMENTATION, "QORNull"),
-    ClassOf<QOR3DMTooltipItemPLMDoc, QORI3DMTooltipItem>(
-        "QOR3DMTooltipItemPLMDoc", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem,
-        QOR_TYPE_IMPLEMENTATION, "QORNull"),
-    ClassOf<QOR3DMTooltipItemRequirement, QORI3DMTooltipItem>(
-        "QOR3DMTooltipItemRequirement", "QORI3DMTooltipItem", &IID_QORI3DMTooltipItem,
-        QOR_TYPE_IMPLEMENTATION, "QORNull"),
-    ClassOf<QOREQORTPSExtractionView3DMViewsOfComponent, QORI3DMViewsOfComponent>(
-        "QOREQORTPSExtractionView3DMViewsOfComponent", "QORI3DMViewsOfComponent",
-        &IID_QORI3DMViewsOfComponent, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSExtractionViewContextualMenuInfos, QORDftContextualMenuInfosAdapt>(
-        "QORETPSExtractionViewContextualMenuInfos", "QORIDftContextualMenuInfos",
-        &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSExtractionViewDbsContextSpecific, QORIDbsContextSpecific>(
-        "QORETPSExtractionViewDbsContextSpecific", "QORIDbsContextSpecific",
-        &IID_QORIDbsContextSpecific, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSExtractionViewViewEditProperties, QORViewEditPropertiesAdapt>(
-        "QORETPSExtractionViewViewEditProperties", "QORIDrwViewEditProperties",
-        &IID_QORIDrwViewEditProperties, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSExtractionViewViewsOfComponent, QORIDbsViewsOfComponent>(
-        "QORETPSExtractionViewViewsOfComponent", "QORIDbsViewsOfComponent",
-        &IID_QORIDbsViewsOfComponent, QOR_TYPE_DATA_EXTENSION, "QORTPSExtractionView"),
-    ClassOf<QORETPSSetContextualMenuInfos, QORDftContextualMenuInfosAdapt>(
-        "QORETPSSetContextualMenuInfos", "QORIDftContextualMenuInfos",
-        &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSSet"),
-    ClassOf<QORETPSSetViewsOfComponent, QORIDbsViewsOfComponent>(
-        "QORETPSSetViewsOfComponent", "QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent,
-        QOR_TYPE_DATA_EXTENSION, "QORTPSSet"),
-    ClassOf<QORETPSTextDbsContextSpecific, QORIDbsContextSpecific>(
-        "QORETPSTextDbsContextSpecific", "QORIDbsContextSpecific", &IID_QORIDbsContextSpecific,
-        QOR_TYPE_DATA_EXTENSION, "QORTPSText"),
-    ClassOf<QORETPSViewContextualMenuInfos, QORDftContextualMenuInfosAdapt>(
-        "QORETPSViewContextualMenuInfos", "QORIDftContextualMenuInfos",
-        &IID_QORIDftContextualMenuInfos, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
-    ClassOf<QORETPSViewDbsContextSpecific, QORIDbsContextSpecific>(
-        "QORETPSViewDbsContextSpecific", "QORIDbsContextSpecific", &IID_QORIDbsContextSpecific,
-        QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
-    ClassOf<QORETPSViewDbsMasterViewObject, QORIDbsMasterViewObject>(
-        "QORETPSViewDbsMasterViewObject", "QORIDbsMasterViewObject", &IID_QORIDbsMasterViewObject,
-        QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
-    ClassOf<QORETPSViewViewEditProperties, QORViewEditPropertiesAdapt>(
-        "QORETPSViewViewEditProperties", "QORIDrwViewEditProperties",
-        &IID_QORIDrwViewEditProperties, QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
-    ClassOf<QORETPSViewViewsOfComponent, QORIDbsViewsOfComponent>(
-        "QORETPSViewViewsOfComponent", "QORIDbsViewsOfComponent", &IID_QORIDbsViewsOfComponent,
-        QOR_TYPE_DATA_EXTENSION, "QORTPSView"),
+#include "QORDfuKEVUIClasses.def"
 };
 
 // The data extensions: the classes that extend a late type.

@@ -34,36 +34,23 @@
 
 namespace {
 
-// A class's row: its meta object, the interface's, the creation function.
-#define QOR_KEV_ROW(klass, interface, creation) \
-  {klass::MetaObject(), interface::MetaObject(), &creation, nullptr, 1},
-
+// A registration's row: the class's meta object, the interface's, the
+// creation function.
 QORFillDictionary g_classRows[] = {
-#define QOR_KEV_TOOLTIP_ITEM(klass, interface, creation, tieInterface, tieCreation) \
-  QOR_KEV_ROW(klass, interface, creation) QOR_KEV_ROW(klass, tieInterface, tieCreation)
-#define QOR_KEV_EXTENSION(lateType, interface, klass, creation) \
-  QOR_KEV_ROW(klass, interface, creation)
+#define QOR_KEV_REGISTRATION(klass, interface, creation) \
+  {klass::MetaObject(), interface::MetaObject(), &creation, nullptr, 1},
 #include "QORDfuKEVUIClasses.def"
-#undef QOR_KEV_EXTENSION
-#undef QOR_KEV_TOOLTIP_ITEM
 };
 
 // The late type a row names is the one its class extends.
-#define QOR_KEV_TOOLTIP_ITEM(klass, interface, creation, tieInterface, tieCreation)
 #define QOR_KEV_EXTENSION(lateType, interface, klass, creation) \
   static_assert(std::string_view(klass::kLateType) == #lateType, #klass " extends " #lateType);
 #include "QORDfuKEVUIClasses.def"
-#undef QOR_KEV_EXTENSION
-#undef QOR_KEV_TOOLTIP_ITEM
-#undef QOR_KEV_ROW
 
 QORFillDictionary g_interfaceRows[] = {
-    {QORKEVInterfaces::IID_QORITPSView, CLSID_QORMetaClass, QORKEVInterfaces::QORITPSViewMeta(),
-     nullptr},
-    {QORKEVInterfaces::IID_QORITPSExtractionView, CLSID_QORMetaClass,
-     QORKEVInterfaces::QORITPSExtractionViewMeta(), nullptr},
-    {QORKEVInterfaces::IID_QORIKEVSet, CLSID_QORMetaClass, QORKEVInterfaces::QORIKEVSetMeta(),
-     nullptr},
+#define QOR_KEV_INTERFACE(name, ...) \
+  {QORKEVInterfaces::IID_##name, CLSID_QORMetaClass, QORKEVInterfaces::name##Meta(), nullptr},
+#include "QORKEVInterfaces.def"
 };
 
 }  // namespace

@@ -30,6 +30,10 @@ QOR_PLATFORM_API std::vector<std::string> LiveGeometry();
 // How many objects and geometry values are alive: the sizes of both lists,
 // without making them.
 QOR_PLATFORM_API size_t LiveCount();
+// How many reference-counted objects were made since the process began,
+// whether or not they are alive still: what a step that makes none must
+// leave as it was.
+QOR_PLATFORM_API size_t ObjectsMade();
 // Per class, in name order: objects alive and the references they hold.
 // Geometry values count under their kind followed by " (platform heap)".
 struct AuditRow {

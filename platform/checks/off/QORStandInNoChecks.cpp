@@ -10,6 +10,7 @@ bool ChecksBuilt() { return false; }
 std::vector<LiveObject> LiveObjects() { return {}; }
 std::vector<std::string> LiveGeometry() { return {}; }
 size_t LiveCount() { return 0; }
+size_t ObjectsMade() { return 0; }
 std::vector<AuditRow> AuditRows() { return {}; }
 std::string AuditTable() { return {}; }
 bool AuditClean() { return true; }

@@ -188,18 +188,21 @@ struct alignas(16) GeometryHeader {
   uint32_t state;
 };
 GeometryHeader g_geometry{&g_geometry, &g_geometry, nullptr, kLive};  // sentinel of the ring
+size_t g_objectsMade = 0;
 
 }  // namespace
 
 namespace QORStandInChecks {
 
 void ObjectBorn(const QORBaseUnknown* object, const int32_t* refs) {
+  ++g_objectsMade;
   Enter(object, {nullptr, object, refs, 0, 0, 0});
 }
 
 void ObjectGone(const QORBaseUnknown* object) { Leave(object); }
 
 void PlainBorn(const void* object, const char* className, const int32_t* refs) {
+  ++g_objectsMade;
   Enter(object, {className, nullptr, refs, 0, 0, 0});
 }
 
@@ -315,6 +318,8 @@ size_t LiveCount() {
   for (const GeometryHeader* h = g_geometry.next; h != &g_geometry; h = h->next) ++count;
   return count;
 }
+
+size_t ObjectsMade() { return g_objectsMade; }
 
 bool AuditClean() { return Live().Size() == 0 && g_geometry.next == &g_geometry; }
 

@@ -11,12 +11,11 @@ class QOR_PLATFORM_API QORIDbsViewsOfComponent : public QORBaseUnknown {
   static QORMetaClass* MetaObject();
   ~QORIDbsViewsOfComponent() override;
 
-  // The drafting side passes an option to GetSubViews and GetAdditionalViews (0).
-  virtual HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) = 0;
-  virtual HRESULT GetSubViews(QORListValQORBaseUnknown_var& views, int option) = 0;
-  virtual HRESULT GetMainView(QORListValQORBaseUnknown_var& views) = 0;
-  virtual HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) = 0;
-  virtual HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views, int option) = 0;
+  // The operations of QORViewsOfComponentOperations.def, in its order.
+#define QOR_VIEWS_LIST(name) virtual HRESULT name(QORListValQORBaseUnknown_var& views) = 0;
+#define QOR_VIEWS_LIST_WITH_OPTION(name) \
+  virtual HRESULT name(QORListValQORBaseUnknown_var& views, int option) = 0;
+#include "QORViewsOfComponentOperations.def"
 };
 using QORIDbsViewsOfComponent_var = QORTypedVar<QORIDbsViewsOfComponent>;
 

@@ -12,26 +12,9 @@ class QOR_PLATFORM_API QORIDftContextualMenuInfos : public QORBaseUnknown {
   static QORMetaClass* MetaObject();
   ~QORIDftContextualMenuInfos() override;
 
-  virtual HRESULT IsLocked() = 0;
-  virtual HRESULT AllowReservedAction() = 0;
-  virtual HRESULT AllowActivateView() = 0;
-  virtual HRESULT AllowForcePickMode() = 0;
-  virtual HRESULT AllowAddViewText() = 0;
-  virtual HRESULT AllowViewTextAlignment() = 0;
-  virtual HRESULT AllowRootUpgrade() = 0;
-  virtual HRESULT AllowViewPositioning() = 0;
-  virtual HRESULT AllowViewLinkPositioning(QORDftViewLinkPositioningInfos*& infos) = 0;
-  virtual HRESULT IsExplodable() = 0;
-  virtual HRESULT IsExposable() = 0;
-  virtual HRESULT IsReferenceReplaceable() = 0;
-  virtual HRESULT AllowDisplayView() = 0;
-  virtual HRESULT AllowDisplayViewIn3D() = 0;
-  virtual HRESULT AllowCaptureDisplayArea() = 0;
-  virtual HRESULT AllowEditDisplayArea() = 0;
-  virtual HRESULT AllowRemoveDisplayArea() = 0;
-  virtual HRESULT AllowDeleteDisplayViewHistory() = 0;
-  virtual HRESULT AllowHideShowIn3D(unsigned char& allowed) = 0;
-  virtual HRESULT AllowChangeProfileSupport() = 0;
+  // The commands of QORDftContextualMenuCommands.def, in its order.
+#define QOR_MENU_COMMAND(name, parameters) virtual HRESULT name parameters = 0;
+#include "QORDftContextualMenuCommands.def"
 };
 using QORIDftContextualMenuInfos_var = QORTypedVar<QORIDftContextualMenuInfos>;
 

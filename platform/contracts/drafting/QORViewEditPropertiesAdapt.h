@@ -9,25 +9,8 @@ class QOR_PLATFORM_API QORViewEditPropertiesAdapt : public QORIDrwViewEditProper
  public:
   ~QORViewEditPropertiesAdapt() override;
 
-  unsigned char IsValid() override;
-  unsigned char WithAngleScaleRatioFrame() override;
-  HRESULT ReservedOperationA() override;
-  HRESULT ReservedOperationB() override;
-  HRESULT ReservedOperationC() override;
-  HRESULT ReservedOperationD() override;
-  HRESULT GetContextValue(double& value) override;
-  HRESULT SetContextValue(const double& value) override;
-  unsigned char WithAttributesFrame() override;
-  HRESULT GetFrameVisibility(unsigned char& visible, unsigned char& available) override;
-  HRESULT SetFrameVisibility(unsigned char visible) override;
-  HRESULT GetAttributeFlag(unsigned char& value, unsigned char& available) override;
-  HRESULT ReservedOperationE() override;
-  HRESULT GetViewNameForKBX(QORUnicodeString& name, QORUnicodeString& second,
-                            QORUnicodeString& third, unsigned char& handled) override;
-  HRESULT SetViewNameForKBX(const QORUnicodeString& name, const QORUnicodeString& second,
-                            const QORUnicodeString& third) override;
-  HRESULT ReservedOperationF() override;
-  HRESULT ReservedOperationG() override;
+#define QOR_VIEW_EDIT_OPERATION(result, name, parameters) result name parameters override;
+#include "QORViewEditPropertiesOperations.def"
 
  protected:
   QORViewEditPropertiesAdapt();

@@ -12,11 +12,9 @@ class QOR_PLATFORM_API QORI3DMViewsOfComponent : public QORBaseUnknown {
   ~QORI3DMViewsOfComponent() override;
 
   // Each operation appends views to the caller's list and never removes one.
-  virtual HRESULT GetAllViews(QORListValQORBaseUnknown_var& views) = 0;
-  virtual HRESULT GetSubViews(QORListValQORBaseUnknown_var& views) = 0;
-  virtual HRESULT GetMainView(QORListValQORBaseUnknown_var& views) = 0;
-  virtual HRESULT GetOwningView(QORListValQORBaseUnknown_var& views) = 0;
-  virtual HRESULT GetAdditionalViews(QORListValQORBaseUnknown_var& views) = 0;
+  // The operations of QORViewsOfComponentOperations.def, in its order.
+#define QOR_VIEWS_OPERATION(name) virtual HRESULT name(QORListValQORBaseUnknown_var& views) = 0;
+#include "QORViewsOfComponentOperations.def"
 };
 using QORI3DMViewsOfComponent_var = QORTypedVar<QORI3DMViewsOfComponent>;
 

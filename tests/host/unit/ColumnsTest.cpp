@@ -1,5 +1,6 @@
 // The columns a terminal gives a table's text, by which its cells are padded.
 #include "Text.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // the guessed starts of the parts are right, where they fall inside an
 // element or inside a long string, and where the array ends before a part
 // begins.
+#include "FaultWords.h"
 #include "SceneReader.h"
 #include "TapeText.h"
 

@@ -3,7 +3,7 @@
 // scene whose keys a path shows cut, escaped, or holding dots and brackets
 // (a path that two values share names either; these name one), and for
 // texts that no longer hold the value.
-#include "SceneError.h"
+#include "Printable.h"
 #include "SceneNode.h"
 #include "SceneReader.h"
 #include "SceneText.h"

@@ -60,6 +60,13 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
     AddSlot(SlotKey<T>(), std::move(made));
     return ref;
   }
+  // Hands the object data of kind T made beforehand, of a kind it holds none
+  // of yet: the object owns it from now on, where it lies.
+  template <class T>
+  void Adopt(std::unique_ptr<T> data) {
+    NoteChange();
+    AddSlot(SlotKey<T>(), std::move(data));
+  }
   // Lets go of all the object's data and the references it holds: a world
   // taken down so breaks the cycles its objects' data may make.
   void DropData();

@@ -53,7 +53,6 @@ QORMetaClass* QORStandInInterfaceMeta(const IID* iid, const char* name) {
   }                                                                                 \
   Name::~Name() = default;
 #include "QORInterfaces.def"
-#undef QOR_INTERFACE
 
 namespace {
 
@@ -66,7 +65,6 @@ struct NamedInterface {
 const NamedInterface kInterfaces[] = {
 #include "QORInterfaces.def"
 };
-#undef QOR_INTERFACE
 
 }  // namespace
 

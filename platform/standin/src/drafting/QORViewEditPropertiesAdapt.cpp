@@ -29,13 +29,9 @@ unsigned char QORViewEditPropertiesAdapt::IsValid() { return DoPreIsValid(); }
 unsigned char QORViewEditPropertiesAdapt::DoPreIsValid() { return 1; }
 unsigned char QORViewEditPropertiesAdapt::WithAngleScaleRatioFrame() { return 1; }
 unsigned char QORViewEditPropertiesAdapt::WithAttributesFrame() { return 1; }
-HRESULT QORViewEditPropertiesAdapt::ReservedOperationA() { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::ReservedOperationB() { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::ReservedOperationC() { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::ReservedOperationD() { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::ReservedOperationE() { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::ReservedOperationF() { return E_NOTIMPL; }
-HRESULT QORViewEditPropertiesAdapt::ReservedOperationG() { return E_NOTIMPL; }
+#define QOR_VIEW_EDIT_RESERVED(name) \
+  HRESULT QORViewEditPropertiesAdapt::name() { return E_NOTIMPL; }
+#include "QORViewEditPropertiesOperations.def"
 HRESULT QORViewEditPropertiesAdapt::GetContextValue(double&) { return E_NOTIMPL; }
 HRESULT QORViewEditPropertiesAdapt::SetContextValue(const double&) { return E_NOTIMPL; }
 HRESULT QORViewEditPropertiesAdapt::GetFrameVisibility(unsigned char&, unsigned char&) {

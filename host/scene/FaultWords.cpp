@@ -1,7 +1,8 @@
-#include "ReadFault.h"
+#include "FaultWords.h"
 
+#include "Quoting.h"
 #include "ReadString.h"
-#include "SceneError.h"
+#include "Utf8.h"
 
 namespace kevhost {
 namespace {

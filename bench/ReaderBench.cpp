@@ -45,7 +45,7 @@ void BM_Reader(benchmark::State& state) {
   for (auto _ : state) {
     auto strings = std::make_unique<kevhost::SceneStrings>();
     const auto start = std::chrono::steady_clock::now();
-    std::unique_ptr<kevhost::SceneTape> tape = kevhost::TryReadSceneValues(text, *strings, options);
+    std::unique_ptr<kevhost::SceneTape> tape = kevhost::ReadValues(text, *strings, options).tape;
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!tape) {

@@ -1,8 +1,5 @@
-// The exact parser of a scene's text: slower than the reader (SceneReader.h),
-// which it is asked after only when the reader refused the text, to say
-// where the fault is and what it is, in the words scenes have always been
-// refused with. Besides what is not JSON it refuses what the JSON library
-// would take silently: keys given twice, nesting without bound, a NUL byte.
+// Places in a scene's text, as a fault's message gives them: the reader's
+// fault at its offset, a value's fault at the value its path names.
 #ifndef SceneText_h
 #define SceneText_h
 
@@ -13,12 +10,9 @@
 
 namespace kevhost {
 
-// Deepest nesting of arrays and objects a scene may use.
-constexpr int kMaxSceneDepth = 32;
-
-// Throws the SceneError of the scene named `scene` at the text's first
-// fault, placed at its line and column; returns when the text has none.
-void PlaceTextFault(std::string_view text, const std::string& scene);
+// "LINE:COLUMN" of the byte at `offset` of the text, the column counting
+// characters, from 1: the place of a fault the reader found.
+std::string PlaceInText(std::string_view text, size_t offset);
 
 // "LINE:COLUMN" of the value that `path` names in the text, as a fault's
 // place gives it ("objects[517].id", "top level"): where its first byte is,

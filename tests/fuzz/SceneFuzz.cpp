@@ -1,18 +1,20 @@
 // Feeds arbitrary bytes to the scene loader and, when they make a scene, runs
-// it through the module and every output. The scene reader and the exact
-// parser that places its faults must judge each text alike. A bad scene must
+// it through the module and every output. The scene reader and the JSON
+// library, with a scene's own bounds on depth and keys, must judge each text
+// alike, and the reading in parts must give the values and the fault of the
+// reading in order. A bad scene must
 // be refused with a SceneError (a Failure for bad input); anything else (a
 // crash, a sanitizer report, an object left alive, an output line that is
 // not JSON, another failure) is a finding.
 #include "Binding.h"
 #include "Failure.h"
+#include "Json.h"
 #include "JsonLines.h"
 #include "Module.h"
 #include "ModuleLocation.h"
 #include "Runner.h"
 #include "Scene.h"
 #include "SceneReader.h"
-#include "SceneText.h"
 #include "Svg.h"
 #include "Table.h"
 #include "TapeText.h"
@@ -22,7 +24,57 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
+
+namespace {
+
+// The JSON library's judgement, with what a scene's text refuses beside
+// what is not JSON: nesting deeper than kMaxSceneDepth, a key given twice,
+// a NUL byte (where the library sees the text end).
+class SecondOpinion {
+ public:
+  static bool Accepts(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return false;
+    SecondOpinion opinion;
+    try {
+      return kevhost::Json::sax_parse(text.begin(), text.end(), &opinion);
+    } catch (const kevhost::Json::exception&) {
+      return false;  // a number beyond double range
+    }
+  }
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(kevhost::Json::number_integer_t) { return true; }
+  bool number_unsigned(kevhost::Json::number_unsigned_t) { return true; }
+  bool number_float(kevhost::Json::number_float_t, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(kevhost::Json::binary_t&) { return true; }
+  bool start_object(size_t) { return Open(); }
+  bool key(std::string& key) { return _keys.back().insert(key).second; }
+  bool end_object() { return Close(); }
+  bool start_array(size_t) { return Open(); }
+  bool end_array() { return Close(); }
+  template <class Exception>
+  bool parse_error(size_t, const std::string&, const Exception&) {
+    return false;
+  }
+
+ private:
+  bool Open() {
+    _keys.emplace_back();
+    return _keys.size() <= static_cast<size_t>(kevhost::kMaxSceneDepth);
+  }
+  bool Close() {
+    _keys.pop_back();
+    return true;
+  }
+  std::vector<std::set<std::string>> _keys;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool loaded = [] {
@@ -35,28 +87,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)loaded;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  // The one-pass reader and the exact parser accept and refuse the same texts.
+  // The reader and the JSON library accept and refuse the same texts, and
+  // the reader places its fault within the text.
   kevhost::SceneStrings strings;
-  const std::unique_ptr<kevhost::SceneTape> tape = kevhost::TryReadSceneValues(text, strings);
+  const kevhost::ValuesRead inOrder = kevhost::ReadValues(text, strings);
+  const std::unique_ptr<kevhost::SceneTape>& tape = inOrder.tape;
   const bool read = tape != nullptr;
-  const bool exact = !kevhost::Attempt([&] { kevhost::PlaceTextFault(text, "fuzz"); });
-  if (read != exact) {
-    std::fprintf(stderr, "the scene reader %s a text that the exact parser %s\n",
-                 read ? "accepts" : "refuses", exact ? "accepts" : "refuses");
+  const bool library = SecondOpinion::Accepts(text);
+  if (read != library || (!read && inOrder.fault.offset > text.size())) {
+    std::fprintf(stderr, "the scene reader %s a text that the JSON library %s (fault %d at %zu)\n",
+                 read ? "accepts" : "refuses", library ? "accepts" : "refuses",
+                 static_cast<int>(inOrder.fault.kind), inOrder.fault.offset);
     std::abort();
   }
   // Read in parts, whatever its size, the text gives the same values or is
-  // refused alike; each count of threads guesses other places for the parts.
+  // refused at the same fault; each count of threads guesses other places
+  // for the parts.
   for (const unsigned threads : {2u, 3u, 4u}) {
     kevhost::SceneStrings partsStrings;
-    const std::unique_ptr<kevhost::SceneTape> parts =
-        kevhost::TryReadSceneValues(text, partsStrings, {0, threads});
+    const kevhost::ValuesRead inParts = kevhost::ReadValues(text, partsStrings, {0, threads});
+    const std::unique_ptr<kevhost::SceneTape>& parts = inParts.tape;
     if ((parts != nullptr) != read ||
-        (read && kevtest::TapeText(*parts) != kevtest::TapeText(*tape))) {
+        (read && kevtest::TapeText(*parts) != kevtest::TapeText(*tape)) ||
+        (!read && (inParts.fault.kind != inOrder.fault.kind ||
+                   inParts.fault.offset != inOrder.fault.offset))) {
       std::fprintf(stderr, "the scene read in parts by %u threads %s\n", threads,
-                   read && parts ? "gives other values"
-                   : parts       ? "is accepted"
-                                 : "is refused");
+                   read && parts     ? "gives other values"
+                   : !read && !parts ? "is refused at another fault"
+                   : parts           ? "is accepted"
+                                     : "is refused");
       std::abort();
     }
   }

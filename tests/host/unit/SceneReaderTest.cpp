@@ -3,6 +3,7 @@
 // the guessed starts of the parts are right, where they fall inside an
 // element or inside a long string, and where the array ends before a part
 // begins.
+#include "FaultWords.h"
 #include "SceneReader.h"
 #include "TapeText.h"
 
@@ -18,9 +19,10 @@ namespace {
 // The values as read in order, or "refused".
 std::string Read(const std::string& text, const ReadingOptions& options) {
   SceneStrings strings;
-  const std::unique_ptr<SceneTape> tape = TryReadSceneValues(text, strings, options);
-  if (!tape) return "refused";
-  return kevtest::TapeText(*tape);
+  const ValuesRead read = ReadValues(text, strings, options);
+  if (!read.tape)
+    return "refused at " + std::to_string(read.fault.offset) + ": " + FaultWords(text, read.fault);
+  return kevtest::TapeText(*read.tape);
 }
 
 const ReadingOptions kInOrder{std::numeric_limits<size_t>::max(), 1};
@@ -55,7 +57,7 @@ std::string Scene(int count) {
 TEST(SceneReaderParts, TheSameValuesAsAReadingInOrder) {
   for (const int count : {1, 2, 3, 10, 400, 3000}) {
     const std::string text = Scene(count);
-    ASSERT_NE(Read(text, kInOrder), "refused") << count;
+    ASSERT_EQ(Read(text, kInOrder).find("refused"), std::string::npos) << count;
     ExpectSameReading(text, std::to_string(count) + " objects");
   }
   ExpectSameReading("[[{}, {}], [{}, {}, {}]]", "an array at the root");
@@ -101,7 +103,7 @@ TEST(SceneReaderParts, APartGuessedInsideAStringSpoilsNoValue) {
   for (const LongString& shape : shapes) {
     const std::string text = AliasOfBraces(shape);
     const std::string inOrder = Read(text, kInOrder);
-    ASSERT_NE(inOrder, "refused") << text;
+    ASSERT_EQ(inOrder.find("refused"), std::string::npos) << text;
     for (const unsigned threads : {2, 3, 4, 7})
       for (int round = 0; round < 50; ++round)
         ASSERT_TRUE(Read(text, {0, threads}) == inOrder)
@@ -139,15 +141,109 @@ TEST(SceneReaderParts, TheSameTextsRefused) {
     }
   }
   for (const size_t cut : {text.size() / 2, requests + 500, text.size() - 1})
-    EXPECT_EQ(Read(text.substr(0, cut), kParted[1]), "refused") << "cut at " << cut;
+    EXPECT_NE(Read(text.substr(0, cut), kParted[1]).find("refused"), std::string::npos)
+        << "cut at " << cut;
 }
 
 TEST(SceneReaderParts, AKeyGivenTwiceInAnElementOfAnyPartIsRefused) {
   std::string text = Scene(3000);
   const size_t element = text.find("{\"object\": \"view-2500\"");
   text.insert(element + 1, "\"object\": 1, ");
-  EXPECT_EQ(Read(text, kParted[1]), "refused");
-  EXPECT_EQ(Read(text, kInOrder), "refused");
+  const std::string refused =
+      "refused at " + std::to_string(element + 14) + ": key \"object\" given twice in one object";
+  EXPECT_EQ(Read(text, kParted[1]), refused);
+  EXPECT_EQ(Read(text, kInOrder), refused);
+}
+
+// A large objects array followed by a larger requests array, whose
+// elements open otherwise: each array's parts are guessed inside it, and
+// every part guessed is kept.
+TEST(SceneReaderParts, PartsAreGuessedInsideTheArrayBeingRead) {
+  std::string objects, requests;
+  for (int i = 0; i < 4000; ++i) {
+    objects += (i ? ", " : "") + std::string("{\"id\": \"view-") + std::to_string(i) +
+               "\", \"type\": \"QORTPSView\"}";
+    for (int k = 0; k < 3; ++k)
+      requests += (i || k ? ", " : "") + std::string("{\"object\": \"view-") + std::to_string(i) +
+                  "\", \"operation\": \"ComputeViewBox\", \"args\": {\"flags\": 1}}";
+  }
+  const std::string text = "{\"objects\": [" + objects + "],\n \"requests\": [" + requests + "]}";
+  for (const unsigned threads : {2u, 4u}) {
+    SceneStrings strings;
+    const ValuesRead read = ReadValues(text, strings, {0, threads});
+    ASSERT_TRUE(read.tape) << FaultWords(text, read.fault);
+    EXPECT_EQ(read.partsGuessed, 2 * (threads - 1)) << threads << " threads";
+    EXPECT_EQ(read.partsKept, read.partsGuessed) << threads << " threads";
+  }
+}
+
+// The text's first fault is the one told, as a kind at its offset, in
+// order and in parts alike, and worded with what the text holds there.
+TEST(SceneReaderFaults, TheFirstFaultAtItsPlace) {
+  const std::string longNumber = std::string(100000, '1') + "e999";
+  const struct {
+    std::string text;
+    size_t offset;
+    std::string words;
+  } kCases[] = {
+      {"{\"objects\": [tru],\n \"requests\": [{\"object\": \"v\", \"object\": \"w\"}]}", 13,
+       "malformed JSON: expected true, false or null, found 'tru'"},
+      {"{\"workshop\": \"1e999\",\n \"objects\": 1e999}", 34,
+       "non-finite number 1e999 (beyond double range)"},
+      {"[" + longNumber + "]", 1,
+       "non-finite number " + std::string(64, '1') + "...(100004 bytes) (beyond double range)"},
+      {"{\"a\": 1, \"b\": 2, \"a\": 3}", 17, "key \"a\" given twice in one object"},
+      {"", 0, "malformed JSON: expected a value, found the end of the text"},
+      {"{\"a\" 1}", 5, "malformed JSON: expected ':' after a key, found '1'"},
+      {"{\"a\": 1,}", 8, "malformed JSON: expected a key (a string in double quotes), found '}'"},
+      {"{\"a\": 1 \"b\": 2}", 8, "malformed JSON: expected ',' or '}' after a member, found '\"'"},
+      {"[1 2]", 3, "malformed JSON: expected ',' or ']' after an element, found '2'"},
+      {"{} x", 3, "malformed JSON: expected the end of the text after its value, found 'x'"},
+      {"[1.]", 1,
+       "malformed JSON: invalid number '1.' (a digit is due after a sign, a point or an "
+       "exponent's e)"},
+      {"[\"abc", 1, "malformed JSON: a string opened here is not closed before the text ends"},
+      {"[\"a\tb\"]", 3,
+       "malformed JSON: control character '\t' in a string, where JSON writes an escape"},
+      {"[\"a\\qb\"]", 3, "malformed JSON: invalid escape '\\q' in a string"},
+      {"[\"\\ud800x\"]", 2,
+       "malformed JSON: escape '\\ud800' is half of a surrogate pair, without the other half"},
+      {"[\"v\xff\"]", 3, "malformed JSON: invalid UTF-8 in a string, found '\xff'"},
+      {std::string("{\"a\": 1}\0{", 10), 8, "malformed JSON: a NUL byte"},
+      {std::string(40, '[') + std::string(40, ']'), 32, "nesting deeper than 32 levels"},
+  };
+  for (const auto& c : kCases) {
+    const std::string expected = "refused at " + std::to_string(c.offset) + ": " + c.words;
+    EXPECT_EQ(Read(c.text, kInOrder), expected) << c.text.substr(0, 80);
+    for (const ReadingOptions& parted : kParted)
+      EXPECT_EQ(Read(c.text, parted), expected) << c.text.substr(0, 80);
+  }
+}
+
+// The values a text may hold are bounded by its size: a text of dense
+// numbers is read when its size allows them all, and refused at its last
+// value when it allows one fewer, in order and in parts (whose values are
+// bounded together).
+TEST(SceneReaderFaults, NoMoreValuesThanTheBound) {
+  const std::string element = "{\"z\": [0,0,0,0,0,0,0,0,0,0]}";  // 12 values
+  const uint64_t count = 40000, values = 2 + 12 * count;
+  std::string text = "{\"objects\": [";
+  for (uint64_t i = 0; i < count; ++i) text += (i ? ", " : "") + element;
+  text += "]}";
+  const size_t size = static_cast<size_t>(kValuesPerByte * (values - kValuesAnyText));
+  ASSERT_EQ(MaxValues(size), values);
+  ASSERT_GT(size, text.size());
+  const std::string fits = text + std::string(size - text.size(), ' ');
+  const std::string dense = text + std::string(size - 1 - text.size(), ' ');
+  const std::string refused = "refused at " + std::to_string(text.rfind('0')) +
+                              ": more values than a scene's text may hold (one for every 4 of "
+                              "its bytes, and 65536 whatever its size)";
+  EXPECT_EQ(Read(fits, kInOrder).find("refused"), std::string::npos);
+  EXPECT_EQ(Read(dense, kInOrder), refused);
+  for (const ReadingOptions& parted : kParted) {
+    EXPECT_EQ(Read(fits, parted).find("refused"), std::string::npos) << parted.threads;
+    EXPECT_EQ(Read(dense, parted), refused) << parted.threads;
+  }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
   if (_withheld && IsWithheld(iid)) return E_NOINTERFACE;
   // A component extends nothing, unless it was bound to an object all the same.
   if (_impl) return QORBaseUnknown::QueryInterface(iid, out);
-  const QORStandIn::KeyEntry::Slot* slot = _type->Lookup(iid);
+  const QORStandIn::KeyEntry::Slot* slot = _type->Probe(iid);
   if (!slot) return E_NOINTERFACE;
   if (slot->own) {
     AddRef();

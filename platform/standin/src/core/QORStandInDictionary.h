@@ -49,8 +49,10 @@ class KeyEntry {
   };
 
   // The slot of `iid`, or null.
-  const Slot* Lookup(const IID& iid) const {
-    if (_count == 0) return nullptr;
+  const Slot* Lookup(const IID& iid) const { return _count == 0 ? nullptr : Probe(iid); }
+  // The same in a table known to hold a filing, as a late type of the model
+  // holds its components' own interfaces from the start.
+  const Slot* Probe(const IID& iid) const {
     for (size_t i = Home(iid);; i = (i + 1) & _mask) {
       const Slot& slot = _slots[i];
       if (!slot.address) return nullptr;

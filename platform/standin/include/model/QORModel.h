@@ -108,7 +108,7 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   QORModelData* FindSlot(uint64_t key) const {
     for (const Slot& slot : _slots)
       if (slot.key == key) return slot.data.get();
-    return _more ? FindMoreSlot(key) : nullptr;
+    return _rare ? FindMoreSlot(key) : nullptr;
   }
   QORModelData* FindMoreSlot(uint64_t key) const;
   void AddSlot(uint64_t key, const char* name, std::unique_ptr<QORModelData> data);
@@ -118,17 +118,24 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
     uint64_t key = 0;  // 0: free
     std::unique_ptr<QORModelData> data;
   };
+  // What few components have: denied interfaces, and data of more kinds than
+  // the component's own slots hold.
+  struct Rare {
+    std::vector<IID> withheld;
+    std::vector<Slot> more;
+  };
+  Rare& MakeRare();
+
   // What a request reads comes first, beside the base's reference count: the
   // late type's table, which holds the component's own interfaces beside its
-  // extensions and names its meta object; the denied interfaces, mostly none.
+  // extensions and names its meta object; whether it has anything rare.
   QORStandIn::KeyEntry* _type;
-  std::unique_ptr<std::vector<IID>> _withheld;
+  std::unique_ptr<Rare> _rare;
   mutable bool _changeNoted = false;
   // An object has a kind or two of data: their slots are in the object
-  // itself, so that its data is one step away, and any further ones in a
-  // list of their own. Slots are filled in the order the data was made.
+  // itself, so that its data is one step away, and any further ones among
+  // the rare. Slots are filled in the order the data was made.
   Slot _slots[2];
-  std::unique_ptr<std::vector<Slot>> _more;
   std::string _id;
 };
 

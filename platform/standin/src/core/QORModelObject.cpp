@@ -54,7 +54,7 @@ void QORModelObject::DropData() {
 void QORModelObject::FreeData() {
   // In the order made, so that the references the data holds go in that order.
   for (Slot& slot : _slots) slot = Slot{};
-  _more.reset();
+  if (_rare) _rare->more.clear();
 }
 
 QORMetaClass* QORModelObject::GetMetaObject() const { return _type->ModelMeta(); }
@@ -65,7 +65,7 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
   *out = nullptr;
   if (QORStandInGate::Counting() && QORStandInGate::QueryFails(QORStandIn::InterfaceNameOf(iid)))
     return E_NOINTERFACE;
-  if (_withheld && IsWithheld(iid)) return E_NOINTERFACE;
+  if (_rare && IsWithheld(iid)) return E_NOINTERFACE;
   // A component extends nothing, unless it was bound to an object all the same.
   if (_impl) return QORBaseUnknown::QueryInterface(iid, out);
   const QORStandIn::KeyEntry::Slot* slot = _type->Probe(iid);
@@ -85,20 +85,20 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
 
 void QORModelObject::Withhold(const IID& iid) {
   NoteChange();
-  if (IsWithheld(iid)) return;
-  if (!_withheld) _withheld = std::make_unique<std::vector<IID>>();
-  _withheld->push_back(iid);
+  if (!IsWithheld(iid)) MakeRare().withheld.push_back(iid);
 }
 
 void QORModelObject::Grant(const IID& iid) {
   NoteChange();
-  if (!_withheld) return;
-  _withheld->erase(std::remove(_withheld->begin(), _withheld->end(), iid), _withheld->end());
-  if (_withheld->empty()) _withheld.reset();
+  if (!_rare) return;
+  std::vector<IID>& withheld = _rare->withheld;
+  withheld.erase(std::remove(withheld.begin(), withheld.end(), iid), withheld.end());
 }
 
 bool QORModelObject::IsWithheld(const IID& iid) const {
-  return _withheld && std::find(_withheld->begin(), _withheld->end(), iid) != _withheld->end();
+  if (!_rare) return false;
+  const std::vector<IID>& withheld = _rare->withheld;
+  return std::find(withheld.begin(), withheld.end(), iid) != withheld.end();
 }
 
 void QORModelObject::NoteFirstChange() const {
@@ -110,11 +110,12 @@ void QORModelObject::Describe(QORStandInStateWriter& state) const {
   _changeNoted = false;
   state.AddName(LateType());
   state.Add(_id);
-  const std::vector<IID> none;
-  const std::vector<IID>& withheld = _withheld ? *_withheld : none;
+  const Rare none;
+  const Rare& rare = _rare ? *_rare : none;
+  const std::vector<IID>& withheld = rare.withheld;
   state.Add(withheld.size());
   for (const IID& iid : withheld) state.AddName(QORStandIn::InterfaceNameOf(iid));
-  size_t count = _more ? _more->size() : 0;
+  size_t count = rare.more.size();
   for (const Slot& slot : _slots) count += slot.key != 0;
   state.Add(count);
   auto describe = [&state](const Slot& slot) {
@@ -123,8 +124,7 @@ void QORModelObject::Describe(QORStandInStateWriter& state) const {
     slot.data->Describe(state);
   };
   for (const Slot& slot : _slots) describe(slot);
-  if (_more)
-    for (const Slot& slot : *_more) describe(slot);
+  for (const Slot& slot : rare.more) describe(slot);
 }
 
 namespace {
@@ -138,7 +138,7 @@ std::unordered_map<uint64_t, std::string>& SlotNames() {
 const std::string& QORModelObject::SlotName(uint64_t key) { return SlotNames().at(key); }
 
 QORModelData* QORModelObject::FindMoreSlot(uint64_t key) const {
-  for (const Slot& slot : *_more)
+  for (const Slot& slot : _rare->more)
     if (slot.key == key) return slot.data.get();
   return nullptr;
 }
@@ -155,8 +155,12 @@ void QORModelObject::AddSlot(uint64_t key, const char* name, std::unique_ptr<QOR
       slot = Slot{key, std::move(data)};
       return;
     }
-  if (!_more) _more = std::make_unique<std::vector<Slot>>();
-  _more->push_back({key, std::move(data)});
+  MakeRare().more.push_back({key, std::move(data)});
+}
+
+QORModelObject::Rare& QORModelObject::MakeRare() {
+  if (!_rare) _rare = std::make_unique<Rare>();
+  return *_rare;
 }
 
 QORModelObject* QORModelOf(QORBaseUnknown* object) {

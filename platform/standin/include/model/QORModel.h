@@ -59,9 +59,11 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   T& Data() {
     NoteChange();
     if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
+    // The kind's name is filed once for each library that makes the kind.
+    [[maybe_unused]] static const bool named = NameSlot(SlotKey<T>(), T::kSlot);
     auto made = std::make_unique<T>();
     T& ref = *made;
-    AddSlot(SlotKey<T>(), T::kSlot, std::move(made));
+    AddSlot(SlotKey<T>(), std::move(made));
     return ref;
   }
   // Lets go of all the object's data and the references it holds: a world
@@ -93,7 +95,7 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   // Slots are read at nearly every platform call, so they are found by a key
   // rather than by their name's text: a hash of the name, known as the code
   // is compiled and so the same in every library, with nothing to look up
-  // first. Two names of one hash stop the program as the second is first made.
+  // first. Two names of one hash stop the program as the second is named.
   static constexpr uint64_t HashSlotName(const char* name) {
     uint64_t hash = 1469598103934665603ull;  // FNV-1a
     for (; *name; ++name) hash = (hash ^ static_cast<unsigned char>(*name)) * 1099511628211ull;
@@ -104,6 +106,7 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
     constexpr uint64_t key = HashSlotName(T::kSlot);
     return key;
   }
+  static bool NameSlot(uint64_t key, const char* name);
   static const std::string& SlotName(uint64_t key);
   QORModelData* FindSlot(uint64_t key) const {
     for (const Slot& slot : _slots)
@@ -111,7 +114,7 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
     return _rare ? FindMoreSlot(key) : nullptr;
   }
   QORModelData* FindMoreSlot(uint64_t key) const;
-  void AddSlot(uint64_t key, const char* name, std::unique_ptr<QORModelData> data);
+  void AddSlot(uint64_t key, std::unique_ptr<QORModelData> data);
   void FreeData();
 
   struct Slot {

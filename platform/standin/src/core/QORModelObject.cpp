@@ -128,7 +128,7 @@ void QORModelObject::Describe(QORStandInStateWriter& state) const {
 }
 
 namespace {
-// The name of each kind of data by its key, as the first slot of the kind was made.
+// The name of each kind of data by its key.
 std::unordered_map<uint64_t, std::string>& SlotNames() {
   static auto& names = *new std::unordered_map<uint64_t, std::string>;  // never destroyed
   return names;
@@ -143,13 +143,13 @@ QORModelData* QORModelObject::FindMoreSlot(uint64_t key) const {
   return nullptr;
 }
 
-void QORModelObject::AddSlot(uint64_t key, const char* name, std::unique_ptr<QORModelData> data) {
-  auto& names = SlotNames();
-  auto known = names.find(key);
-  if (known == names.end())
-    names.emplace(key, name);
-  else if (known->second != name)
-    QORStandInFatal("two kinds of model data have names of the same hash", name);
+bool QORModelObject::NameSlot(uint64_t key, const char* name) {
+  const std::string& known = SlotNames().emplace(key, name).first->second;
+  if (known != name) QORStandInFatal("two kinds of model data have names of the same hash", name);
+  return true;
+}
+
+void QORModelObject::AddSlot(uint64_t key, std::unique_ptr<QORModelData> data) {
   for (Slot& slot : _slots)
     if (!slot.key) {
       slot = Slot{key, std::move(data)};

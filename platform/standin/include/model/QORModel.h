@@ -13,6 +13,7 @@
 
 #include "QORBaseUnknown.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@
 #include <vector>
 
 class QORStandInStateWriter;
+namespace QORStandIn {
+class KeyEntry;
+}
 
 struct QOR_PLATFORM_API QORModelData {
   virtual ~QORModelData();
@@ -28,7 +32,7 @@ struct QOR_PLATFORM_API QORModelData {
   virtual void Describe(QORStandInStateWriter& state) const;
 };
 
-class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
+class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
  public:
   // A new component of the late type; the caller holds its one reference.
   static QORModelObject* Create(const char* lateType, const char* id = "");
@@ -57,7 +61,7 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
     if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
     auto made = std::make_unique<T>();
     T& ref = *made;
-    AddSlot(SlotKey<T>(), std::move(made));
+    AddSlotOf<T>(std::move(made));
     return ref;
   }
   // Hands the object data of kind T made beforehand, of a kind it holds none
@@ -65,7 +69,7 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   template <class T>
   void Adopt(std::unique_ptr<T> data) {
     NoteChange();
-    AddSlot(SlotKey<T>(), std::move(data));
+    AddSlotOf<T>(std::move(data));
   }
   // Lets go of all the object's data and the references it holds: a world
   // taken down so breaks the cycles its objects' data may make.
@@ -91,39 +95,63 @@ class QOR_PLATFORM_API QORModelObject : public QORBaseUnknown {
   }
   void NoteFirstChange() const;
 
-  struct LateTypeEntry;
-  static const LateTypeEntry* LateTypeNamed(const char* lateType);
-  QORModelObject(const LateTypeEntry* type, const char* id);
+  static QORStandIn::KeyEntry* LateTypeNamed(const char* lateType);
+  QORModelObject(QORStandIn::KeyEntry* type, const char* id);
   // Slots are read at nearly every platform call, so they are found by a key
-  // rather than by their name's text: the name interned once for the whole
-  // process, the same in every library, and kept by each kind where it is used.
-  static const void* InternSlotName(const char* name);
-  static const std::string& SlotName(const void* key);
+  // rather than by their name's text: a hash of the name, known as the code
+  // is compiled and so the same in every library, with nothing to look up
+  // first. Two names of one hash stop the program as the second is named.
+  static constexpr uint64_t HashSlotName(const char* name) {
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (; *name; ++name) hash = (hash ^ static_cast<unsigned char>(*name)) * 1099511628211ull;
+    return hash | 1;  // never 0, the key of a free slot
+  }
   template <class T>
-  static const void* SlotKey() {
-    static const void* const key = InternSlotName(T::kSlot);
+  static uint64_t SlotKey() {
+    constexpr uint64_t key = HashSlotName(T::kSlot);
     return key;
   }
-  QORModelData* FindSlot(const void* key) const {
-    for (const Slot& slot : _data)
+  static bool NameSlot(uint64_t key, const char* name);
+  static const std::string& SlotName(uint64_t key);
+  QORModelData* FindSlot(uint64_t key) const {
+    for (const Slot& slot : _slots)
       if (slot.key == key) return slot.data.get();
-    return nullptr;
+    return _rare ? FindMoreSlot(key) : nullptr;
   }
-  void AddSlot(const void* key, std::unique_ptr<QORModelData> data);
+  QORModelData* FindMoreSlot(uint64_t key) const;
+  void AddSlot(uint64_t key, std::unique_ptr<QORModelData> data);
+  // A new slot of kind T, the kind's name filed once for each library that
+  // makes the kind, made or adopted (the digest names a slot by it).
+  template <class T>
+  void AddSlotOf(std::unique_ptr<T> data) {
+    [[maybe_unused]] static const bool named = NameSlot(SlotKey<T>(), T::kSlot);
+    AddSlot(SlotKey<T>(), std::move(data));
+  }
+  void FreeData();
 
-  // What a request reads comes first, beside the base's reference count.
-  // The late type: shared by the late type's components, and all that a
-  // query of the component reads besides the denied interfaces.
-  const LateTypeEntry* _type;
-  std::vector<IID> _withheld;
-  // An object has a few slots: a short array scanned in order.
   struct Slot {
-    const void* key;
+    uint64_t key = 0;  // 0: free
     std::unique_ptr<QORModelData> data;
   };
-  std::vector<Slot> _data;
-  std::string _id;
+  // What few components have: denied interfaces, and data of more kinds than
+  // the component's own slots hold.
+  struct Rare {
+    std::vector<IID> withheld;
+    std::vector<Slot> more;
+  };
+  Rare& MakeRare();
+
+  // What a request reads comes first, beside the base's reference count: the
+  // late type's table, which holds the component's own interfaces beside its
+  // extensions and names its meta object; whether it has anything rare.
+  QORStandIn::KeyEntry* _type;
+  std::unique_ptr<Rare> _rare;
   mutable bool _changeNoted = false;
+  // An object has a kind or two of data: their slots are in the object
+  // itself, so that its data is one step away, and any further ones among
+  // the rare. Slots are filled in the order the data was made.
+  Slot _slots[2];
+  std::string _id;
 };
 
 // The model object behind any interface of a component, or null.

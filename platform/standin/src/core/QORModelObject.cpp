@@ -7,34 +7,31 @@
 #include "QORStandInState.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <typeinfo>
-#include <unordered_set>
+#include <unordered_map>
 
 // One meta object per late type of the model, named after it, so that the
 // dictionary files extensions for its components under the late type. A
 // component's own interfaces are those of the meta object's chain, which
 // never changes: they are filed in the same table as its extensions, so
-// that a query looks once.
-struct QORModelObject::LateTypeEntry {
-  explicit LateTypeEntry(QORMetaClass* m)
-      : table(static_cast<QORStandIn::KeyEntry*>(const_cast<void*>(m->DictionaryKey()))), meta(m) {
-    table->FileOwn(IID_IUnknown);
-    for (const QORMetaClass* c = meta; c; c = c->GetBase()) table->FileOwn(c->GetClassId());
-  }
-  QORStandIn::KeyEntry* table;
-  QORMetaClass* meta;
-};
-
-const QORModelObject::LateTypeEntry* QORModelObject::LateTypeNamed(const char* lateType) {
-  using Entry = LateTypeEntry;
-  static auto& types = *new std::map<std::string, Entry, std::less<>>;  // never destroyed
+// that a query looks once, and the table names the meta object, so that the
+// component reaches both in one step.
+QORStandIn::KeyEntry* QORModelObject::LateTypeNamed(const char* lateType) {
+  // Found by the name's text without making a string: components are made by the million.
+  static auto& types =
+      *new std::map<std::string, QORStandIn::KeyEntry*, std::less<>>;  // never destroyed
   auto it = types.find(std::string_view(lateType));
-  if (it != types.end()) return &it->second;
+  if (it != types.end()) return it->second;
   auto* meta = new QORMetaClass(nullptr, lateType, QORBaseUnknown::MetaObject(), nullptr,
                                 QOR_TYPE_IMPLEMENTATION);
   meta->SetFWname("QORStandIn");
-  return &types.emplace(lateType, Entry(meta)).first->second;
+  auto* table = static_cast<QORStandIn::KeyEntry*>(const_cast<void*>(meta->DictionaryKey()));
+  table->FileOwn(IID_IUnknown);
+  for (const QORMetaClass* c = meta; c; c = c->GetBase()) table->FileOwn(c->GetClassId());
+  table->SetModelMeta(meta);
+  return types.emplace(lateType, table).first->second;
 }
 
 QORModelData::~QORModelData() = default;
@@ -44,28 +41,34 @@ QORModelObject* QORModelObject::Create(const char* lateType, const char* id) {
   return new QORModelObject(LateTypeNamed(lateType ? lateType : ""), id);
 }
 
-QORModelObject::QORModelObject(const LateTypeEntry* type, const char* id)
+QORModelObject::QORModelObject(QORStandIn::KeyEntry* type, const char* id)
     : _type(type), _id(id ? id : "") {}
 
-QORModelObject::~QORModelObject() = default;
+QORModelObject::~QORModelObject() { FreeData(); }
 
 void QORModelObject::DropData() {
   NoteChange();
-  _data.clear();
+  FreeData();
 }
 
-QORMetaClass* QORModelObject::GetMetaObject() const { return _type->meta; }
-const char* QORModelObject::LateType() const { return _type->meta->GetName(); }
+void QORModelObject::FreeData() {
+  // In the order made, so that the references the data holds go in that order.
+  for (Slot& slot : _slots) slot = Slot{};
+  if (_rare) _rare->more.clear();
+}
+
+QORMetaClass* QORModelObject::GetMetaObject() const { return _type->ModelMeta(); }
+const char* QORModelObject::LateType() const { return _type->ModelMeta()->GetName(); }
 
 HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_FAIL;
   *out = nullptr;
   if (QORStandInGate::Counting() && QORStandInGate::QueryFails(QORStandIn::InterfaceNameOf(iid)))
     return E_NOINTERFACE;
-  if (!_withheld.empty() && IsWithheld(iid)) return E_NOINTERFACE;
+  if (_rare && IsWithheld(iid)) return E_NOINTERFACE;
   // A component extends nothing, unless it was bound to an object all the same.
   if (_impl) return QORBaseUnknown::QueryInterface(iid, out);
-  const QORStandIn::KeyEntry::Slot* slot = _type->table->Lookup(iid);
+  const QORStandIn::KeyEntry::Slot* slot = _type->Probe(iid);
   if (!slot) return E_NOINTERFACE;
   if (slot->own) {
     AddRef();
@@ -82,16 +85,20 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
 
 void QORModelObject::Withhold(const IID& iid) {
   NoteChange();
-  if (!IsWithheld(iid)) _withheld.push_back(iid);
+  if (!IsWithheld(iid)) MakeRare().withheld.push_back(iid);
 }
 
 void QORModelObject::Grant(const IID& iid) {
   NoteChange();
-  _withheld.erase(std::remove(_withheld.begin(), _withheld.end(), iid), _withheld.end());
+  if (!_rare) return;
+  std::vector<IID>& withheld = _rare->withheld;
+  withheld.erase(std::remove(withheld.begin(), withheld.end(), iid), withheld.end());
 }
 
 bool QORModelObject::IsWithheld(const IID& iid) const {
-  return std::find(_withheld.begin(), _withheld.end(), iid) != _withheld.end();
+  if (!_rare) return false;
+  const std::vector<IID>& withheld = _rare->withheld;
+  return std::find(withheld.begin(), withheld.end(), iid) != withheld.end();
 }
 
 void QORModelObject::NoteFirstChange() const {
@@ -103,30 +110,57 @@ void QORModelObject::Describe(QORStandInStateWriter& state) const {
   _changeNoted = false;
   state.AddName(LateType());
   state.Add(_id);
-  state.Add(_withheld.size());
-  for (const IID& iid : _withheld) state.AddName(QORStandIn::InterfaceNameOf(iid));
-  state.Add(_data.size());
-  for (const Slot& slot : _data) {
+  const Rare none;
+  const Rare& rare = _rare ? *_rare : none;
+  const std::vector<IID>& withheld = rare.withheld;
+  state.Add(withheld.size());
+  for (const IID& iid : withheld) state.AddName(QORStandIn::InterfaceNameOf(iid));
+  size_t count = rare.more.size();
+  for (const Slot& slot : _slots) count += slot.key != 0;
+  state.Add(count);
+  auto describe = [&state](const Slot& slot) {
+    if (!slot.key) return;
     state.AddName(SlotName(slot.key).c_str());
     slot.data->Describe(state);
-  }
+  };
+  for (const Slot& slot : _slots) describe(slot);
+  for (const Slot& slot : rare.more) describe(slot);
 }
 
-const std::string& QORModelObject::SlotName(const void* key) {
-  // A slot's key is its interned name.
-  return *static_cast<const std::string*>(key);
+namespace {
+// The name of each kind of data by its key.
+std::unordered_map<uint64_t, std::string>& SlotNames() {
+  static auto& names = *new std::unordered_map<uint64_t, std::string>;  // never destroyed
+  return names;
+}
+}  // namespace
+
+const std::string& QORModelObject::SlotName(uint64_t key) { return SlotNames().at(key); }
+
+QORModelData* QORModelObject::FindMoreSlot(uint64_t key) const {
+  for (const Slot& slot : _rare->more)
+    if (slot.key == key) return slot.data.get();
+  return nullptr;
 }
 
-const void* QORModelObject::InternSlotName(const char* name) {
-  static auto& names =
-      *new std::unordered_set<std::string>;  // never destroyed, like the slots' keys
-  return &*names.insert(name ? name : "").first;
+bool QORModelObject::NameSlot(uint64_t key, const char* name) {
+  const std::string& known = SlotNames().emplace(key, name).first->second;
+  if (known != name) QORStandInFatal("two kinds of model data have names of the same hash", name);
+  return true;
 }
 
-void QORModelObject::AddSlot(const void* key, std::unique_ptr<QORModelData> data) {
-  // Most objects hold a few kinds of data: room for them at once.
-  if (_data.empty()) _data.reserve(2);
-  _data.push_back({key, std::move(data)});
+void QORModelObject::AddSlot(uint64_t key, std::unique_ptr<QORModelData> data) {
+  for (Slot& slot : _slots)
+    if (!slot.key) {
+      slot = Slot{key, std::move(data)};
+      return;
+    }
+  MakeRare().more.push_back({key, std::move(data)});
+}
+
+QORModelObject::Rare& QORModelObject::MakeRare() {
+  if (!_rare) _rare = std::make_unique<Rare>();
+  return *_rare;
 }
 
 QORModelObject* QORModelOf(QORBaseUnknown* object) {

@@ -49,8 +49,10 @@ class KeyEntry {
   };
 
   // The slot of `iid`, or null.
-  const Slot* Lookup(const IID& iid) const {
-    if (_count == 0) return nullptr;
+  const Slot* Lookup(const IID& iid) const { return _count == 0 ? nullptr : Probe(iid); }
+  // The same in a table known to hold a filing, as a late type of the model
+  // holds its components' own interfaces from the start.
+  const Slot* Probe(const IID& iid) const {
     for (size_t i = Home(iid);; i = (i + 1) & _mask) {
       const Slot& slot = _slots[i];
       if (!slot.address) return nullptr;
@@ -70,6 +72,9 @@ class KeyEntry {
   }
   // The interface is a component's own: the component answers it itself.
   void FileOwn(const IID& iid) { Place(iid).own = true; }
+  // The meta object of the model's components of this late type, or null.
+  QORMetaClass* ModelMeta() const { return _modelMeta; }
+  void SetModelMeta(QORMetaClass* meta) { _modelMeta = meta; }
 
  private:
   size_t Home(const IID& iid) const { return static_cast<size_t>(MixIid(iid) >> _shift); }
@@ -102,6 +107,7 @@ class KeyEntry {
   size_t _mask = 0;
   unsigned _shift = 64;  // 64 - log2 of the table's size
   size_t _count = 0;
+  QORMetaClass* _modelMeta = nullptr;
 };
 
 // The dictionary's creation function for (key, iid), or null; the key is

@@ -53,7 +53,8 @@ void StdoutCapture::Flush() {
 }
 
 void StdoutCapture::ThrowIfLost() const {
-  if (!_lost.empty()) throw NotAllKept("the capture file in " + Folder() + " took no more: " + _lost);
+  if (!_lost.empty())
+    throw NotAllKept("the capture file in " + Folder() + " took no more: " + _lost);
 }
 
 Failure StdoutCapture::NoCapture(const std::string& why) {

@@ -35,8 +35,7 @@ std::FILE* Unavailable(const std::string& what) {
 // the host starts.
 std::FILE* NewCaptureFile() {
   folder = TemporaryFolder();
-  const std::string in =
-      "no file can be made in " + folder + (folder == "/tmp" ? "" : " (TMPDIR)");
+  const std::string in = "no file can be made in " + folder + (folder == "/tmp" ? "" : " (TMPDIR)");
   std::string name = folder + "/kevhost-capture-XXXXXX";
   const int fd = mkstemp(name.data());
   if (fd < 0) return Unavailable(in);

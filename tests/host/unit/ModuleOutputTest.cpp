@@ -106,9 +106,9 @@ TEST(ModuleOutputs, OneActAlone) {
               std::printf("a\n");
               std::fflush(stdout);
               Raw(std::string("b\0c\n", 4));
-              std::printf("left in the stream's buffer as the capture ends");
+              std::printf("unflushed");
             }).printed,
-            (Lines{"a", std::string("b\0c", 3), "left in the stream's buffer as the capture ends"}));
+            (Lines{"a", std::string("b\0c", 3), "unflushed"}));
 }
 
 TEST(ModuleOutputs, AForkedChildCapturesOnItsOwn) {

@@ -73,22 +73,11 @@ void ModuleOutputs::Capture(const std::function<void()>& act, Place into) {
   const size_t end = _offset = _capture->Offset();
   std::vector<std::string> assertions = TakeAssertions();
   if (!assertions.empty()) into().assertions = std::move(assertions);
-  if (end > begin) {
-    _parts.push_back({std::move(into), begin, end});
-    _last = nullptr;
-  } else {
-    _last = std::move(into);
-  }
+  if (end > begin) _parts.push_back({std::move(into), begin, end});
 }
 
 void ModuleOutputs::Finish() {
   const std::string text = _capture->Text();
-  if (text.size() > _offset) {
-    if (_last)
-      _parts.push_back({std::move(_last), _offset, text.size()});
-    else if (!_parts.empty())
-      _parts.back().end = text.size();
-  }
   for (const Part& part : _parts)
     if (part.end <= text.size())
       part.into().printed = Lines(std::string_view(text).substr(part.begin, part.end - part.begin));

@@ -53,10 +53,6 @@ class ModuleOutputs {
   std::unique_ptr<StdoutCapture> _capture;
   std::vector<Part> _parts;
   size_t _offset = 0;  // where the last act ended
-  // The last act's place while it has no part: what reaches the capture
-  // only as it ends (a module holding off the signal the capture is told
-  // of writes by) is counted with the last act rather than lost.
-  Place _last;
 };
 
 }  // namespace kevhost

@@ -37,11 +37,6 @@ std::optional<std::string> InForkedChild(const std::function<std::string()>& wor
 // and its buffer, as a module calling the system would.
 void WriteStandardOutputDescriptor(std::string_view bytes);
 
-// Runs `work` with the signal that tells a capture of standard output of a
-// write (SIGIO) held off in this thread, as a module may hold it off; where
-// the capture has no such signal, just runs it.
-void WithOutputSignalHeldOff(const std::function<void()>& work);
-
 }  // namespace kevtest
 
 #endif

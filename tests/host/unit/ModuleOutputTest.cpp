@@ -1,10 +1,8 @@
 // What the module prints while a run's requests act is captured once for
 // them all and handed to each request exactly: whatever the bytes, however
-// much, through the C stream or the descriptor itself, with the signal the
-// capture is told of writes by held off meanwhile or not, and nothing to a
+// much, through the C stream or the descriptor itself, and nothing to a
 // request that printed nothing; in a forked child as in its parent.
 #include "ModuleOutput.h"
-#include "StdoutCapture.h"
 #include "System.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +20,6 @@ using Lines = std::vector<std::string>;
 
 void Stdio(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 void Raw(const std::string& bytes) { kevtest::WriteStandardOutputDescriptor(bytes); }
-// `print` with no handler in this thread to empty the capture's pipe as it fills.
-void HeldOff(void (*print)(const std::string&), const std::string& bytes) {
-  kevtest::WithOutputSignalHeldOff([&] { print(bytes); });
-}
 
 std::string EveryByte() {
   std::string bytes;
@@ -33,7 +27,7 @@ std::string EveryByte() {
   return bytes;
 }
 
-// Many lines, larger than any block the capture reads or maps at once.
+// Many lines, larger than any block the capture reads at once, and than a pipe holds.
 std::string Large(char mark) {
   std::string bytes;
   for (int i = 0; bytes.size() < (size_t(3) << 20); ++i)
@@ -75,8 +69,6 @@ std::vector<Act> Acts() {
       {[every] { Stdio(every); }, LinesOf(every)},
       {[stdioLarge] { Stdio(stdioLarge); }, LinesOf(stdioLarge)},
       {[rawLarge] { Raw(rawLarge); }, LinesOf(rawLarge)},
-      {[stdioLarge] { HeldOff(Stdio, stdioLarge); }, LinesOf(stdioLarge)},
-      {[rawLarge] { HeldOff(Raw, rawLarge); }, LinesOf(rawLarge)},
   };
   // A byte of each value alone, each act after one that printed nothing.
   for (int b = 0; b < 256; ++b) {
@@ -113,36 +105,10 @@ TEST(ModuleOutputs, OneActAlone) {
   EXPECT_EQ(CaptureModuleOutput([] {
               std::printf("a\n");
               std::fflush(stdout);
-              Raw(std::string("b\0c", 3));
+              Raw(std::string("b\0c\n", 4));
+              std::printf("unflushed");
             }).printed,
-            (Lines{"a", std::string("b\0c", 3)}));
-}
-
-// The signal held off from after the capture began until after it ended:
-// what the pipe still held then is the capture's, and the last act's of
-// many, not lost.
-TEST(ModuleOutputs, WhatReachesTheCaptureAsItEndsGoesToTheLastAct) {
-  std::string alone;
-  {
-    StdoutCapture capture;
-    kevtest::WithOutputSignalHeldOff([&] {
-      std::printf("alone\n");
-      alone = capture.Text();
-    });
-  }
-  EXPECT_EQ(alone, "alone\n");
-  std::vector<ModuleOutput> outputs(3);
-  ModuleOutputs capture;
-  kevtest::WithOutputSignalHeldOff([&] {
-    for (size_t i = 0; i < outputs.size(); ++i)
-      capture.Capture([i] { std::printf("act %zu\n", i); },
-                      [&outputs, i]() -> ModuleOutput& { return outputs[i]; });
-    capture.Finish();
-  });
-  Lines all;
-  for (const ModuleOutput& output : outputs)
-    all.insert(all.end(), output.printed.begin(), output.printed.end());
-  EXPECT_EQ(all, (Lines{"act 0", "act 1", "act 2"}));
+            (Lines{"a", std::string("b\0c", 3), "unflushed"}));
 }
 
 TEST(ModuleOutputs, AForkedChildCapturesOnItsOwn) {
@@ -150,7 +116,7 @@ TEST(ModuleOutputs, AForkedChildCapturesOnItsOwn) {
   EXPECT_EQ(CaptureModuleOutput([] { std::printf("parent\n"); }).printed, Lines{"parent"});
   const std::string large = Large('c');
   const std::optional<std::string> child = kevtest::InForkedChild([&large] {
-    const Lines printed = CaptureModuleOutput([&large] { HeldOff(Raw, large); }).printed;
+    const Lines printed = CaptureModuleOutput([&large] { Raw(large); }).printed;
     return std::string(printed == LinesOf(large) ? "all printed" : "not all printed");
   });
   EXPECT_EQ(child, std::optional<std::string>("all printed"));

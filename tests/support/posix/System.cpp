@@ -1,8 +1,6 @@
 #include "System.h"
 
 #include <dlfcn.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,15 +60,6 @@ void WriteStandardOutputDescriptor(std::string_view bytes) {
     if (n <= 0) return;
     bytes.remove_prefix(static_cast<size_t>(n));
   }
-}
-
-void WithOutputSignalHeldOff(const std::function<void()>& work) {
-  sigset_t io, before;
-  sigemptyset(&io);
-  sigaddset(&io, SIGIO);
-  pthread_sigmask(SIG_BLOCK, &io, &before);
-  work();
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace kevtest

@@ -50,6 +50,4 @@ void WriteStandardOutputDescriptor(std::string_view bytes) {
   }
 }
 
-void WithOutputSignalHeldOff(const std::function<void()>& work) { work(); }
-
 }  // namespace kevtest

@@ -480,10 +480,7 @@ std::string RequestInterfaceNames() {
   for (const RequestRow& row : Rows())
     if (std::find(names.begin(), names.end(), row.name->interface) == names.end())
       names.push_back(row.name->interface);
-  std::string text;
-  for (size_t i = 0; i < names.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
-  return text;
+  return Alternatives(names);
 }
 
 const RequestRow* FindRequestRow(std::string_view interface, std::string_view operation) {

@@ -2,6 +2,7 @@
 
 #include "Module.h"
 #include "QORMarkupTooltips.h"
+#include "Quoting.h"
 #include "SceneError.h"
 
 #include <iterator>
@@ -24,11 +25,9 @@ const TooltipKind* FindTooltipKind(const std::string& name) {
 }
 
 std::string TooltipKindNames() {
-  std::string names;
-  const size_t count = std::size(kKinds);
-  for (size_t i = 0; i < count; ++i)
-    names += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(kKinds[i].name);
-  return names;
+  std::vector<std::string_view> names;
+  for (const TooltipKind& k : kKinds) names.push_back(k.name);
+  return Alternatives(names);
 }
 
 QORBaseUnknown* MakeTooltipItem(const TooltipSpec& spec, const TooltipKind& kind,

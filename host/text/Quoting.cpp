@@ -11,4 +11,11 @@ std::string Cut(const std::string& text) {
 
 std::string Quoted(const std::string& text) { return "\"" + Cut(text) + "\""; }
 
+std::string Alternatives(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+  return text;
+}
+
 }  // namespace kevhost

@@ -1,9 +1,12 @@
-// How a message echoes what a scene named: cut to a length, and quoted.
+// How a message echoes what a scene named: cut to a length, and quoted;
+// and how it lists the names a scene may give instead.
 #ifndef Quoting_h
 #define Quoting_h
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kevhost {
 
@@ -15,6 +18,8 @@ constexpr size_t kEchoLimit = 64;
 std::string Cut(const std::string& text);
 // The same in double quotes: how a message echoes what a scene named.
 std::string Quoted(const std::string& text);
+// The names as a message offers them: "A, B or C".
+std::string Alternatives(const std::vector<std::string_view>& names);
 
 }  // namespace kevhost
 

@@ -1,5 +1,7 @@
 #include "CodeNames.h"
 
+#include "QORPlatformTypes.h"
+
 #include <cstdio>
 
 namespace kevhost {
@@ -9,14 +11,15 @@ struct NamedCode {
   const char* name;
   int32_t code;
 };
+// The values are the contracts' own.
 constexpr NamedCode kCodes[] = {
-    {"S_OK", 0},
-    {"S_FALSE", 1},
-    {"E_NOTIMPL", static_cast<int32_t>(0x80004001u)},
-    {"E_NOINTERFACE", static_cast<int32_t>(0x80004002u)},
-    {"E_FAIL", static_cast<int32_t>(0x80004005u)},
-    {"E_OUTOFMEMORY", static_cast<int32_t>(0x8007000Eu)},
-    {"E_UNEXPECTED", static_cast<int32_t>(0x8000FFFFu)},
+    {"S_OK", S_OK},
+    {"S_FALSE", S_FALSE},
+    {"E_NOTIMPL", E_NOTIMPL},
+    {"E_NOINTERFACE", E_NOINTERFACE},
+    {"E_FAIL", E_FAIL},
+    {"E_OUTOFMEMORY", E_OUTOFMEMORY},
+    {"E_UNEXPECTED", E_UNEXPECTED},
 };
 
 }  // namespace

@@ -38,6 +38,11 @@ class UnlessBuilt {
 }  // namespace
 
 World::World(BoundScene& bound, bool developmentStage) : _scene(bound.scene) {
+  // The objects take the bound scene's model data over: a second world of
+  // the same bound scene would find none (and no slot table to read).
+  if (bound.model.firstSlot.size() != bound.scene.objects.size() + 1)
+    throw Failure(kTrouble, bound.scene.name, "",
+                  "the scene's model data went to a world already: a bound scene builds one world");
   QORStandIn::ResetWorld();
   UnlessBuilt guard([this] { Teardown(); });
   // The environment comes first: the tooltip items report from their constructors.

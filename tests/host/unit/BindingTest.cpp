@@ -106,6 +106,10 @@ TEST(Binding, BuildsTheWorldFromTheBoundSceneAlone) {
     EXPECT_EQ(view->content[0].get(), world.Find("t"));
     EXPECT_EQ(view->content[1].get(), nullptr);
   }
+  // Its data went to that world: another is refused, not built on nothing.
+  const size_t before = QORStandIn::ObjectsMade();
+  EXPECT_THROW(World(bound, false), Failure);
+  EXPECT_EQ(QORStandIn::ObjectsMade(), before);
   EXPECT_TRUE(QORStandIn::AuditClean()) << QORStandIn::AuditTable();
 }
 

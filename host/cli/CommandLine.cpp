@@ -382,6 +382,10 @@ class Parser {
         throw Failure::Usage("the option " + Called(*option) + " is given more than once", name);
       given.push_back(option);
       if (TakesNext(*option, argument)) ++i;
+      // An option of several values (sweep --merge PART...) takes, as CLI11
+      // does, every argument up to the next option.
+      if (option->get_items_expected_max() > 1)
+        while (i + 1 < arguments.size() && !IsOption(arguments[i + 1])) ++i;
     }
     if (command) RefuseArguments(*command, name, positionals, given);
   }

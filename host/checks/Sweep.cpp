@@ -283,7 +283,9 @@ bool NeedsLook(Outcome outcome) { return RowOf(outcome).needsLook; }
 bool FailsSweep(Outcome outcome) { return RowOf(outcome).failsSweep; }
 
 std::pair<size_t, size_t> ShardRange(size_t runs, Shard shard) {
-  const auto at = [&](int k) { return runs * static_cast<size_t>(k) / static_cast<size_t>(shard.count); };
+  const auto at = [&](int k) {
+    return runs * static_cast<size_t>(k) / static_cast<size_t>(shard.count);
+  };
   return {at(shard.index - 1), at(shard.index)};
 }
 

@@ -97,9 +97,9 @@ struct SweepResult {
   std::vector<FaultedRun> runs;        // in order; when interrupted, those done
   size_t planned = 0;                  // the runs the sweep was to make: its shard's
   size_t planRuns = 0;                 // the runs of the whole plan, every shard's
-  Shard shard;
+  Shard shard;                         // the share of the plan it made
   bool interrupted = false;            // SIGINT stopped it
-  double seconds = 0;                  // negative when not known (a sweep joined from its parts)
+  double seconds = 0;                  // negative when not known: joined from its parts
   bool Failed() const;
   // The swept request of this index.
   const RequestSweep& Request(int index) const;

@@ -29,7 +29,8 @@ JoinedSweep JoinPartFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     const std::string name = path == "-" ? "<stdin>" : path;
     const Failure failure(kBadInput, name, "", "cannot read the sweep's part");
-    parts.push_back({name, path == "-" ? ReadStandardInput(failure) : ReadInputFile(path, failure)});
+    parts.push_back(
+        {name, path == "-" ? ReadStandardInput(failure) : ReadInputFile(path, failure)});
   }
   return JoinSweepParts(parts);
 }

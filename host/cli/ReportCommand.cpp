@@ -67,11 +67,16 @@ class ReportCommand : public WritingCommand {
 
   // The joined sweep, when it is of the scene the page runs, as the page runs it.
   SweepResult OfThisScene(JoinedSweep joined, const std::string& digest) const {
-    if (joined.of.digest != digest || joined.of.developmentStage != _developmentStage)
+    if (joined.of.digest != digest)
       throw Failure(kBadInput, _sweepFrom.front(), "",
-                    std::string("the sweep's parts are of another ") +
-                        (joined.of.digest != digest ? "scene's text" : "--dev-stage") +
-                        " than the page's");
+                    "the sweep is of another scene: its text's digest is " + joined.of.digest +
+                        ", the page's scene's " + digest);
+    if (joined.of.developmentStage != _developmentStage)
+      throw Failure(kBadInput, _sweepFrom.front(), "",
+                    std::string("the sweep ran ") +
+                        (joined.of.developmentStage ? "in" : "outside") +
+                        " the development stage, the page's run would not: give --dev-stage to "
+                        "both or neither");
     return std::move(joined.sweep);
   }
 

@@ -82,9 +82,12 @@ class SweepCommand : public Command {
     SweepIdentity of;
     BoundScene bound = LoadNamedScene(context, _scene, &of.digest);
     if (!_request.empty()) _options.onlyRequest = RequestNumber(_request, bound.scene);
-    of = {bound.scene.name,     of.digest,           ModuleFileName(context.modulePath),
-          _options.onlyRequest, _options.transient,  _options.persistent,
-          _options.developmentStage};
+    of.scene = bound.scene.name;
+    of.module = ModuleFileName(context.modulePath);
+    of.onlyRequest = _options.onlyRequest;
+    of.transient = _options.transient;
+    of.persistent = _options.persistent;
+    of.developmentStage = _options.developmentStage;
     return Shown(context, SweepShowingProgress(bound, _options), of);
   }
 
@@ -94,8 +97,9 @@ class SweepCommand : public Command {
   ExitStatus Merge(Context& context) {
     if (!_scene.empty() || !_request.empty() || _mode != "both" || !_jobs.empty() ||
         _options.developmentStage || !_shard.empty() || !_shardCount.empty())
-      throw Failure::Usage("--merge joins the parts as they were swept: it takes no SCENE, "
-                           "--request, --mode, --jobs, --dev-stage, --shard or --shard-count");
+      throw Failure::Usage(
+          "--merge joins the parts as they were swept: it takes no SCENE, "
+          "--request, --mode, --jobs, --dev-stage, --shard or --shard-count");
     const JoinedSweep joined = JoinPartFiles(_merge);
     return Shown(context, joined.sweep, joined.of);
   }

@@ -67,15 +67,17 @@ std::optional<Shard> FromRunner(const ShardVariables& runner, const std::string&
                    : (count.empty() ? std::nullopt : std::optional<std::string>(count));
   if (!index && !total) return std::nullopt;
   if (!index || !total)
-    throw Failure::Usage(std::string(index ? totalName : runner.index) + " is not set, but " +
+    throw Failure::Usage(std::string(index ? totalName : runner.index) +
+                         (index && !runner.total ? " is not given" : " is not set") + ", but " +
                          (index ? Setting(runner.index, *index) : Setting(totalName, *total)) +
                          " is: give both, or neither");
   const std::optional<int> k = Number(*index), n = Number(*total);
   if (!n || *n < 1)
     throw Failure::Usage(Setting(totalName, *total) + ": the count of shards is a number from 1");
   if (!k || *k >= *n)
-    throw Failure::Usage(Setting(runner.index, *index) + ": the shard's index is a number from 0 to " +
-                         std::to_string(*n - 1) + ", for " + Setting(totalName, *total));
+    throw Failure::Usage(Setting(runner.index, *index) +
+                         ": the shard's index is a number from 0 to " + std::to_string(*n - 1) +
+                         ", for " + Setting(totalName, *total));
   return Shard{*k + 1, *n};
 }
 
@@ -84,15 +86,16 @@ std::optional<Shard> FromRunner(const ShardVariables& runner, const std::string&
 Shard ChooseShard(const std::string& option, const std::string& count) {
   if (!option.empty()) {
     if (!count.empty())
-      throw Failure::Usage("--shard K/N gives the count already: --shard-count goes with "
-                           "JOB_COMPLETION_INDEX");
+      throw Failure::Usage(
+          "--shard K/N gives the count already: --shard-count goes with "
+          "JOB_COMPLETION_INDEX");
     return FromOption(option);
   }
   for (const ShardVariables& runner : kRunners)
     if (const std::optional<Shard> shard = FromRunner(runner, count)) {
       if (runner.total && !count.empty())
-        throw Failure::Usage(std::string("--shard-count goes with JOB_COMPLETION_INDEX, not with ") +
-                             runner.total);
+        throw Failure::Usage(
+            std::string("--shard-count goes with JOB_COMPLETION_INDEX, not with ") + runner.total);
       // The runner learns that the sweep took its shard, else it would
       // take every shard's output for the whole sweep's.
       if (runner.statusFile)

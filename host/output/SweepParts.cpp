@@ -42,21 +42,20 @@ Json ReadRecords(const SweepPart& file, Part& part) {
   if (!file.text.empty() && file.text.back() != '\n')
     throw PartFailure(file, Lines(file.text), "cut short: its last line is not whole");
   Json summary;
-  const std::optional<JsonLinesFault> fault =
-      ReadJsonLines<Json>(file.text, [&](Json record, size_t line) {
-        if (part.summaryLine)
-          throw PartFailure(file, line, "a record after the summary, which ends a sweep's records");
-        const auto kind = record.is_object() ? record.find("record") : record.end();
-        if (kind != record.end() && *kind == "fault") {
-          part.faults.emplace_back(std::move(record), line);
-        } else if (kind != record.end() && *kind == "summary") {
-          summary = std::move(record);
-          part.summaryLine = line;
-        } else {
-          throw PartFailure(file, line,
-                            "not a record of a sweep's JSON Lines (kevhost sweep --json)");
-        }
-      });
+  const std::optional<JsonLinesFault> fault = ReadJsonLines<Json>(file.text, [&](Json record,
+                                                                                 size_t line) {
+    if (part.summaryLine)
+      throw PartFailure(file, line, "a record after the summary, which ends a sweep's records");
+    const auto kind = record.is_object() ? record.find("record") : record.end();
+    if (kind != record.end() && *kind == "fault") {
+      part.faults.emplace_back(std::move(record), line);
+    } else if (kind != record.end() && *kind == "summary") {
+      summary = std::move(record);
+      part.summaryLine = line;
+    } else {
+      throw PartFailure(file, line, "not a record of a sweep's JSON Lines (kevhost sweep --json)");
+    }
+  });
   if (fault)
     throw Failure(kBadInput, file.name, TextPlace(fault->line, fault->column),
                   "not JSON Lines: " + fault->words);
@@ -88,9 +87,9 @@ void ReadSummary(const SweepPart& file, const Json& summary, Part& part) {
                       "cut short: " + Count(part.faults.size(), "fault record") +
                           " where its summary counts " + Count(runs, "run"));
   if (!part.interrupted && runs != planned)
-    throw PartFailure(file, part.summaryLine,
-                      Count(runs, "run") + " of " + std::to_string(planned) +
-                          " planned, yet not interrupted");
+    throw PartFailure(
+        file, part.summaryLine,
+        Count(runs, "run") + " of " + std::to_string(planned) + " planned, yet not interrupted");
 }
 
 Part ReadPart(const SweepPart& file) {
@@ -130,9 +129,9 @@ void CheckSameSweep(const Part& first, const Part& part) {
     const std::string values = mine.is_primitive() && theirs.is_primitive()
                                    ? " is " + JsonText(mine) + ", not " + JsonText(theirs)
                                    : " differs";
-    throw PartFailure(*part.file, 0,
-                      "not a part of the sweep of " + first.file->name + ": its " + row.what +
-                          values);
+    throw PartFailure(
+        *part.file, 0,
+        "not a part of the sweep of " + first.file->name + ": its " + row.what + values);
   }
 }
 
@@ -143,9 +142,9 @@ std::vector<const Part*> InShardOrder(const std::vector<Part>& parts) {
   for (const Part& part : parts) {
     const Part*& slot = order[static_cast<size_t>(part.shard.index - 1)];
     if (slot)
-      throw PartFailure(*part.file, 0,
-                        "shard " + ShardText(part.shard) + " again: " + slot->file->name +
-                            " is that shard");
+      throw PartFailure(
+          *part.file, 0,
+          "shard " + ShardText(part.shard) + " again: " + slot->file->name + " is that shard");
     slot = &part;
   }
   for (size_t i = 0; i < order.size(); ++i)
@@ -204,9 +203,9 @@ void AddRuns(const Part& part, const PlanIndex& index, JoinedSweep& joined) {
     const std::optional<size_t> at = index.Of(run);
     if (!at) throw PartFailure(*part.file, line, "a run that the sweep's plan does not hold");
     if (*at < first || *at >= end)
-      throw PartFailure(*part.file, line,
-                        "a run of another share of the plan than shard " + ShardText(part.shard) +
-                            "'s");
+      throw PartFailure(
+          *part.file, line,
+          "a run of another share of the plan than shard " + ShardText(part.shard) + "'s");
     if (last && *at <= *last)
       throw PartFailure(*part.file, line, "a run given again, or out of the plan's order");
     last = at;

@@ -35,11 +35,6 @@ JoinedSweep JoinPartFiles(const std::vector<std::string>& paths) {
   return JoinSweepParts(parts);
 }
 
-std::string ModuleFileName(const std::string& path) {
-  const size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void WriteOutput(Context& context, const std::string& output, const std::string& text) {
   if (output == "-" || IsStandardOutput(output))
     context.out.Write(text);

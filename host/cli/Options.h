@@ -32,8 +32,6 @@ SweepResult SweepShowingProgress(BoundScene& bound, SweepOptions options);
 // The parts of a sweep made in shards, read from their files ("-" for
 // standard input) and joined (SweepParts.h).
 JoinedSweep JoinPartFiles(const std::vector<std::string>& paths);
-// The file name of the module's path, which the parts of one sweep share.
-std::string ModuleFileName(const std::string& path);
 
 // Writes `text` to the file `output` names (replaced whole, or not at all),
 // or to standard output for "-" and for a path that leads there (/dev/stdout).

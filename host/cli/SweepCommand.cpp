@@ -83,7 +83,6 @@ class SweepCommand : public Command {
     BoundScene bound = LoadNamedScene(context, _scene, &of.digest);
     if (!_request.empty()) _options.onlyRequest = RequestNumber(_request, bound.scene);
     of.scene = bound.scene.name;
-    of.module = ModuleFileName(context.modulePath);
     of.onlyRequest = _options.onlyRequest;
     of.transient = _options.transient;
     of.persistent = _options.persistent;

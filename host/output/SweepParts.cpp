@@ -112,7 +112,6 @@ struct SameRow {
 const SameRow kSameRows[] = {
     {"scene", [](const Part& p) { return Json(p.scene); }},
     {"scene's text (its digest)", [](const Part& p) { return Member(p.plan, "digest"); }},
-    {"module", [](const Part& p) { return Member(p.plan, "module"); }},
     {"--mode", [](const Part& p) { return Member(p.plan, "mode"); }},
     {"--request", [](const Part& p) { return Member(p.plan, "request"); }},
     {"--dev-stage", [](const Part& p) { return Member(p.plan, "devStage"); }},
@@ -188,11 +187,12 @@ class PlanIndex {
   std::map<int, std::pair<size_t, size_t>> _requests;
 };
 
-// The part's runs added to the sweep, each where its shard's share of the plan has it.
-void AddRuns(const Part& part, const PlanIndex& index, JoinedSweep& joined) {
+// The part's runs added to the sweep, each where its shard's share of the
+// plan has it, and after `last`, the plan index of the run added before.
+void AddRuns(const Part& part, const PlanIndex& index, JoinedSweep& joined,
+             std::optional<size_t>& last) {
   SweepResult& sweep = joined.sweep;
   const auto [first, end] = ShardRange(sweep.planRuns, part.shard);
-  std::optional<size_t> last;
   for (const auto& [record, line] : part.faults) {
     FaultedRun run;
     try {
@@ -238,7 +238,8 @@ JoinedSweep JoinSweepParts(const std::vector<SweepPart>& files) {
   joined.sweep.planned = joined.sweep.planRuns;
   joined.sweep.seconds = -1;
   const PlanIndex index(joined.sweep, joined.of);
-  for (const Part* part : order) AddRuns(*part, index, joined);
+  std::optional<size_t> last;
+  for (const Part* part : order) AddRuns(*part, index, joined, last);
   return joined;
 }
 

@@ -52,7 +52,6 @@ Json PlanJson(const SweepResult& sweep, const SweepIdentity& of) {
   }
   return {{"runs", sweep.planRuns},
           {"digest", of.digest},
-          {"module", of.module},
           {"mode", ModeOf(of)},
           {"request", of.onlyRequest ? Json(of.onlyRequest) : Json(nullptr)},
           {"devStage", of.developmentStage},
@@ -105,7 +104,6 @@ std::string SweepJsonLines(const SweepResult& sweep, const SweepIdentity& of) {
 void PlanFromJson(const Json& plan, SweepResult& sweep, SweepIdentity& of) {
   sweep.planRuns = plan.at("runs").get<size_t>();
   of.digest = plan.at("digest").get<std::string>();
-  of.module = plan.at("module").get<std::string>();
   const std::string mode = plan.at("mode").get<std::string>();
   if (mode != "both" && mode != "transient" && mode != "persistent")
     throw std::invalid_argument("no mode is named '" + mode + "'");

@@ -13,11 +13,13 @@
 
 namespace kevhost {
 
-// What tells one sweep from another; the parts of one share it.
+// What tells one sweep from another; the parts of one share it. The module
+// is not named: a file's name differs from system to system and version to
+// version, and a module that does otherwise shows in the plan's calls and
+// unfaulted answers, which the parts must share too.
 struct SweepIdentity {
   std::string scene;   // as messages and records name it
   std::string digest;  // of the scene's text (TextDigest)
-  std::string module;  // the module's file name
   int onlyRequest = 0;
   bool transient = true, persistent = true, developmentStage = false;
 };

@@ -20,6 +20,7 @@ struct Part {
   std::string scene;
   Json plan;
   bool interrupted = false;
+  size_t planned = 0;
   size_t summaryLine = 0;
   std::vector<std::pair<Json, size_t>> faults;
 };
@@ -65,7 +66,7 @@ Json ReadRecords(const SweepPart& file, Part& part) {
 
 // The summary's shard and plan, and its runs against the records before it.
 void ReadSummary(const SweepPart& file, const Json& summary, Part& part) {
-  size_t runs = 0, planned = 0;
+  size_t runs = 0;
   try {
     const Json& shard = summary.at("shard");
     part.shard = {shard.at("index").get<int>(), shard.at("count").get<int>()};
@@ -74,7 +75,7 @@ void ReadSummary(const SweepPart& file, const Json& summary, Part& part) {
     if (!part.plan.is_object()) throw std::invalid_argument("its plan is not an object");
     part.interrupted = summary.at("interrupted").get<bool>();
     runs = summary.at("runs").get<size_t>();
-    planned = summary.at("planned").get<size_t>();
+    part.planned = summary.at("planned").get<size_t>();
   } catch (const std::exception& e) {
     throw PartFailure(file, part.summaryLine,
                       "not the summary of a sweep's part: " + ParserWords(e.what()));
@@ -86,10 +87,10 @@ void ReadSummary(const SweepPart& file, const Json& summary, Part& part) {
     throw PartFailure(file, 0,
                       "cut short: " + Count(part.faults.size(), "fault record") +
                           " where its summary counts " + Count(runs, "run"));
-  if (!part.interrupted && runs != planned)
-    throw PartFailure(
-        file, part.summaryLine,
-        Count(runs, "run") + " of " + std::to_string(planned) + " planned, yet not interrupted");
+  if (!part.interrupted && runs != part.planned)
+    throw PartFailure(file, part.summaryLine,
+                      Count(runs, "run") + " of " + std::to_string(part.planned) +
+                          " planned, yet not interrupted");
 }
 
 Part ReadPart(const SweepPart& file) {
@@ -193,6 +194,11 @@ void AddRuns(const Part& part, const PlanIndex& index, JoinedSweep& joined,
              std::optional<size_t>& last) {
   SweepResult& sweep = joined.sweep;
   const auto [first, end] = ShardRange(sweep.planRuns, part.shard);
+  if (part.planned != end - first)
+    throw PartFailure(*part.file, part.summaryLine,
+                      "its summary plans " + Count(part.planned, "run") + ", where shard " +
+                          ShardText(part.shard) + "'s share of the plan is " +
+                          Count(end - first, "run"));
   for (const auto& [record, line] : part.faults) {
     FaultedRun run;
     try {

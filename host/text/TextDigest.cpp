@@ -1,7 +1,6 @@
 #include "TextDigest.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace kevhost {
 
@@ -11,9 +10,9 @@ std::string TextDigest(std::string_view text) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 0x100000001b3u;
   }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return std::string("fnv1a64:") + hex;
+  std::string digest = "fnv1a64:";
+  for (int shift = 60; shift >= 0; shift -= 4) digest += "0123456789abcdef"[(hash >> shift) & 0xf];
+  return digest;
 }
 
 }  // namespace kevhost

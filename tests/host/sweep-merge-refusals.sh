@@ -7,6 +7,9 @@
 # Usage: sweep-merge-refusals.sh KEVHOST DEFAULT_SCENE
 set -uo pipefail
 kevhost=$1 default_scene=$2
+# A runner's shard variables around the test would shard its whole sweeps.
+unset TEST_TOTAL_SHARDS TEST_SHARD_INDEX TEST_SHARD_STATUS_FILE GTEST_TOTAL_SHARDS GTEST_SHARD_INDEX \
+  JOB_COMPLETION_INDEX
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -24,11 +27,8 @@ echo ' ' >>scene.json
 "$kevhost" sweep scene.json --json >edited-whole.jsonl
 "$kevhost" sweep "$default_scene" --json >/dev/null || fail "the default scene's sweep failed"
 lines=$(wc -l <p2.jsonl)
-spoil() {  # JQ-FILTER: p2.jsonl with the filter applied to each record, as bad.jsonl
-  jq -c "$1" p2.jsonl >bad.jsonl
-}
-one_more() {  # the summary of bad.jsonl counting one run more
-  jq -c 'if .record == "summary" then .runs += 1 | .planned += 1 else . end' bad.jsonl >bad2.jsonl && mv bad2.jsonl bad.jsonl
+spoil() {  # JQ-FILTER [PART]: the part (p2.jsonl) with the filter applied to each record, as bad.jsonl
+  jq -c "$1" "${2:-p2.jsonl}" >bad.jsonl
 }
 
 # HOW TO MAKE bad.jsonl (shell) | PARTS | the message on standard error.
@@ -36,7 +36,7 @@ while IFS='|' read -r make parts message; do
   rm -f bad.jsonl
   eval "$make"
   # shellcheck disable=SC2086
-  "$kevhost" sweep --merge $parts >out 2>err
+  "$kevhost" sweep --merge $parts </dev/null >out 2>err
   status=$?
   [ "$status" -eq 2 ] && [ ! -s out ] && [ "$(wc -l <err)" -eq 1 ] && grep -qE -- "^$message\$" err ||
     fail "$make ($parts): status $status, $(cat err), not 2 and one line: $message"
@@ -60,8 +60,10 @@ true|p1.jsonl p3.jsonl|kevhost: error: shard 2/3 is missing: the sweep's parts a
 spoil 'if .record == "fault" and .call == 1 then .failed = "Other" else . end'|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl:[0-9]+: error: a run that the sweep's plan does not hold
 spoil 'if .record == "fault" then .class = "boom" else . end'|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl:1: error: not a sweep's fault record: no outcome is named 'boom'
 spoil 'if .record == "fault" then del(.differs) else . end'|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl:1: error: not a sweep's fault record: .*differs.*
-{ head -n 1 p1.jsonl; cat p2.jsonl; } >bad.jsonl; one_more|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl:1: error: a run of another share of the plan than shard 2/3's
-{ head -n 1 p2.jsonl; cat p2.jsonl; } >bad.jsonl; one_more|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl:2: error: a run given again, or out of the plan's order
+sed '5d' p2.jsonl >cut.jsonl; spoil 'if .record == "summary" then (.runs, .planned) -= 1 else . end' cut.jsonl|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl:[0-9]+: error: its summary plans [0-9]+ runs, where shard 2/3's share of the plan is [0-9]+ runs
+spoil 'if .record == "summary" then .runs -= 1 else . end'|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl: error: cut short: [0-9]+ fault records where its summary counts [0-9]+ runs
+{ head -n 1 p1.jsonl; sed 1d p2.jsonl; } >bad.jsonl|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl:1: error: a run of another share of the plan than shard 2/3's
+{ head -n 1 p2.jsonl; head -n 1 p2.jsonl; sed 1,2d p2.jsonl; } >bad.jsonl|p1.jsonl bad.jsonl p3.jsonl|bad.jsonl:2: error: a run given again, or out of the plan's order
 true|p1.jsonl missing.jsonl p3.jsonl|missing.jsonl: error: cannot read the sweep's part: .*
 EOF
 [ "$lines" -gt 10 ] || fail "the second part has $lines lines: too few for the cases above"

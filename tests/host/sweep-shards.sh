@@ -12,6 +12,9 @@
 # Usage: sweep-shards.sh KEVHOST FAULTY_MODULE FAULTY_SCENE
 set -uo pipefail
 kevhost=$1 faulty_module=$2 faulty_scene=$3
+# A runner's shard variables around the test would shard its whole sweeps.
+unset TEST_TOTAL_SHARDS TEST_SHARD_INDEX TEST_SHARD_STATUS_FILE GTEST_TOTAL_SHARDS GTEST_SHARD_INDEX \
+  JOB_COMPLETION_INDEX
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -90,7 +93,7 @@ from_variables default.whole.jsonl TEST_TOTAL_SHARDS= TEST_SHARD_INDEX= --
 # Bad shards: VARIABLES | ARGS | the message after "kevhost: error: sweep: ".
 while IFS='|' read -r variables args message; do
   # shellcheck disable=SC2086
-  env $variables "$kevhost" sweep $args >bad.out 2>bad.err
+  env $variables "$kevhost" sweep $args </dev/null >bad.out 2>bad.err
   status=$?
   [ "$status" -eq 2 ] && [ ! -s bad.out ] && grep -qF "kevhost: error: sweep: $message" bad.err ||
     fail "sweep $args with $variables: status $status, $(cat bad.err), not 2 and '$message'"

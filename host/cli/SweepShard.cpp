@@ -96,8 +96,8 @@ Shard ChooseShard(const std::string& option, const std::string& count) {
       if (runner.total && !count.empty())
         throw Failure::Usage(
             std::string("--shard-count goes with JOB_COMPLETION_INDEX, not with ") + runner.total);
-      // The runner learns that the sweep took its shard, else it would
-      // take every shard's output for the whole sweep's.
+      // Bazel learns that the sweep took its shard; else it takes the test
+      // for one that ignores its shard and runs whole in each.
       if (runner.statusFile)
         if (const std::optional<std::string> file = Variable(runner.statusFile))
           WriteOutputFile(*file, "");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A sweep made in 3 shards, each its own process, and joined with --merge:
-# the records (--json) and the table are the whole sweep's, in its order
-# (but the table's first line, which tells no time), and so is the exit
+# A sweep made in 3 shards (6, some empty, of a plan of 4 runs), each its
+# own process, and joined with --merge: the records (--json) and the table
+# are the whole sweep's, in its order (but the table's first line, which
+# tells no time), and so is the exit
 # status; the report page made --sweep-from the parts is the one made
 # --sweep. Of the default scene, and of a scene whose module leaks and
 # crashes, so that the verdict and status 1 are joined too. A part
@@ -27,31 +28,37 @@ run() {  # STATUS-FILE OUTPUT-FILE ARGS...: kevhost's exit status written, stand
   echo $? >"$status"
 }
 
-# NAME EXPECTED-STATUS [--module M] SCENE: the whole sweep against its 3 parts joined.
+# NAME EXPECTED-STATUS SHARDS [--module M] sweep [SCENE] [ARGS]: the whole sweep
+# against its parts joined, given in another order than their shards'.
 joined_as_whole() {
-  local name=$1 expected=$2
-  shift 2
+  local name=$1 expected=$2 shards=$3 parts=()
+  shift 3
   run whole.status "$name.whole.jsonl" "$@" --json
   run whole-table.status "$name.whole.table" "$@"
   [ "$(cat whole.status)" -eq "$expected" ] || fail "$name: the whole sweep exited $(cat whole.status), not $expected"
-  for k in 1 2 3; do run part.status "$name.part$k.jsonl" "$@" --json --shard "$k/3"; done
-  run merged.status "$name.merged.jsonl" sweep --merge "$name.part3.jsonl" "$name.part1.jsonl" "$name.part2.jsonl" --json
+  for ((k = shards; k >= 1; --k)); do
+    run part.status "$name.part$k.jsonl" "$@" --json --shard "$k/$shards"
+    parts+=("$name.part$k.jsonl")
+  done
+  run merged.status "$name.merged.jsonl" sweep --merge "${parts[@]}" --json
   cmp -s "$name.whole.jsonl" "$name.merged.jsonl" ||
     fail "$name: the parts joined do not give the whole sweep's records: $(diff "$name.whole.jsonl" "$name.merged.jsonl" | head -c 600)"
   [ "$(cat merged.status)" -eq "$expected" ] || fail "$name: the join exited $(cat merged.status), not $expected"
-  run merged-table.status "$name.merged.table" sweep --merge "$name.part1.jsonl" "$name.part2.jsonl" "$name.part3.jsonl"
+  run merged-table.status "$name.merged.table" sweep --merge "${parts[@]}"
   [ "$(cat merged-table.status)" -eq "$expected" ] || fail "$name: the table's join exited $(cat merged-table.status)"
   diff <(tail -n +2 "$name.whole.table") <(tail -n +2 "$name.merged.table") >/dev/null ||
     fail "$name: the parts joined do not give the whole sweep's table: $(diff "$name.whole.table" "$name.merged.table" | head -c 600)"
   [ "$(head -n 1 "$name.whole.table" | sed 's/ in [0-9.]* s$//')" = "$(head -n 1 "$name.merged.table")" ] ||
     fail "$name: the joined table's first line is $(head -n 1 "$name.merged.table")"
   # Each part holds its own share: no run twice, none left out.
-  [ "$(grep -c '"record":"fault"' "$name.part1.jsonl" "$name.part2.jsonl" "$name.part3.jsonl" | awk -F: '{ s += $2 } END { print s }')" \
+  [ "$(cat "${parts[@]}" | grep -c '"record":"fault"')" \
     -eq "$(grep -c '"record":"fault"' "$name.whole.jsonl")" ] || fail "$name: the parts' runs are not the whole sweep's"
 }
 
-joined_as_whole default 0 sweep
-joined_as_whole faulty 1 --module "$faulty_module" sweep "$faulty_scene"
+joined_as_whole default 0 3 sweep
+joined_as_whole faulty 1 3 --module "$faulty_module" sweep "$faulty_scene"
+# More shards than runs: some shares are empty.
+joined_as_whole few 0 6 sweep --request 27
 tail -n 1 faulty.merged.jsonl | grep -q '"crash":2,.*"leak":2,.*"verdict":"failed","interrupted":false}$' ||
   fail "the faulty scene's join does not end with the crashes, the leaks and the verdict"
 tail -n 1 faulty.merged.table | grep -q '^FAILED: 2 crash, 2 leak$' || fail "the faulty scene's joined table does not fail"

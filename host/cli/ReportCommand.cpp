@@ -1,6 +1,6 @@
 // kevhost report: runs a scene and writes one self-contained page of it:
 // the sheet's picture, the requests' answers and, with --sweep, the fault
-// sweep's summary.
+// sweep's summary, or with --sweep-from that of a sweep made in shards.
 #include "Checks.h"
 #include "Module.h"
 #include "Options.h"
@@ -74,9 +74,9 @@ class ReportCommand : public WritingCommand {
     if (joined.of.developmentStage != _developmentStage)
       throw Failure(kBadInput, _sweepFrom.front(), "",
                     std::string("the sweep ran ") +
-                        (joined.of.developmentStage ? "in" : "outside") +
-                        " the development stage, the page's run would not: give --dev-stage to "
-                        "both or neither");
+                        (joined.of.developmentStage ? "with" : "without") +
+                        " --dev-stage, the page's run " + (_developmentStage ? "with" : "without") +
+                        ": give it to both or neither");
     return std::move(joined.sweep);
   }
 

@@ -1,5 +1,6 @@
 // kevhost sweep: fails each platform call of each request in turn, in a
-// child process per run, and sorts the runs by what came of them.
+// child process per run, and sorts the runs by what came of them; or a
+// shard's share of those runs (--shard), or joins the shards' parts (--merge).
 #include "Checks.h"
 #include "Command.h"
 #include "Module.h"

@@ -70,7 +70,7 @@ EOF
 
 # report --sweep-from: the parts of another scene's text, or of another stage.
 for case in "edited|--sweep-from p1.jsonl edited.jsonl p3.jsonl|edited.jsonl: error: not a part of the sweep of p1.jsonl" \
-  "the edited scene's sweep outside the development stage|--dev-stage --sweep-from edited-whole.jsonl|edited-whole.jsonl: error: the sweep ran outside the development stage, the page's run would not: give --dev-stage to both or neither" \
+  "the edited scene's sweep outside the development stage|--dev-stage --sweep-from edited-whole.jsonl|edited-whole.jsonl: error: the sweep ran without --dev-stage, the page's run with: give it to both or neither" \
   "page of the edited scene|--sweep-from p1.jsonl p2.jsonl p3.jsonl|p1.jsonl: error: the sweep is of another scene: its text's digest is fnv1a64:[0-9a-f]{16}, the page's scene's fnv1a64:[0-9a-f]{16}" \
   "both|--sweep --sweep-from p1.jsonl p2.jsonl p3.jsonl|kevhost: error: report: --sweep sweeps the scene, --sweep-from takes a sweep made: give one"; do
   IFS='|' read -r name args message <<<"$case"

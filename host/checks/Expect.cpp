@@ -27,21 +27,14 @@ using Record = nlohmann::json;
 std::vector<Record> ReadLines(const std::string& text, const std::string& name,
                               std::vector<int>* numbers = nullptr) {
   std::vector<Record> values;
-  std::istringstream in(text);
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (line.empty()) continue;
-    try {
-      values.push_back(Record::parse(line));
-    } catch (const Record::parse_error& e) {
-      const size_t column = Characters(std::string_view(line).substr(0, e.byte ? e.byte - 1 : 0));
-      throw Failure(kBadInput, name, TextPlace(number, column + 1),
-                    "not JSON Lines: " + ParserWords(e.what()));
-    } catch (const Record::exception& e) {
-      throw Failure(kBadInput, name, TextPlace(number), "not JSON Lines: " + ParserWords(e.what()));
-    }
-    if (numbers) numbers->push_back(number);
-  }
+  const std::optional<JsonLinesFault> fault =
+      ReadJsonLines<Record>(text, [&](Record value, size_t number) {
+        values.push_back(std::move(value));
+        if (numbers) numbers->push_back(static_cast<int>(number));
+      });
+  if (fault)
+    throw Failure(kBadInput, name, TextPlace(fault->line, fault->column),
+                  "not JSON Lines: " + fault->words);
   return values;
 }
 

@@ -282,6 +282,13 @@ const char* OutcomeMeaning(Outcome outcome) { return RowOf(outcome).meaning; }
 bool NeedsLook(Outcome outcome) { return RowOf(outcome).needsLook; }
 bool FailsSweep(Outcome outcome) { return RowOf(outcome).failsSweep; }
 
+std::pair<size_t, size_t> ShardRange(size_t runs, Shard shard) {
+  const auto at = [&](int k) {
+    return runs * static_cast<size_t>(k) / static_cast<size_t>(shard.count);
+  };
+  return {at(shard.index - 1), at(shard.index)};
+}
+
 bool SweepResult::Failed() const {
   for (const FaultedRun& run : runs)
     if (FailsSweep(run.outcome)) return true;
@@ -312,7 +319,12 @@ SweepResult SweepScene(BoundScene& bound, const SweepOptions& options) {
       sweep.requests.push_back(
           {r.index, r.object, r.interface(), r.operation(), std::move(calls), r, {}, 0});
   }
-  const std::vector<PlannedRun> plan = Plan(sweep.requests, options);
+  std::vector<PlannedRun> plan = Plan(sweep.requests, options);
+  sweep.planRuns = plan.size();
+  sweep.shard = options.shard;
+  const auto [first, end] = ShardRange(plan.size(), options.shard);
+  plan.erase(plan.begin() + static_cast<std::ptrdiff_t>(end), plan.end());
+  plan.erase(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(first));
   sweep.planned = plan.size();
   RunPlan(bound, options, unfaulted, plan, sweep, start);
   ReapChildren();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kevhost {
@@ -46,10 +47,22 @@ struct SweepProgress {
   double seconds = 0;  // since the sweep started
 };
 
+// The K-th of N shares of a sweep's plan, K from 1, which a machine of a
+// farm makes while the others make theirs: the plan's runs from index
+// runs·(K−1)/N up to runs·K/N, so that each share, and each worker's part of
+// it, is of consecutive runs, and every machine picks the same share from
+// the plan alone.
+struct Shard {
+  int index = 1, count = 1;
+};
+// The first plan index of the share and the one past its last.
+std::pair<size_t, size_t> ShardRange(size_t runs, Shard shard);
+
 struct SweepOptions {
   int onlyRequest = 0;  // 0: every request
   bool transient = true, persistent = true;
   bool developmentStage = false;
+  Shard shard;                                         // the share of the plan to make
   int timeoutSeconds = 60;                             // per run
   int jobs = 0;                                        // runs at once; 0: one per processor
   std::function<void(const SweepProgress&)> progress;  // told after each run, when set
@@ -82,9 +95,11 @@ struct RequestSweep {
 struct SweepResult {
   std::vector<RequestSweep> requests;  // those swept
   std::vector<FaultedRun> runs;        // in order; when interrupted, those done
-  size_t planned = 0;                  // the runs the sweep was to make
+  size_t planned = 0;                  // the runs the sweep was to make: its shard's
+  size_t planRuns = 0;                 // the runs of the whole plan, every shard's
+  Shard shard;                         // the share of the plan it made
   bool interrupted = false;            // SIGINT stopped it
-  double seconds = 0;
+  double seconds = 0;                  // negative when not known: joined from its parts
   bool Failed() const;
   // The swept request of this index.
   const RequestSweep& Request(int index) const;

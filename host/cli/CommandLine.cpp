@@ -93,20 +93,24 @@ const CommandRow kCommands[] = {
      false, &MakeRegistrationsCommand},
     {"sweep", "fail each platform call of each request in turn and sort the runs by outcome",
      "sweep [SCENE] [--json] [--request N] [--mode transient|persistent|both] [-j N] "
-     "[--dev-stage]",
+     "[--dev-stage]\n"
+     "                                     [--shard K/N | --shard-count N]\n"
+     "       kevhost sweep --merge PART... [--json]",
      "  0    every run ended without a crash, a hang or a leak\n"
      "  1    a run crashed, hung or leaked, or the host could not do its part (no module,\n"
      "       output not written, a build without the sweep)\n"
-     "  2    bad input: the command line, or a scene (said with its place)\n"
-     "  130  interrupted (^C): the runs made until then are printed\n",
+     "  2    bad input: the command line, a scene (said with its place), or with --merge\n"
+     "       a part that is not one of the sweep's shards, one of each\n"
+     "  130  interrupted (^C), or with --merge a part was: the runs made are printed\n",
      true, &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it",
-     "report [SCENE] -o FILE.html [--sweep] [--dev-stage]",
+     "report [SCENE] -o FILE.html [--sweep | --sweep-from PART...] [--dev-stage]",
      "  0    the page was written, whatever the module answered\n"
      "  1    the host could not do its part (no module, page not written), the module left\n"
-     "       objects alive, or with --sweep a run crashed, hung or leaked\n"
-     "  2    bad input: the command line, or a scene (said with its place); no page written\n"
-     "  130  the sweep was interrupted (^C): no page written\n",
+     "       objects alive, or with --sweep or --sweep-from a run crashed, hung or leaked\n"
+     "  2    bad input: the command line, a scene (said with its place), or a sweep's part\n"
+     "       that does not fit; no page written\n"
+     "  130  the sweep was interrupted (^C), or a part of it was: no page written\n",
      false, &MakeReportCommand},
 };
 constexpr const char* kHelpSummary = "print the usage of kevhost or of one command";
@@ -382,6 +386,10 @@ class Parser {
         throw Failure::Usage("the option " + Called(*option) + " is given more than once", name);
       given.push_back(option);
       if (TakesNext(*option, argument)) ++i;
+      // An option of several values (sweep --merge PART...) takes, as CLI11
+      // does, every argument up to the next option.
+      if (option->get_items_expected_max() > 1)
+        while (i + 1 < arguments.size() && !IsOption(arguments[i + 1])) ++i;
     }
     if (command) RefuseArguments(*command, name, positionals, given);
   }

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "InputFile.h"
 #include "OutputFile.h"
 #include "StatusLine.h"
 #include "SweepTable.h"
@@ -21,6 +22,17 @@ SweepResult SweepShowingProgress(BoundScene& bound, SweepOptions options) {
   SweepResult sweep = SweepScene(bound, options);
   line.Clear();
   return sweep;
+}
+
+JoinedSweep JoinPartFiles(const std::vector<std::string>& paths) {
+  std::vector<SweepPart> parts;
+  for (const std::string& path : paths) {
+    const std::string name = path == "-" ? "<stdin>" : path;
+    const Failure failure(kBadInput, name, "", "cannot read the sweep's part");
+    parts.push_back(
+        {name, path == "-" ? ReadStandardInput(failure) : ReadInputFile(path, failure)});
+  }
+  return JoinSweepParts(parts);
 }
 
 void WriteOutput(Context& context, const std::string& output, const std::string& text) {

@@ -5,10 +5,12 @@
 
 #include "Command.h"
 #include "Sweep.h"
+#include "SweepParts.h"
 
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 namespace kevhost::cli {
 
@@ -26,6 +28,10 @@ void DeclareDevStage(CLI::App& command, bool& developmentStage);
 
 // The scene swept, its progress shown on standard error when that is a terminal.
 SweepResult SweepShowingProgress(BoundScene& bound, SweepOptions options);
+
+// The parts of a sweep made in shards, read from their files ("-" for
+// standard input) and joined (SweepParts.h).
+JoinedSweep JoinPartFiles(const std::vector<std::string>& paths);
 
 // Writes `text` to the file `output` names (replaced whole, or not at all),
 // or to standard output for "-" and for a path that leads there (/dev/stdout).

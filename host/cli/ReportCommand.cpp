@@ -1,6 +1,6 @@
 // kevhost report: runs a scene and writes one self-contained page of it:
 // the sheet's picture, the requests' answers and, with --sweep, the fault
-// sweep's summary.
+// sweep's summary, or with --sweep-from that of a sweep made in shards.
 #include "Checks.h"
 #include "Module.h"
 #include "Options.h"
@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <optional>
+#include <vector>
 
 namespace kevhost::cli {
 namespace {
@@ -23,9 +24,15 @@ class ReportCommand : public WritingCommand {
                        "the page to write; - for standard output", "FILE.html") {}
 
   ExitStatus Make(Context& context) override {
+    if (_sweep && !_sweepFrom.empty())
+      throw Failure::Usage("--sweep sweeps the scene, --sweep-from takes a sweep made: give one");
     if (_sweep) RequireSweep("report --sweep");
+    // The parts are read before the module is loaded, the sweep's work all done.
+    std::optional<JoinedSweep> joined;
+    if (!_sweepFrom.empty()) joined = JoinPartFiles(_sweepFrom);
     LoadModule(context.modulePath);
-    BoundScene bound = LoadNamedScene(context, _scene);
+    std::string digest;
+    BoundScene bound = LoadNamedScene(context, _scene, &digest);
     // The sweep's runs start from the process as it is now, so it goes
     // before the page's own run.
     std::optional<SweepResult> sweep;
@@ -33,9 +40,10 @@ class ReportCommand : public WritingCommand {
       SweepOptions options;
       options.developmentStage = _developmentStage;
       sweep = SweepShowingProgress(bound, options);
-      if (sweep->interrupted)
-        throw Failure(kInterrupted, "the sweep was interrupted: no page written");
     }
+    if (joined) sweep = OfThisScene(std::move(*joined), digest);
+    if (sweep && sweep->interrupted)
+      throw Failure(kInterrupted, "the sweep was interrupted: no page written");
     SceneRun r = RunLoadedScene(std::move(bound), _developmentStage);
     Write(context,
           ReportPageHtml(r.bound.scene, r.run, sweep ? &*sweep : nullptr, r.bound.scene.name));
@@ -49,9 +57,31 @@ class ReportCommand : public WritingCommand {
     command.add_flag("--sweep", _sweep,
                      std::string("sweep the scene's platform calls too and add the summary") +
                          (NoSweep().empty() ? "" : " (not in this build)"));
+    command
+        .add_option("--sweep-from", _sweepFrom,
+                    "add the summary of the sweep of the scene made in shards, joined from "
+                    "their --json outputs, one of each")
+        ->type_name("PART")
+        ->expected(1, -1);
+  }
+
+  // The joined sweep, when it is of the scene the page runs, as the page runs it.
+  SweepResult OfThisScene(JoinedSweep joined, const std::string& digest) const {
+    if (joined.of.digest != digest)
+      throw Failure(kBadInput, _sweepFrom.front(), "",
+                    "the sweep is of another scene: its text's digest is " + joined.of.digest +
+                        ", the page's scene's " + digest);
+    if (joined.of.developmentStage != _developmentStage)
+      throw Failure(kBadInput, _sweepFrom.front(), "",
+                    std::string("the sweep ran ") +
+                        (joined.of.developmentStage ? "with" : "without") +
+                        " --dev-stage, the page's run " + (_developmentStage ? "with" : "without") +
+                        ": give it to both or neither");
+    return std::move(joined.sweep);
   }
 
   bool _sweep = false;
+  std::vector<std::string> _sweepFrom;
 };
 
 }  // namespace

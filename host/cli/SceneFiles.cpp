@@ -5,6 +5,7 @@
 #include "Scene.h"
 #include "SceneText.h"
 #include "Text.h"
+#include "TextDigest.h"
 #include "TextPlace.h"
 
 #include <map>
@@ -65,8 +66,10 @@ Failure PlacedInScene(const Failure& failure) {
   return position.empty() ? failure : failure.At(position);
 }
 
-BoundScene LoadNamedScene(const Context& context, const std::string& source) {
-  return Bind(LoadScene(ReadText(context, source), SceneName(source)));
+BoundScene LoadNamedScene(const Context& context, const std::string& source, std::string* digest) {
+  std::shared_ptr<const std::string> text = ReadText(context, source);
+  if (digest) *digest = TextDigest(*text);
+  return Bind(LoadScene(std::move(text), SceneName(source)));
 }
 
 SceneRun RunNamedScene(const Context& context, const std::string& source, bool developmentStage,

@@ -1,5 +1,6 @@
 // kevhost sweep: fails each platform call of each request in turn, in a
-// child process per run, and sorts the runs by what came of them.
+// child process per run, and sorts the runs by what came of them; or a
+// shard's share of those runs (--shard), or joins the shards' parts (--merge).
 #include "Checks.h"
 #include "Command.h"
 #include "Module.h"
@@ -7,6 +8,8 @@
 #include "Printable.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
+#include "SweepRecords.h"
+#include "SweepShard.h"
 #include "SweepTable.h"
 #include "Text.h"
 
@@ -47,29 +50,66 @@ class SweepCommand : public Command {
     command.add_option("-j,--jobs", _jobs, "make N runs at once (default: one per processor)")
         ->type_name("N");
     DeclareDevStage(command, _options.developmentStage);
+    command
+        .add_option("--shard", _shard,
+                    "make the K-th of N shares of the planned runs, K from 1 (default: the shard "
+                    "that TEST_SHARD_INDEX, GTEST_SHARD_INDEX or JOB_COMPLETION_INDEX gives)")
+        ->type_name("K/N");
+    command
+        .add_option("--shard-count", _shardCount,
+                    "the count of shards, with JOB_COMPLETION_INDEX (from 0) for the shard")
+        ->type_name("N");
+    command
+        .add_option("--merge", _merge,
+                    "join the --json outputs of a sweep's shards, one of each, into the whole "
+                    "sweep's output, sweeping nothing")
+        ->type_name("PART")
+        ->expected(1, -1);
   }
 
   ExitStatus Run(Context& context) override {
+    if (!_merge.empty()) return Merge(context);
     if (_mode != "transient" && _mode != "persistent" && _mode != "both")
       throw Failure::Usage("--mode is transient, persistent or both, not '" + Printable(_mode) +
                            "'");
     if (!ReadJobs())
       throw Failure::Usage("--jobs is a number of runs from 1 to 4096, not '" + Printable(_jobs) +
                            "'");
+    _options.shard = ChooseShard(_shard, _shardCount);
     RequireSweep("sweep");
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
-    BoundScene bound = LoadNamedScene(context, _scene);
-    const std::string& name = bound.scene.name;
+    SweepIdentity of;
+    BoundScene bound = LoadNamedScene(context, _scene, &of.digest);
     if (!_request.empty()) _options.onlyRequest = RequestNumber(_request, bound.scene);
-    const SweepResult sweep = SweepShowingProgress(bound, _options);
-    context.out.Write(_json ? SweepJsonLines(sweep, name) : SweepTable(sweep, name));
+    of.scene = bound.scene.name;
+    of.onlyRequest = _options.onlyRequest;
+    of.transient = _options.transient;
+    of.persistent = _options.persistent;
+    of.developmentStage = _options.developmentStage;
+    return Shown(context, SweepShowingProgress(bound, _options), of);
+  }
+
+ private:
+  // The parts joined, shown as the whole sweep would be; the options that
+  // make a sweep are the parts' own.
+  ExitStatus Merge(Context& context) {
+    if (!_scene.empty() || !_request.empty() || _mode != "both" || !_jobs.empty() ||
+        _options.developmentStage || !_shard.empty() || !_shardCount.empty())
+      throw Failure::Usage(
+          "--merge joins the parts as they were swept: it takes no SCENE, "
+          "--request, --mode, --jobs, --dev-stage, --shard or --shard-count");
+    const JoinedSweep joined = JoinPartFiles(_merge);
+    return Shown(context, joined.sweep, joined.of);
+  }
+
+  ExitStatus Shown(Context& context, const SweepResult& sweep, const SweepIdentity& of) const {
+    context.out.Write(_json ? SweepJsonLines(sweep, of) : SweepTable(sweep, of.scene));
     if (sweep.interrupted) return kInterrupted;
     return sweep.Failed() ? kTrouble : kOk;
   }
 
- private:
   // -j N: a number of runs from 1 to 4096.
   bool ReadJobs() {
     if (_jobs.empty()) return true;
@@ -80,7 +120,8 @@ class SweepCommand : public Command {
     return true;
   }
 
-  std::string _scene, _mode = "both", _request, _jobs;
+  std::string _scene, _mode = "both", _request, _jobs, _shard, _shardCount;
+  std::vector<std::string> _merge;
   SweepOptions _options;
   bool _json = false;
 };

@@ -15,20 +15,17 @@
 namespace kevhost {
 namespace {
 
-size_t CountOf(const SweepResult& sweep, Outcome outcome) {
-  return static_cast<size_t>(
-      std::count_if(sweep.runs.begin(), sweep.runs.end(),
-                    [&](const FaultedRun& run) { return run.outcome == outcome; }));
-}
-
 std::string NameOf(const RequestSweep& r) {
   return RequestName(r.object, r.interface, r.operation);
 }
 
+// The time a sweep joined from its parts took is not known: each part's
+// records are the same on every machine and at every pace, and say none.
 std::string Figures(const SweepResult& sweep, const std::string& sceneName) {
   char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.2f", sweep.seconds);
-  return "sweep of " + Printable(sceneName) + ": " + SweepCounts(sweep) + " in " + seconds + " s\n";
+  std::snprintf(seconds, sizeof seconds, " in %.2f s", sweep.seconds);
+  return "sweep of " + Printable(sceneName) + ": " + SweepCounts(sweep) +
+         (sweep.seconds < 0 ? "" : seconds) + "\n";
 }
 
 // The counts table's columns as the terminal shows them, each as wide as its
@@ -178,51 +175,13 @@ std::string Verdict(const SweepResult& sweep) {
   return failing.empty() ? "no leak, no crash, no hang\n" : "FAILED: " + failing + "\n";
 }
 
-// The record of a faulted run, as --json gives it.
-Json FaultJson(const FaultedRun& run, const RequestSweep& request, const std::string& sceneName) {
-  Json record = {{"record", "fault"},
-                 {"scene", sceneName},
-                 {"request", run.request},
-                 {"object", request.object},
-                 {"interface", request.interface},
-                 {"operation", request.operation},
-                 {"call", run.call},
-                 {"calls", request.calls.size()},
-                 {"mode", ModeName(run)},
-                 {"failed", run.failed},
-                 {"class", OutcomeName(run.outcome)}};
-  const Json answered = run.answered ? RequestJson(*run.answered) : Json::object();
-  for (const char* key : {"result", "hresult", "out", "assertions", "effects", "printed"})
-    record[key] = answered.contains(key) ? answered[key] : Json(nullptr);
-  record["alive"] = run.alive ? AliveJson(*run.alive) : Json(nullptr);
-  record["differs"] = run.differs;
-  record["signal"] = run.signal.empty() ? Json(nullptr) : Json(run.signal);
-  record["exit"] = run.exitStatus ? Json(*run.exitStatus) : Json(nullptr);
-  record["errors"] = run.errors ? Json(*run.errors) : Json(nullptr);
-  return record;
-}
-
-// The last record: the runs per outcome and the verdict.
-Json SummaryJson(const SweepResult& sweep, const std::string& sceneName) {
-  Json outcomes = Json::object();
-  for (int i = 0; i < kOutcomes; ++i) {
-    const Outcome outcome = static_cast<Outcome>(i);
-    outcomes[OutcomeName(outcome)] = CountOf(sweep, outcome);
-  }
-  return {{"record", "summary"},
-          {"scene", sceneName},
-          {"requests", sweep.requests.size()},
-          {"calls", SweptCalls(sweep)},
-          {"runs", sweep.runs.size()},
-          {"planned", sweep.planned},
-          {"outcomes", std::move(outcomes)},
-          {"verdict", sweep.Failed()      ? "failed"
-                      : sweep.interrupted ? "interrupted"
-                                          : "passed"},
-          {"interrupted", sweep.interrupted}};
-}
-
 }  // namespace
+
+size_t CountOf(const SweepResult& sweep, Outcome outcome) {
+  return static_cast<size_t>(
+      std::count_if(sweep.runs.begin(), sweep.runs.end(),
+                    [&](const FaultedRun& run) { return run.outcome == outcome; }));
+}
 
 const char* ModeName(const FaultedRun& run) { return run.persistent ? "persistent" : "transient"; }
 
@@ -247,13 +206,6 @@ std::string SweepTable(const SweepResult& sweep, const std::string& sceneName) {
     text += "sweep interrupted: " + std::to_string(sweep.runs.size()) + " of " +
             std::to_string(sweep.planned) + " runs done\n";
   return text;
-}
-
-std::string SweepJsonLines(const SweepResult& sweep, const std::string& sceneName) {
-  std::string text;
-  for (const FaultedRun& run : sweep.runs)
-    text += JsonText(FaultJson(run, sweep.Request(run.request), sceneName)) + "\n";
-  return text + JsonText(SummaryJson(sweep, sceneName)) + "\n";
 }
 
 std::string SweepProgressText(const SweepProgress& progress) {

@@ -3,10 +3,15 @@
 #ifndef Json_h
 #define Json_h
 
+#include "Utf8.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kevhost {
 
@@ -43,6 +48,37 @@ inline std::string ParserWords(std::string what) {
   if (what.rfind("parse error", 0) == 0 && what.find(": ") != std::string::npos)
     what.erase(0, what.find(": ") + 2);
   return what;
+}
+
+// A line of JSON Lines that holds no JSON: its number, from 1, the column
+// where the parser stopped (from 1; 0 when it did not say) and its words.
+struct JsonLinesFault {
+  size_t line = 0, column = 0;
+  std::string words;
+};
+
+// Each value of JSON Lines handed to `take(value, line)`, with its line's
+// number (an empty line holds none); the first line that holds no JSON
+// ends the reading, and is answered. Any of the library's JSON types.
+template <class AnyJson, class Take>
+std::optional<JsonLinesFault> ReadJsonLines(std::string_view text, Take&& take) {
+  size_t number = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++number;
+    if (line.empty()) continue;
+    try {
+      take(AnyJson::parse(line.begin(), line.end()), number);
+    } catch (const typename AnyJson::parse_error& e) {
+      const size_t column = Characters(line.substr(0, e.byte ? e.byte - 1 : 0));
+      return JsonLinesFault{number, column + 1, ParserWords(e.what())};
+    } catch (const typename AnyJson::exception& e) {
+      return JsonLinesFault{number, 0, ParserWords(e.what())};
+    }
+  }
+  return std::nullopt;
 }
 
 // A single-precision number as every output writes it: the shortest digits

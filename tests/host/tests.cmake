@@ -166,6 +166,15 @@ if(QOR_HOST_SWEEPS)
            COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh ${QOR_KEVHOST}
                    $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json
                    ${QOR_HOST_TEST_DIR}/faulty/later.json)
+  # A sweep made in shards, each its own process, and joined again gives the
+  # whole sweep's records, table, page and status; the shard from a test
+  # runner's variables; parts that do not make one sweep refused.
+  add_test(NAME host_sweep_shards
+           COMMAND ${QOR_HOST_TEST_DIR}/sweep-shards.sh ${QOR_KEVHOST}
+                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json)
+  add_test(NAME host_sweep_merge_refusals
+           COMMAND ${QOR_HOST_TEST_DIR}/sweep-merge-refusals.sh ${QOR_KEVHOST}
+                   ${CMAKE_SOURCE_DIR}/host/scene/default.json)
   # ^C stops a sweep with what it has done, and leaves no process behind.
   add_test(NAME host_sweep_interrupted
            COMMAND ${QOR_HOST_TEST_DIR}/sweep-interrupted.sh ${QOR_KEVHOST})

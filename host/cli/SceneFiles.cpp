@@ -65,6 +65,10 @@ Failure PlacedInScene(const Failure& failure) {
   return position.empty() ? failure : failure.At(position);
 }
 
+std::shared_ptr<const std::string> ReadNamedScene(const Context& context, const std::string& source) {
+  return ReadText(context, source);
+}
+
 BoundScene LoadNamedScene(const Context& context, const std::string& source) {
   return Bind(LoadScene(ReadText(context, source), SceneName(source)));
 }

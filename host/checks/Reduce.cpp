@@ -126,7 +126,8 @@ std::string WithoutSourceLine(const std::string& line) {
 // it could not run the scene at all.
 std::optional<std::string> BuildAnswer(const std::string& module, const std::string& file,
                                        const ReduceOptions& options, int timeout) {
-  const ShellEnd end = RunShellCommand(ShellQuoted(ProgramFile()) + " --module " +
+  // The shell gives way to the program, so that a signal that ends it is seen as one.
+  const ShellEnd end = RunShellCommand("exec " + ShellQuoted(ProgramFile()) + " --module " +
                                            ShellQuoted(module) + " run --json " +
                                            ShellQuoted(file) +
                                            (options.developmentStage ? " --dev-stage" : ""),
@@ -239,8 +240,9 @@ class Reduction {
         if (size == 1) break;
       }
     }
-    const std::unique_ptr<Cut> cuts[] = {InsideCut(),        NumbersCut(0),      NumbersCut(1),
-                                         StringsCut(true),   StringsCut(false),  IdsCut()};
+    // The ids are renamed before strings are cut, which could take the short names.
+    const std::unique_ptr<Cut> cuts[] = {InsideCut(), NumbersCut(0),     NumbersCut(1),
+                                         IdsCut(),    StringsCut(true), StringsCut(false)};
     for (const std::unique_ptr<Cut>& cut : cuts) changed = Apply(*cut) || changed;
     return changed;
   }

@@ -10,8 +10,8 @@
 // root's members whole; the objects, the requests and the tooltip items in
 // chunks that halve down to one element, each element taking the elements
 // that name it with it; every member and entry inside the elements, the
-// environment and the sheet; then values: numbers to 0 and to 1, strings
-// emptied and halved, ids renamed short. The result is 1-minimal for those
+// environment and the sheet; then values: numbers to 0 and to 1, ids
+// renamed short, strings emptied and halved. The result is 1-minimal for those
 // cuts: removing any one element, member or entry of it loses the
 // condition. With `jobs` above 1 the next candidates of a cut are tried side
 // by side and the first interesting one in order is kept, so that the

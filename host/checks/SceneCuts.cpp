@@ -226,13 +226,26 @@ class Strings : public Values {
   bool _emptied;
 };
 
+// The place of a name among the short names, a, b, ..., z, aa, ...; none
+// for a name that is not one of them.
+std::optional<size_t> ShortIndex(const std::string& name) {
+  if (name.empty() || name.size() > 8) return std::nullopt;
+  size_t k = 0;
+  for (const char c : name) {
+    if (c < 'a' || c > 'z') return std::nullopt;
+    k = k * 26 + static_cast<size_t>(c - 'a' + 1);
+  }
+  return k - 1;
+}
+
+// Ids renamed to the first short name that no string of the scene is, when
+// that one comes before theirs: each rename takes an id nearer the start.
 class Ids : public Cut {
  public:
-  size_t Count(const SceneDocument& scene) const override { return Long(scene).size(); }
+  size_t Count(const SceneDocument& scene) const override { return Renamed(scene).size(); }
   Json Make(const SceneDocument& scene, size_t n) const override {
-    const std::string id = Long(scene).at(n);
-    std::string name;
-    for (size_t k = 0; name.empty() || scene.Holds(name); ++k) name = ShortName(k);
+    const std::string id = Renamed(scene).at(n);
+    const std::string name = ShortName(FirstFree(scene));
     Json root = scene.Root();
     EachValue(root, "", [&](Json& value, const std::string&) {
       if (value.is_string() && value.get_ref<const std::string&>() == id) value = name;
@@ -241,10 +254,18 @@ class Ids : public Cut {
   }
 
  private:
-  static std::vector<std::string> Long(const SceneDocument& scene) {
+  static size_t FirstFree(const SceneDocument& scene) {
+    size_t k = 0;
+    while (scene.Holds(ShortName(k))) ++k;
+    return k;
+  }
+  static std::vector<std::string> Renamed(const SceneDocument& scene) {
+    const size_t free = FirstFree(scene);
     std::vector<std::string> ids;
-    for (const std::string& id : scene.Ids())
-      if (id.size() > 1) ids.push_back(id);
+    for (const std::string& id : scene.Ids()) {
+      const std::optional<size_t> k = ShortIndex(id);
+      if (!k || free < *k) ids.push_back(id);
+    }
     return ids;
   }
 };

@@ -79,7 +79,8 @@ std::unique_ptr<Cut> InsideCut();
 std::unique_ptr<Cut> NumbersCut(int target);
 // Strings emptied, or their first half kept.
 std::unique_ptr<Cut> StringsCut(bool emptied);
-// Ids longer than a letter renamed to the first short name no string of the scene is.
+// Ids renamed to the first short name (a, b, ..., z, aa, ...) that no
+// string of the scene is, where it comes before their own.
 std::unique_ptr<Cut> IdsCut();
 
 }  // namespace kevhost

@@ -43,10 +43,10 @@ void BM_Reduce(benchmark::State& state) {
     std::string told;
     const auto start = std::chrono::steady_clock::now();
     // What it says on standard error is read; the scene goes nowhere.
-    const bool ran = kevbench::RunChild({"/bin/sh", "-c",
-                                         "exec \"$0\" reduce \"$1\" --until \"$2\" -o /dev/null 2>&1",
-                                         KEVHOST_PATH, ScenePath(objects), Condition(objects)},
-                                        told);
+    const bool ran = kevbench::RunChild(
+        {"/bin/sh", "-c", "exec \"$0\" reduce \"$1\" --until \"$2\" -o /dev/null 2>&1",
+         KEVHOST_PATH, ScenePath(objects), Condition(objects)},
+        told);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long tries = TriesOf(told);

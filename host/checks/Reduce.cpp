@@ -26,8 +26,8 @@ struct ConditionRow {
   bool needsText;
 };
 const ConditionRow kConditionRows[] = {
-    {Kind::Crash, "crash", false, false},    {Kind::Leak, "leak", false, false},
-    {Kind::Report, "report", true, false},   {Kind::Sweep, "sweep", true, false},
+    {Kind::Crash, "crash", false, false},     {Kind::Leak, "leak", false, false},
+    {Kind::Report, "report", true, false},    {Kind::Sweep, "sweep", true, false},
     {Kind::Differs, "differs", false, false}, {Kind::Command, "command", true, true},
 };
 
@@ -58,8 +58,9 @@ size_t Half(size_t n) { return std::max<size_t>((n + 1) / 2, 1); }
 
 bool Reported(const RunResult& run, const std::string& text) {
   const auto holds = [&](const ModuleOutput& reports) {
-    return std::any_of(reports.assertions.begin(), reports.assertions.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(
+        reports.assertions.begin(), reports.assertions.end(),
+        [&](const std::string& line) { return line.find(text) != std::string::npos; });
   };
   return std::any_of(run.construction.begin(), run.construction.end(),
                      [&](const Construction& c) { return holds(c.reports); }) ||
@@ -127,11 +128,10 @@ std::string WithoutSourceLine(const std::string& line) {
 std::optional<std::string> BuildAnswer(const std::string& module, const std::string& file,
                                        const ReduceOptions& options, int timeout) {
   // The shell gives way to the program, so that a signal that ends it is seen as one.
-  const ShellEnd end = RunShellCommand("exec " + ShellQuoted(ProgramFile()) + " --module " +
-                                           ShellQuoted(module) + " run --json " +
-                                           ShellQuoted(file) +
-                                           (options.developmentStage ? " --dev-stage" : ""),
-                                       timeout, true, options.sceneName);
+  const ShellEnd end = RunShellCommand(
+      "exec " + ShellQuoted(ProgramFile()) + " --module " + ShellQuoted(module) + " run --json " +
+          ShellQuoted(file) + (options.developmentStage ? " --dev-stage" : ""),
+      timeout, true, options.sceneName);
   if (end.timedOut) return std::string("hung");
   if (!end.signal.empty()) return "ended by " + end.signal;
   if (end.exitStatus != 0 && end.exitStatus != 1) return std::nullopt;
@@ -241,7 +241,7 @@ class Reduction {
       }
     }
     // The ids are renamed before strings are cut, which could take the short names.
-    const std::unique_ptr<Cut> cuts[] = {InsideCut(), NumbersCut(0),     NumbersCut(1),
+    const std::unique_ptr<Cut> cuts[] = {InsideCut(), NumbersCut(0),    NumbersCut(1),
                                          IdsCut(),    StringsCut(true), StringsCut(false)};
     for (const std::unique_ptr<Cut>& cut : cuts) changed = Apply(*cut) || changed;
     return changed;
@@ -290,9 +290,11 @@ class Reduction {
     Workers workers(bodies, _options.sceneName);
     while (std::optional<Workers::Message> message = workers.Next()) {
       const size_t space = message->text.find(' ');
-      verdicts.at(std::stoul(message->text.substr(0, space))) = message->text.substr(space + 1) == "1";
+      verdicts.at(std::stoul(message->text.substr(0, space))) =
+          message->text.substr(space + 1) == "1";
       // Settled once every candidate before the first interesting one is known not to be.
-      const auto open = std::find_if(verdicts.begin(), verdicts.end(), [](int v) { return v != 0; });
+      const auto open =
+          std::find_if(verdicts.begin(), verdicts.end(), [](int v) { return v != 0; });
       if (open != verdicts.end() && *open == 1) {
         workers.Stop();
         return n + static_cast<size_t>(open - verdicts.begin());
@@ -346,21 +348,24 @@ ReduceCondition ParseCondition(const std::string& text, const std::string& again
                        "differs (with --against MODULE) or command 'CMD {}'");
   ReduceCondition condition{row->kind, rest, against};
   if (given && (!row->takesText || (text[cut] == ' ' && row->kind != Kind::Command)))
-    throw BadCondition(std::string(row->name) + " takes no " + (row->takesText ? "space" : "value") +
+    throw BadCondition(std::string(row->name) + " takes no " +
+                       (row->takesText ? "space" : "value") +
                        (row->takesText ? ": write " + std::string(row->name) + "=VALUE" : ""));
   if (row->needsText && rest.find("{}") == std::string::npos)
     throw BadCondition("the command names no {} for the path of the scene it tests");
   if (row->kind == Kind::Sweep && given) CheckOutcome(rest);
   if ((row->kind == Kind::Differs) != !against.empty())
-    throw BadCondition(row->kind == Kind::Differs ? "differs needs --against MODULE, the other build"
-                                                  : "--against goes with differs alone");
+    throw BadCondition(row->kind == Kind::Differs
+                           ? "differs needs --against MODULE, the other build"
+                           : "--against goes with differs alone");
   return condition;
 }
 
 std::string ConditionText(const ReduceCondition& condition) {
   const ConditionRow& row = RowOf(condition.kind);
   if (condition.kind == Kind::Command) return std::string(row.name) + " " + condition.text;
-  if (condition.kind == Kind::Differs) return std::string(row.name) + " --against " + condition.against;
+  if (condition.kind == Kind::Differs)
+    return std::string(row.name) + " --against " + condition.against;
   return std::string(row.name) + (condition.text.empty() ? "" : "=" + condition.text);
 }
 

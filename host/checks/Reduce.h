@@ -51,8 +51,8 @@ struct ReduceProgress {
 };
 
 struct ReduceOptions {
-  std::string sceneName;    // for messages
-  std::string modulePath;   // the module loaded, which Differs runs against the other
+  std::string sceneName;   // for messages
+  std::string modulePath;  // the module loaded, which Differs runs against the other
   bool developmentStage = false;
   int jobs = 1;             // candidates tried at once
   double maxSeconds = 0;    // stop with the smallest scene so far after this long; 0: no limit

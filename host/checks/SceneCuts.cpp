@@ -22,7 +22,8 @@ bool IsList(const std::string& member) {
 // Members an element cannot lack, which a cut inside it leaves: its id (the
 // ids cut renames it), and what a request asks of which object.
 bool Kept(const std::string& list, const std::string& member) {
-  if (list == "requests") return member == "object" || member == "interface" || member == "operation";
+  if (list == "requests")
+    return member == "object" || member == "interface" || member == "operation";
   return member == "id";
 }
 
@@ -93,7 +94,8 @@ size_t PlacesIn(const Json& root) {
 // The name a renamed id takes: a, b, ..., z, aa, ab, ...
 std::string ShortName(size_t k) {
   std::string name;
-  for (++k; k > 0; k = (k - 1) / 26) name.insert(name.begin(), static_cast<char>('a' + (k - 1) % 26));
+  for (++k; k > 0; k = (k - 1) / 26)
+    name.insert(name.begin(), static_cast<char>('a' + (k - 1) % 26));
   return name;
 }
 
@@ -284,7 +286,8 @@ SceneDocument::SceneDocument(Json root) : _root(std::move(root)) {
     const Json& elements = _root[list];
     for (size_t i = 0; i < elements.size(); ++i) {
       const Json& element = elements[i];
-      if (Named(list) && element.is_object() && element.contains("id") && element["id"].is_string()) {
+      if (Named(list) && element.is_object() && element.contains("id") &&
+          element["id"].is_string()) {
         const std::string& id = element["id"].get_ref<const std::string&>();
         if (_ids.emplace(id, _nodes.size()).second) _idOrder.push_back(id);
       }
@@ -297,7 +300,8 @@ SceneDocument::SceneDocument(Json root) : _root(std::move(root)) {
     EachValue(element, "", [&](const Json& value, const std::string&) {
       if (!value.is_string()) return;
       const auto target = _ids.find(value.get_ref<const std::string&>());
-      if (target != _ids.end() && target->second != node) _referrers[target->second].push_back(node);
+      if (target != _ids.end() && target->second != node)
+        _referrers[target->second].push_back(node);
     });
   }
   EachValue(_root, "", [&](const Json& value, const std::string&) {
@@ -311,8 +315,9 @@ size_t SceneDocument::Count(const char* member) const {
   return _root.contains(member) && _root[member].is_array() ? _root[member].size() : 0;
 }
 
-std::unordered_map<std::string, std::vector<bool>> SceneDocument::WithReferrers(
-    const char* list, size_t first, size_t end) const {
+std::unordered_map<std::string, std::vector<bool>> SceneDocument::WithReferrers(const char* list,
+                                                                                size_t first,
+                                                                                size_t end) const {
   std::unordered_map<std::string, std::vector<bool>> removed;
   for (const char* each : kLists)
     if (Count(each) > 0) removed[each].assign(Count(each), false);
@@ -335,7 +340,8 @@ std::unordered_map<std::string, std::vector<bool>> SceneDocument::WithReferrers(
 std::string LaidOutScene(const Json& root) {
   std::string text = "{";
   for (auto member = root.begin(); member != root.end(); ++member) {
-    text += std::string(member == root.begin() ? "" : ",") + "\n  " + JsonText(Json(member.key())) + ": ";
+    text += std::string(member == root.begin() ? "" : ",") + "\n  " + JsonText(Json(member.key())) +
+            ": ";
     const Json& value = member.value();
     if (!IsList(member.key()) || !value.is_array() || value.empty()) {
       text += JsonText(value);

@@ -49,7 +49,7 @@ class SceneDocument {
   std::unordered_map<std::string, size_t> _ids;  // id → node
   std::vector<std::string> _idOrder;
   std::unordered_set<std::string> _strings;
-  std::vector<Node> _nodes;                    // objects, tooltip items, requests
+  std::vector<Node> _nodes;                     // objects, tooltip items, requests
   std::vector<std::vector<size_t>> _referrers;  // per node, the nodes that name it
 };
 

@@ -71,7 +71,8 @@ class ReduceCommand : public Command {
   void Tell(const ReduceCondition& condition, const ReduceResult& result) const {
     std::string told = ReduceSummaryText(Printable(_options.sceneName), result.progress);
     if (result.interrupted) told += "; interrupted: the smallest scene so far";
-    if (result.outOfTime) told += "; --max-time ended it: the smallest scene so far, maybe not minimal";
+    if (result.outOfTime)
+      told += "; --max-time ended it: the smallest scene so far, maybe not minimal";
     const bool file = _output != "-";
     told += "\n  shown by: " + ShowingCommand(condition, _options, file ? _output : "SCENE") +
             (file ? "" : "  (SCENE: the scene written on standard output)");

@@ -65,7 +65,8 @@ Failure PlacedInScene(const Failure& failure) {
   return position.empty() ? failure : failure.At(position);
 }
 
-std::shared_ptr<const std::string> ReadNamedScene(const Context& context, const std::string& source) {
+std::shared_ptr<const std::string> ReadNamedScene(const Context& context,
+                                                  const std::string& source) {
   return ReadText(context, source);
 }
 

@@ -25,7 +25,8 @@ BoundScene LoadNamedScene(const Context& context, const std::string& source);
 
 // The text of the scene, as LoadNamedScene reads it; a Failure (bad input)
 // without place when it cannot be read.
-std::shared_ptr<const std::string> ReadNamedScene(const Context& context, const std::string& source);
+std::shared_ptr<const std::string> ReadNamedScene(const Context& context,
+                                                  const std::string& source);
 
 // The failure, placed also at the line and column of its value in the
 // text of the scene it names (Failure::Position) when it names one read by

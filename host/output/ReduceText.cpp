@@ -27,8 +27,8 @@ std::string Tries(size_t tries) { return std::to_string(tries) + (tries == 1 ? "
 
 std::string ReduceProgressText(const ReduceProgress& p) {
   return "reduce: " + std::to_string(p.elements) + " of " + Count(p.elementsAtStart, "element") +
-         " (" + Bytes(p.bytes) + " of " + Bytes(p.bytesAtStart) + "), " + Tries(p.tries) +
-         ", " + Seconds(p.seconds, "%.0f s");
+         " (" + Bytes(p.bytes) + " of " + Bytes(p.bytesAtStart) + "), " + Tries(p.tries) + ", " +
+         Seconds(p.seconds, "%.0f s");
 }
 
 std::string ReduceSummaryText(const std::string& scene, const ReduceProgress& p) {

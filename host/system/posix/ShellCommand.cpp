@@ -143,7 +143,8 @@ void WriteNewFile(const std::string& path, const std::string& text) {
   const int error = errno;
   if (fd >= 0 && close(fd) != 0 && written)
     throw Failure(kTrouble, path, "", std::string("cannot write: ") + std::strerror(errno));
-  if (!written) throw Failure(kTrouble, path, "", std::string("cannot write: ") + std::strerror(error));
+  if (!written)
+    throw Failure(kTrouble, path, "", std::string("cannot write: ") + std::strerror(error));
 }
 
 }  // namespace kevhost

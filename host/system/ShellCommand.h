@@ -1,7 +1,8 @@
 // Commands given as text and run through the system's shell: a user's own
 // test of a scene (the reducer's `command` condition), or this program run
 // again with another module. Each runs in a process group of its own, so
-// that it is stopped whole when its time is up.
+// that it is stopped whole when its time is up. The Windows build runs
+// none: the reducer, which alone needs them, is not in it.
 #ifndef ShellCommand_h
 #define ShellCommand_h
 
@@ -16,9 +17,6 @@ struct ShellEnd {
   std::string signal;     // the signal that ended it ("SIGSEGV"), or empty
   std::string output;     // its standard output, when kept
 };
-
-// Whether this build runs shell commands: the POSIX build does (/bin/sh -c).
-bool ShellCommandsBuilt();
 
 // Runs `command` with standard input and standard error from and to
 // nothing, its standard output kept when `keepOutput` (else dropped), and

@@ -73,8 +73,6 @@ bool Await(pid_t child, int fd, int timeoutSeconds, bool keep, ShellEnd& end, in
 
 }  // namespace
 
-bool ShellCommandsBuilt() { return true; }
-
 ShellEnd RunShellCommand(const std::string& command, int timeoutSeconds, bool keepOutput,
                          const std::string& source) {
   int output[2];

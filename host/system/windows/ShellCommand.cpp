@@ -5,15 +5,13 @@
 namespace kevhost {
 namespace {
 
+// The reducer, which alone runs them, needs processes of its own, which the
+// Windows build does not start.
 Failure NotHere(const std::string& source) {
   return Failure(kTrouble, source, "", "the Windows build runs no shell command");
 }
 
 }  // namespace
-
-// The reducer that would run them needs processes of its own, which the
-// Windows build does not start.
-bool ShellCommandsBuilt() { return false; }
 
 ShellEnd RunShellCommand(const std::string&, int, bool, const std::string& source) {
   throw NotHere(source);

@@ -69,7 +69,9 @@ struct ReduceResult {
 
 // The scene must be one that `check` accepts and must meet the condition;
 // throws Failure (trouble) of the scene when it does not, and when no
-// process can be started. The module is loaded already.
+// process can be started. The module is loaded already. It holds ^C off
+// itself while it runs (an InterruptScope, which its caller must not hold
+// too): ^C ends it with the smallest scene so far, `interrupted` set.
 ReduceResult ReduceScene(const std::string& sceneText, const ReduceCondition& condition,
                          const ReduceOptions& options);
 

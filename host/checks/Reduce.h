@@ -11,11 +11,12 @@
 // chunks that halve down to one element, each element taking the elements
 // that name it with it; every member and entry inside the elements, the
 // environment and the sheet; then values: numbers to 0 and to 1, ids
-// renamed short, strings emptied and halved. The result is 1-minimal for those
-// cuts: removing any one element, member or entry of it loses the
-// condition. With `jobs` above 1 the next candidates of a cut are tried side
-// by side and the first interesting one in order is kept, so that the
-// result is the same whatever `jobs` is.
+// renamed short, strings emptied and halved. The result is 1-minimal for
+// those cuts: removing any one element, member or entry of it loses the
+// condition (unless ^C or the time limit ended the reduction first). With
+// `jobs` above 1 the next candidates of a cut are tried side by side and
+// the first interesting one in order is kept, so that the result is the
+// same whatever `jobs` is.
 #ifndef Reduce_h
 #define Reduce_h
 

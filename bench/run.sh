@@ -135,6 +135,14 @@ per_run SweepBench:BM_Sweep/requests:30/jobs:1    -                             
 per_run SweepBench:BM_Sweep/requests:3000/jobs:1  -                                  -      time per run, -j 1, 3,000 requests
 per_run SweepBench:BM_Sweep/requests:3000/jobs:1  SweepBench:BM_Sweep/requests:30/jobs:1 <=1.5 time per run, -j 1, at 3,000 requests / at 30
 time  SweepBench:BM_Sweep/requests:3000/jobs:1    SweepBench:BM_Sweep/requests:3000/jobs:@JOBS@ >=@SPEEDUP@ 3,000 requests: -j 1 / -j @JOBS@ (goal: 0.6 x @JOBS@)
+# 7. kevhost reduce on generated scenes with one culprit pair (a grep for two ids), a process each time
+time  ReduceBench:BM_Reduce/objects:1000          -                                  -      kevhost reduce, 1,000 objects and requests
+time  ReduceBench:BM_Reduce/objects:10000         -                                  -      kevhost reduce, 10,000 objects and requests
+time  ReduceBench:BM_Reduce/objects:100000        -                                  -      kevhost reduce, 100,000 objects and requests
+tries ReduceBench:BM_Reduce/objects:1000          -                                  -      tries, 1,000 objects
+tries ReduceBench:BM_Reduce/objects:10000         -                                  -      tries, 10,000 objects
+tries ReduceBench:BM_Reduce/objects:100000        -                                  -      tries, 100,000 objects
+tries ReduceBench:BM_Reduce/objects:100000        ReduceBench:BM_Reduce/objects:1000 <=2  tries, 100,000 objects / 1,000 (a hundred times the size)
 '
 # The sweep's parallel runs: N = the smaller of 8 and the cores, as SweepBench takes it
 # (the processors online, whatever this process may run on).
@@ -150,11 +158,11 @@ cmake --build --preset bench -j "${JOBS:-3}" >/dev/null
 bin=build/bench/bin
 results=build/bench/results
 mkdir -p "$results"
-programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench ReaderBench SweepBench)
+programs=(RequestBench RequestBenchChecked ViewBoxBench ReportBench LoadBench HostBench ReaderBench SweepBench ReduceBench)
 for program in "${programs[@]}"; do
   echo "running $program ..." >&2
   reps=$repetitions
-  case $program in HostBench | SweepBench) reps=$host_repetitions ;; esac
+  case $program in HostBench | SweepBench | ReduceBench) reps=$host_repetitions ;; esac
   if ! "$bin/$program" --benchmark_repetitions="$reps" \
       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
       --benchmark_min_time="$min_time" \

@@ -24,4 +24,15 @@ void RequireSweep(const std::string& what) {
   if (!ChildProcessesBuilt()) throw Failure(kTrouble, what + ": " + NoSweep());
 }
 
+std::string NoReduce() {
+  if (ChildProcessesBuilt()) return "";
+  return "the Windows build cannot reduce yet (each candidate runs in a child process of its "
+         "own, which only the POSIX build starts)";
+}
+
+void RequireReduce(const std::string& what) {
+  RequireChecks(what);
+  if (!ChildProcessesBuilt()) throw Failure(kTrouble, what + ": " + NoReduce());
+}
+
 }  // namespace kevhost

@@ -15,6 +15,9 @@ void RequireChecks(const std::string& what);
 void RequireSweep(const std::string& what);
 // Why this build cannot sweep, as RequireSweep says it; empty where it can.
 std::string NoSweep();
+// The same for the reducer, which runs each candidate in a process of its own.
+void RequireReduce(const std::string& what);
+std::string NoReduce();
 
 }  // namespace kevhost
 

@@ -58,7 +58,9 @@ struct CommandRow {
   const char* summary;
   const char* usage;       // after "kevhost [--module PATH] "
   const char* exitStatus;  // the command's statuses, after "Exit status:"
-  bool sweeps;             // the command is the sweep, which a build may lack
+  // Why this build lacks the command, empty where it has it; null for a
+  // command every build has.
+  std::string (*lacking)();
   std::unique_ptr<Command> (*make)();
 };
 
@@ -72,25 +74,25 @@ const CommandRow kCommands[] = {
      "With --expect: 0 when the output is as expected, 1 when it differs, 2 when it could not be\n"
      "compared (no module, a bad scene, an expected file that cannot be read, objects left "
      "alive).\n",
-     false, &MakeRunCommand},
+     nullptr, &MakeRunCommand},
     {"check", "check scenes and say what is wrong, running nothing", "check [SCENE...] [--json]",
      "  0  every scene is fine\n"
      "  1  the host could not do its part (no module, output not written)\n"
      "  2  bad input: the command line, or a scene (said with its place)\n",
-     false, &MakeCheckCommand},
+     nullptr, &MakeCheckCommand},
     {"render", "run a scene and draw its sheet as an SVG picture",
      "render [SCENE] -o FILE.svg [--dev-stage]",
      "  0  the picture was written, whatever the module answered\n"
      "  1  the host could not do its part (no module, picture not written) or the module left\n"
      "     objects alive\n"
      "  2  bad input: the command line, or a scene (said with its place); no picture written\n",
-     false, &MakeRenderCommand},
+     nullptr, &MakeRenderCommand},
     {"registrations", "list the module's load-time registrations, in order",
      "registrations [--json]",
      "  0  the registrations were listed\n"
      "  1  the host could not do its part (no module, output not written)\n"
      "  2  bad input: the command line\n",
-     false, &MakeRegistrationsCommand},
+     nullptr, &MakeRegistrationsCommand},
     {"sweep", "fail each platform call of each request in turn and sort the runs by outcome",
      "sweep [SCENE] [--json] [--request N] [--mode transient|persistent|both] [-j N] "
      "[--dev-stage]\n"
@@ -102,7 +104,7 @@ const CommandRow kCommands[] = {
      "  2    bad input: the command line, a scene (said with its place), or with --merge\n"
      "       a part that is not one of the sweep's shards, one of each\n"
      "  130  interrupted (^C), or with --merge a part was: the runs made are printed\n",
-     true, &MakeSweepCommand},
+     &NoSweep, &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it",
      "report [SCENE] -o FILE.html [--sweep | --sweep-from PART...] [--dev-stage]",
      "  0    the page was written, whatever the module answered\n"
@@ -111,7 +113,16 @@ const CommandRow kCommands[] = {
      "  2    bad input: the command line, a scene (said with its place), or a sweep's part\n"
      "       that does not fit; no page written\n"
      "  130  the sweep was interrupted (^C), or a part of it was: no page written\n",
-     false, &MakeReportCommand},
+     nullptr, &MakeReportCommand},
+    {"reduce", "cut a scene down to the smallest one that still meets a condition",
+     "reduce [SCENE] --until CONDITION [--against MODULE] [-o FILE] [-j N] [--max-time SECONDS] "
+     "[--dev-stage]",
+     "  0    the smallest scene found was written (also when --max-time ended the search)\n"
+     "  1    the scene does not meet the condition, or the host could not do its part (no\n"
+     "       module, output not written, a build without the reducer)\n"
+     "  2    bad input: the command line (a condition refused), or a scene (said with its place)\n"
+     "  130  interrupted (^C): the smallest scene so far was written\n",
+     &NoReduce, &MakeReduceCommand},
 };
 constexpr const char* kHelpSummary = "print the usage of kevhost or of one command";
 
@@ -167,8 +178,8 @@ class HelpFormat : public CLI::Formatter {
     out << make_usage(app, "") << "\n" << app->get_description() << "\n";
     // The build that cannot sweep says so in the help too, as the command does.
     const CommandRow* row = app->get_parent() ? RowOf(app->get_name()) : nullptr;
-    if (row && row->sweeps && !NoSweep().empty())
-      out << "Not in this build: " << NoSweep() << ".\n";
+    if (row && row->lacking && !row->lacking().empty())
+      out << "Not in this build: " << row->lacking() << ".\n";
     out << make_positionals(app) << make_groups(app, mode) << make_subcommands(app, mode);
     const std::string footer = app->get_footer();
     if (!footer.empty()) out << "\n" << footer << "\n";

@@ -66,6 +66,11 @@ Failure PlacedInScene(const Failure& failure) {
   return position.empty() ? failure : failure.At(position);
 }
 
+std::shared_ptr<const std::string> ReadNamedScene(const Context& context,
+                                                  const std::string& source) {
+  return ReadText(context, source);
+}
+
 BoundScene LoadNamedScene(const Context& context, const std::string& source, std::string* digest) {
   std::shared_ptr<const std::string> text = ReadText(context, source);
   if (digest) *digest = TextDigest(*text);

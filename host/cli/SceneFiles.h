@@ -24,6 +24,11 @@ std::string SceneName(const std::string& source);
 BoundScene LoadNamedScene(const Context& context, const std::string& source,
                           std::string* digest = nullptr);
 
+// The text of the scene, as LoadNamedScene reads it; a Failure (bad input)
+// without place when it cannot be read.
+std::shared_ptr<const std::string> ReadNamedScene(const Context& context,
+                                                  const std::string& source);
+
 // The failure, placed also at the line and column of its value in the
 // text of the scene it names (Failure::Position) when it names one read by
 // LoadNamedScene at a JSON path; else as it is. The text is read again and

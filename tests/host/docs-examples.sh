@@ -8,7 +8,9 @@
 # - every scene docs/examples/NAME.json passes `kevhost check`; with
 #   NAME.expected, `kevhost run NAME.json --expect NAME.expected` (extra
 #   arguments from NAME.args) finds no difference; with NAME.fault.jsonl,
-#   each of its records is one that `kevhost sweep NAME.json --json` prints.
+#   each of its records is one that `kevhost sweep NAME.json --json` prints;
+#   with NAME.reduce (the arguments of a reduction), `kevhost reduce
+#   NAME.json ARGUMENTS` writes NAME.reduced.json, byte for byte.
 # Usage: docs-examples.sh KEVHOST SOURCE_DIR
 set -uo pipefail
 kevhost=$1 source=$2
@@ -87,6 +89,13 @@ for scene in *.json; do
       grep -qxF -- "$(jq -S -c . <<<"$record")" "$work/faults" ||
         fail "kevhost sweep $scene --json prints no record $record"
     done <"$name.fault.jsonl"
+  fi
+  if [ -f "$name.reduce" ] && [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+    read -r -a args <"$name.reduce"
+    "$kevhost" reduce "$scene" "${args[@]}" -o "$work/reduced.json" 2>"$work/out" ||
+      fail "kevhost reduce $scene ${args[*]}: $(cat "$work/out")"
+    cmp -s "$work/reduced.json" "$name.reduced.json" ||
+      fail "kevhost reduce $scene ${args[*]} does not write $name.reduced.json: $(diff "$work/reduced.json" "$name.reduced.json")"
   fi
 done
 exit $failed

@@ -175,6 +175,11 @@ if(QOR_HOST_SWEEPS)
   add_test(NAME host_sweep_merge_refusals
            COMMAND ${QOR_HOST_TEST_DIR}/sweep-merge-refusals.sh ${QOR_KEVHOST}
                    ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+  # The reducer brings each condition, among padding, to the few elements
+  # that show it, the same with -j 1 and -j 4, 1-minimal.
+  add_test(NAME host_reduce
+           COMMAND ${QOR_HOST_TEST_DIR}/reduce.sh ${QOR_KEVHOST} $<TARGET_FILE:QORDfuKEVUI>
+                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/reduce)
   # ^C stops a sweep with what it has done, and leaves no process behind.
   add_test(NAME host_sweep_interrupted
            COMMAND ${QOR_HOST_TEST_DIR}/sweep-interrupted.sh ${QOR_KEVHOST})

@@ -39,4 +39,9 @@ std::optional<std::string> TakeMessage(std::string& pending) {
   return text;
 }
 
+std::string SignalName(int signal) {
+  const char* abbreviation = sigabbrev_np(signal);
+  return abbreviation ? std::string("SIG") + abbreviation : "signal " + std::to_string(signal);
+}
+
 }  // namespace kevhost::posix

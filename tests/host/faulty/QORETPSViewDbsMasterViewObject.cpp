@@ -1,7 +1,9 @@
 // The master-view extension of the module, with two faults of its own on
 // its failure paths, for the tests of kevhost sweep: without a master-view
 // service it keeps a reference on its view that it never gives back, and
-// without the view's QORITPSView it stops the process. The module's other
+// without the view's QORITPSView it stops the process. And on a path that
+// fails nothing, for the tests of kevhost reduce: a master view the
+// service names keeps a reference it never gives back. The module's other
 // sources are built with it into a module of their own.
 #include "QORETPSViewDbsMasterViewObject.h"
 
@@ -32,5 +34,6 @@ HRESULT QORETPSViewDbsMasterViewObject::GetMasterViewObject(QORBaseUnknown_var& 
     return S_OK;
   }
   master = QORKEVBaseOf(named);
+  master->AddRef();
   return S_OK;
 }

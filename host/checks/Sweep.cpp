@@ -4,6 +4,8 @@
 #include "Isolation.h"
 #include "Memory.h"
 #include "Runner.h"
+#include "SweepRuns.h"
+#include "SweepWorkers.h"
 #include "Trace.h"
 #include "Workers.h"
 
@@ -11,6 +13,9 @@
 #include <chrono>
 
 namespace kevhost {
+
+using namespace sweep;
+
 namespace {
 
 struct OutcomeRow {
@@ -87,16 +92,9 @@ Outcome Classify(const RequestResult& faulted, const std::vector<int>& differs, 
   return reported ? Outcome::Reported : Outcome::Unreported;
 }
 
-// What the unfaulted run gave: each request's output and calls, and the
-// world's digest after it.
-struct Unfaulted {
-  std::vector<RequestResult> requests;
-  std::vector<QORStandIn::WorldDigest> digests;
-};
+}  // namespace
 
-// The unfaulted run, traced. It refuses answers that no output can hold, as
-// kevhost run does.
-ChildRun UnfaultedRun(BoundScene& bound, bool developmentStage) {
+ChildRun sweep::UnfaultedRun(BoundScene& bound, bool developmentStage) {
   TraceHooks hooks;
   ChildRun child;
   RunResult run;
@@ -112,9 +110,14 @@ ChildRun UnfaultedRun(BoundScene& bound, bool developmentStage) {
   return child;
 }
 
+namespace {
+
 Unfaulted RunUnfaulted(BoundScene& bound, const SweepOptions& options) {
-  const Isolated child = RunIsolated([&] { return UnfaultedRun(bound, options.developmentStage); },
-                                     options.timeoutSeconds, bound.scene.name);
+  const Isolated child =
+      SweepStartsWorkers()
+          ? UnfaultedInStartedWorker(options, bound.scene.name)
+          : RunIsolated([&] { return UnfaultedRun(bound, options.developmentStage); },
+                        options.timeoutSeconds, bound.scene.name);
   if (child.delivered && child.run.failure) throw *child.run.failure;
   if (const std::optional<Outcome> outcome = Trouble(child)) {
     std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(*outcome));
@@ -127,13 +130,6 @@ Unfaulted RunUnfaulted(BoundScene& bound, const SweepOptions& options) {
   return {child.run.requests, child.run.digests};
 }
 
-// A run to make: which request, which call of it, which mode.
-struct PlannedRun {
-  RequestSweep* request;
-  int call;
-  bool persistent;
-};
-
 std::vector<PlannedRun> Plan(std::vector<RequestSweep>& requests, const SweepOptions& options) {
   std::vector<PlannedRun> plan;
   for (RequestSweep& request : requests)
@@ -145,10 +141,10 @@ std::vector<PlannedRun> Plan(std::vector<RequestSweep>& requests, const SweepOpt
   return plan;
 }
 
-// The faulted run, in a process that has carried out the requests before
-// its own: its request with the fault, then, unless the world is the
-// unfaulted run's again, the later requests and the world's release.
-ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const PlannedRun& planned) {
+}  // namespace
+
+ChildRun sweep::FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted,
+                             const PlannedRun& planned) {
   const int index = planned.request->index;
   const size_t at = static_cast<size_t>(index - 1);
   FaultHooks hooks(index, planned.call, planned.persistent);
@@ -166,6 +162,8 @@ ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const Plann
   child.alive = QORStandIn::AuditRows();
   return child;
 }
+
+namespace {
 
 // A worker: carries the scene, unfaulted, up to each of its runs, which it
 // starts from there, one at a time; hands each run's end back, with its place.
@@ -201,7 +199,9 @@ void SweepShare(BoundScene& bound, const SweepOptions& options, const Unfaulted&
   ReapChildren();
 }
 
-FaultedRun Judge(const PlannedRun& planned, const Isolated& child) {
+}  // namespace
+
+FaultedRun sweep::Judge(const PlannedRun& planned, const Isolated& child) {
   RequestSweep& request = *planned.request;
   FaultedRun run;
   run.request = request.index;
@@ -227,9 +227,11 @@ FaultedRun Judge(const PlannedRun& planned, const Isolated& child) {
   return run;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
+double sweep::SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+namespace {
 
 // The workers' bodies: `jobs` shares of consecutive runs of the plan.
 std::vector<Workers::Body> Shares(BoundScene& bound, const SweepOptions& options,
@@ -250,6 +252,8 @@ std::vector<Workers::Body> Shares(BoundScene& bound, const SweepOptions& options
 void RunPlan(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
              const std::vector<PlannedRun>& plan, SweepResult& sweep,
              std::chrono::steady_clock::time_point start) {
+  if (SweepStartsWorkers()) 
+    return RunPlanInStartedWorkers(options, bound.scene.name, unfaulted, plan, sweep, start);
   const std::vector<Workers::Body> bodies = Shares(bound, options, unfaulted, plan);
   if (bodies.empty()) return;
   Workers workers(bodies, bound.scene.name);

@@ -11,6 +11,7 @@
 #include "Results.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ struct SweepOptions {
   int timeoutSeconds = 60;                             // per run
   int jobs = 0;                                        // runs at once; 0: one per processor
   std::function<void(const SweepProgress&)> progress;  // told after each run, when set
+  // What workers started anew (SweepWorkers.h) load: the module, and the
+  // scene's text, read as the scene was.
+  std::string modulePath;
+  std::shared_ptr<const std::string> sceneText;
 };
 
 struct FaultedRun {

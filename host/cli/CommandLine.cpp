@@ -7,6 +7,7 @@
 #include "ModuleLocation.h"
 #include "Printable.h"
 #include "SceneFiles.h"
+#include "SweepWorkers.h"
 #include "TextPlace.h"
 
 #include <CLI/CLI.hpp>
@@ -518,11 +519,14 @@ ExitStatus Settle(const std::function<ExitStatus()>& work) {
 }
 
 int Main(int argc, char** argv) {
+  std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  // A worker of a sweep, which this program started anew: no command.
+  if (arguments.size() == 3 && arguments[1] == kSweepWorkerArgument)
+    ServeSweepWorker(arguments[2]);
   StandardInputClosed();
   StandardOutput out;
   Context context{"", out};
   Parser parser(context);
-  std::vector<std::string> arguments = ProgramArguments(argc, argv);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   const int count = static_cast<int>(pointers.size());

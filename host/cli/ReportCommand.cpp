@@ -25,12 +25,13 @@ class ReportCommand : public WritingCommand {
   ExitStatus Make(Context& context) override {
     if (_sweep) RequireSweep("report --sweep");
     LoadModule(context.modulePath);
-    BoundScene bound = LoadNamedScene(context, _scene);
+    SweepOptions options;
+    options.modulePath = context.modulePath;
+    BoundScene bound = LoadNamedScene(context, _scene, _sweep ? &options.sceneText : nullptr);
     // The sweep's runs start from the process as it is now, so it goes
     // before the page's own run.
     std::optional<SweepResult> sweep;
     if (_sweep) {
-      SweepOptions options;
       options.developmentStage = _developmentStage;
       sweep = SweepShowingProgress(bound, options);
       if (sweep->interrupted)

@@ -65,8 +65,11 @@ Failure PlacedInScene(const Failure& failure) {
   return position.empty() ? failure : failure.At(position);
 }
 
-BoundScene LoadNamedScene(const Context& context, const std::string& source) {
-  return Bind(LoadScene(ReadText(context, source), SceneName(source)));
+BoundScene LoadNamedScene(const Context& context, const std::string& source,
+                          std::shared_ptr<const std::string>* text) {
+  std::shared_ptr<const std::string> read = ReadText(context, source);
+  if (text) *text = read;
+  return Bind(LoadScene(std::move(read), SceneName(source)));
 }
 
 SceneRun RunNamedScene(const Context& context, const std::string& source, bool developmentStage,

@@ -20,8 +20,9 @@ std::string SceneName(const std::string& source);
 
 // The scene, read, loaded and bound; a Failure (bad input) without place
 // when its text cannot be read, a SceneError with the place of its first
-// fault when it is bad.
-BoundScene LoadNamedScene(const Context& context, const std::string& source);
+// fault when it is bad. `text`, when given, keeps the scene's text.
+BoundScene LoadNamedScene(const Context& context, const std::string& source,
+                          std::shared_ptr<const std::string>* text = nullptr);
 
 // The failure, placed also at the line and column of its value in the
 // text of the scene it names (Failure::Position) when it names one read by

@@ -60,7 +60,8 @@ class SweepCommand : public Command {
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
-    BoundScene bound = LoadNamedScene(context, _scene);
+    _options.modulePath = context.modulePath;
+    BoundScene bound = LoadNamedScene(context, _scene, &_options.sceneText);
     const std::string& name = bound.scene.name;
     if (!_request.empty()) _options.onlyRequest = RequestNumber(_request, bound.scene);
     const SweepResult sweep = SweepShowingProgress(bound, _options);

@@ -87,12 +87,12 @@ void ReapExited() {
     }
 }
 
-std::string SignalName(int signal) {
+}  // namespace
+
+std::string posix::SignalName(int signal) {
   const char* abbreviation = sigabbrev_np(signal);
   return abbreviation ? std::string("SIG") + abbreviation : "signal " + std::to_string(signal);
 }
-
-}  // namespace
 
 bool ChildProcessesBuilt() { return true; }
 
@@ -137,7 +137,7 @@ ChildEnd RunInChild(const std::function<std::string()>& work, int timeoutSeconds
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFSIGNALED(status)) end.signal = SignalName(WTERMSIG(status));
+  if (WIFSIGNALED(status)) end.signal = posix::SignalName(WTERMSIG(status));
   if (WIFEXITED(status)) end.exitStatus = WEXITSTATUS(status);
   return end;
 }

@@ -16,6 +16,8 @@ bool WriteAll(int fd, const char* data, size_t size);
 bool SendMessage(int fd, const std::string& text);
 // Takes a whole message off the front of what was read so far, when one is there.
 std::optional<std::string> TakeMessage(std::string& pending);
+// "SIGSEGV" for SIGSEGV.
+std::string SignalName(int signal);
 
 }  // namespace kevhost::posix
 

@@ -1,6 +1,5 @@
 #include "Checks.h"
 
-#include "ChildProcess.h"
 #include "Failure.h"
 #include "QORStandInChecks.h"
 
@@ -11,17 +10,6 @@ void RequireChecks(const std::string& what) {
     throw Failure(kTrouble, what +
                                 " needs the stand-in's checks, and this build has none "
                                 "(QOR_STANDIN_CHECKS is off)");
-}
-
-std::string NoSweep() {
-  if (ChildProcessesBuilt()) return "";
-  return "the Windows build has no sweep (each faulted run needs a child process of its own, "
-         "which only the POSIX build starts)";
-}
-
-void RequireSweep(const std::string& what) {
-  RequireChecks(what);
-  if (!ChildProcessesBuilt()) throw Failure(kTrouble, what + ": " + NoSweep());
 }
 
 }  // namespace kevhost

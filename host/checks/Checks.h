@@ -10,11 +10,6 @@ namespace kevhost {
 // Throws Failure (trouble) when the stand-in was built without its checks,
 // which `what` needs.
 void RequireChecks(const std::string& what);
-// The same, and throws when this build cannot sweep: the Windows build
-// starts no child process.
-void RequireSweep(const std::string& what);
-// Why this build cannot sweep, as RequireSweep says it; empty where it can.
-std::string NoSweep();
 
 }  // namespace kevhost
 

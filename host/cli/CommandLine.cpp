@@ -59,7 +59,6 @@ struct CommandRow {
   const char* summary;
   const char* usage;       // after "kevhost [--module PATH] "
   const char* exitStatus;  // the command's statuses, after "Exit status:"
-  bool sweeps;             // the command is the sweep, which a build may lack
   std::unique_ptr<Command> (*make)();
 };
 
@@ -73,34 +72,34 @@ const CommandRow kCommands[] = {
      "With --expect: 0 when the output is as expected, 1 when it differs, 2 when it could not be\n"
      "compared (no module, a bad scene, an expected file that cannot be read, objects left "
      "alive).\n",
-     false, &MakeRunCommand},
+     &MakeRunCommand},
     {"check", "check scenes and say what is wrong, running nothing", "check [SCENE...] [--json]",
      "  0  every scene is fine\n"
      "  1  the host could not do its part (no module, output not written)\n"
      "  2  bad input: the command line, or a scene (said with its place)\n",
-     false, &MakeCheckCommand},
+     &MakeCheckCommand},
     {"render", "run a scene and draw its sheet as an SVG picture",
      "render [SCENE] -o FILE.svg [--dev-stage]",
      "  0  the picture was written, whatever the module answered\n"
      "  1  the host could not do its part (no module, picture not written) or the module left\n"
      "     objects alive\n"
      "  2  bad input: the command line, or a scene (said with its place); no picture written\n",
-     false, &MakeRenderCommand},
+     &MakeRenderCommand},
     {"registrations", "list the module's load-time registrations, in order",
      "registrations [--json]",
      "  0  the registrations were listed\n"
      "  1  the host could not do its part (no module, output not written)\n"
      "  2  bad input: the command line\n",
-     false, &MakeRegistrationsCommand},
+     &MakeRegistrationsCommand},
     {"sweep", "fail each platform call of each request in turn and sort the runs by outcome",
      "sweep [SCENE] [--json] [--request N] [--mode transient|persistent|both] [-j N] "
      "[--dev-stage]",
      "  0    every run ended without a crash, a hang or a leak\n"
      "  1    a run crashed, hung or leaked, or the host could not do its part (no module,\n"
-     "       output not written, a build without the sweep)\n"
+     "       output not written)\n"
      "  2    bad input: the command line, or a scene (said with its place)\n"
      "  130  interrupted (^C): the runs made until then are printed\n",
-     true, &MakeSweepCommand},
+     &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it",
      "report [SCENE] -o FILE.html [--sweep] [--dev-stage]",
      "  0    the page was written, whatever the module answered\n"
@@ -108,7 +107,7 @@ const CommandRow kCommands[] = {
      "       objects alive, or with --sweep a run crashed, hung or leaked\n"
      "  2    bad input: the command line, or a scene (said with its place); no page written\n"
      "  130  the sweep was interrupted (^C): no page written\n",
-     false, &MakeReportCommand},
+     &MakeReportCommand},
 };
 constexpr const char* kHelpSummary = "print the usage of kevhost or of one command";
 
@@ -162,10 +161,6 @@ class HelpFormat : public CLI::Formatter {
     if (mode == CLI::AppFormatMode::Sub) return make_expanded(app);
     std::stringstream out;
     out << make_usage(app, "") << "\n" << app->get_description() << "\n";
-    // The build that cannot sweep says so in the help too, as the command does.
-    const CommandRow* row = app->get_parent() ? RowOf(app->get_name()) : nullptr;
-    if (row && row->sweeps && !NoSweep().empty())
-      out << "Not in this build: " << NoSweep() << ".\n";
     out << make_positionals(app) << make_groups(app, mode) << make_subcommands(app, mode);
     const std::string footer = app->get_footer();
     if (!footer.empty()) out << "\n" << footer << "\n";

@@ -23,7 +23,7 @@ class ReportCommand : public WritingCommand {
                        "the page to write; - for standard output", "FILE.html") {}
 
   ExitStatus Make(Context& context) override {
-    if (_sweep) RequireSweep("report --sweep");
+    if (_sweep) RequireChecks("report --sweep");
     LoadModule(context.modulePath);
     SweepOptions options;
     options.modulePath = context.modulePath;
@@ -48,8 +48,7 @@ class ReportCommand : public WritingCommand {
  private:
   void DeclareOwn(CLI::App& command) override {
     command.add_flag("--sweep", _sweep,
-                     std::string("sweep the scene's platform calls too and add the summary") +
-                         (NoSweep().empty() ? "" : " (not in this build)"));
+                     "sweep the scene's platform calls too and add the summary");
   }
 
   bool _sweep = false;

@@ -56,7 +56,7 @@ class SweepCommand : public Command {
     if (!ReadJobs())
       throw Failure::Usage("--jobs is a number of runs from 1 to 4096, not '" + Printable(_jobs) +
                            "'");
-    RequireSweep("sweep");
+    RequireChecks("sweep");
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";

@@ -100,11 +100,16 @@ struct SweepResult {
 // when the world's digest is the unfaulted run's at that point: no fault
 // outlives its request, so the later requests cannot differ then, and the
 // world's release gives the unfaulted ledger. `jobs` processes sweep a share
-// of the runs each. Throws SceneError when the scene cannot be built, and
+// of the runs each: forked from this one, or where it cannot fork, started
+// anew (SweepWorkers.h). Throws SceneError when the scene cannot be built, and
 // Failure (trouble) when the unfaulted run itself cannot be carried out or a
 // process of the sweep stopped. Only the children run the scene: the
 // caller's scene is as it was, ready for a run of its own.
 SweepResult SweepScene(BoundScene& bound, const SweepOptions& options);
+
+// The life of a worker that a sweep started anew (SweepWorkers.h), to its
+// exit: kevhost given kSweepWorkerArgument and the number of its channel.
+[[noreturn]] void ServeSweepWorker(const std::string& channel);
 
 }  // namespace kevhost
 

@@ -10,11 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 
 namespace kevhost {
-
-using namespace sweep;
 
 namespace {
 
@@ -26,20 +23,18 @@ constexpr size_t kErrorsKept = 16 * 1024;
 constexpr auto kNever = std::chrono::steady_clock::time_point::max();
 
 // What a worker is told first: the module, the scene, the stage; then the
-// scene's text; then the unfaulted run's records, or nothing for a worker
-// that makes the unfaulted run itself.
-std::vector<std::string> Header(const SweepOptions& options, const std::string& sceneName,
-                                const std::string& unfaulted) {
-  const Json header = {{"module", options.modulePath},
-                       {"scene", sceneName},
-                       {"developmentStage", options.developmentStage}};
-  return {JsonText(header), options.sceneText ? *options.sceneText : std::string(), unfaulted};
+// scene's text; then the unfaulted run's records, or nothing.
+std::vector<std::string> Header(const WorkerScene& scene, const std::string& unfaulted) {
+  const Json header = {{"module", scene.modulePath},
+                       {"scene", scene.sceneName},
+                       {"developmentStage", scene.developmentStage}};
+  return {JsonText(header), scene.sceneText ? *scene.sceneText : std::string(), unfaulted};
 }
 
 // A worker as its parent sees it.
 struct Slot {
   std::unique_ptr<StartedProcess> process;
-  size_t position = 0;        // the requests it has carried out, faulted runs that left nothing included
+  size_t position = 0;  // the requests it has carried out, faulted runs that left nothing included
   std::optional<size_t> run;  // the run it was given, until its record came
   bool begun = false;         // that run has begun
   bool timedOut = false;      // and was stopped for its time
@@ -49,18 +44,14 @@ struct Slot {
   int open = 2;         // its channel and standard error, until they close
 };
 
-// The runs not yet given to a worker, by request; those of a request in the plan's order.
-using Pending = std::map<size_t, std::vector<size_t>>;
-
 class StartedSweep {
  public:
-  StartedSweep(const SweepOptions& options, std::string source, std::vector<std::string> header)
-      : _options(options), _source(std::move(source)), _header(std::move(header)) {}
+  StartedSweep(int timeoutSeconds, std::string source, std::vector<std::string> header)
+      : _timeoutSeconds(timeoutSeconds), _source(std::move(source)), _header(std::move(header)) {}
 
   // Drives the workers until `pending` is done, or ^C; `give` tells a
   // worker its run, `take` takes a run's end.
-  bool Drive(Pending& pending, size_t jobs,
-             const std::function<std::string(size_t run)>& give,
+  bool Drive(PendingRuns& pending, size_t jobs, const std::function<std::string(size_t run)>& give,
              const std::function<void(size_t run, const Isolated&)>& take) {
     _give = &give;
     _take = &take;
@@ -136,7 +127,7 @@ class StartedSweep {
     if (marker == std::string::npos) return;
     slot.errors.erase(0, marker + kRunBegins.size());
     slot.begun = true;
-    slot.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_options.timeoutSeconds);
+    slot.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_timeoutSeconds);
   }
 
   // "1 ANSWER" from a worker that goes on, "0 ANSWER" from one that ends.
@@ -193,70 +184,44 @@ class StartedSweep {
     (*_take)(*slot.run, IsolatedFromEnd(end));
   }
 
-  const SweepOptions& _options;
+  int _timeoutSeconds;
   std::string _source;
   std::vector<std::string> _header;
   Inbox _inbox;  // outlives the workers, whose readers write to it
   std::map<size_t, Slot> _slots;
   size_t _nextKey = 0;
-  Pending* _pending = nullptr;
+  PendingRuns* _pending = nullptr;
   const std::function<std::string(size_t)>* _give = nullptr;
   const std::function<void(size_t, const Isolated&)>* _take = nullptr;
 };
 
-// "REQUEST CALL PERSISTENT": the run a worker is told to make.
-std::string RunMessage(const PlannedRun& planned) {
-  return std::to_string(planned.request->index) + " " + std::to_string(planned.call) + " " +
-         (planned.persistent ? "1" : "0");
-}
-
-size_t Jobs(const SweepOptions& options, size_t runs) {
-  const int wanted = options.jobs > 0 ? options.jobs : ProcessorCount();
-  return std::min(runs, static_cast<size_t>(std::max(wanted, 1)));
-}
-
-// A worker's part of the sweep, once it has its scene: the unfaulted run
-// alone, or runs one after the other while each leaves nothing behind.
-// Answers whether it ended with its runs given back.
-bool MakeRuns(BoundScene& bound, bool developmentStage, const std::string& unfaultedText,
-              Channel& channel) {
-  if (unfaultedText.empty()) {
-    if (!ReadParentMessage()) return true;
-    WriteErrors(kRunBegins);
-    return channel.Send("0 " + RunAnswer([&] { return UnfaultedRun(bound, developmentStage); }));
-  }
-  const ChildRun records = ChildRunFromText(unfaultedText);
-  const Unfaulted unfaulted{records.requests, records.digests};
-  SceneSteps steps(bound, developmentStage);
-  while (std::optional<std::string> message = ReadParentMessage()) {
-    RequestSweep request;
-    int persistent = 0;
-    PlannedRun planned{&request, 0, false};
-    std::istringstream(*message) >> request.index >> planned.call >> persistent;
-    planned.persistent = persistent != 0;
-    while (steps.Done() + 1 < static_cast<size_t>(request.index)) steps.Next();
-    // Brought up to date before the run, as where the workers fork: the
-    // run's own digest then folds only what its request changed.
-    QORStandIn::DigestWorld();
-    WriteErrors(kRunBegins);
-    bool clean = false;
-    const std::string answer = RunAnswer([&] {
-      ChildRun run = FaultedRunOf(steps, unfaulted, planned);
-      clean = true;
-      return run;
-    });
-    // The run let the world go, or failed: the next needs a fresh world.
-    const bool goesOn = clean && !steps.AllDone();
-    if (!channel.Send((goesOn ? "1 " : "0 ") + answer) || !goesOn) return true;
-  }
-  return true;
-}
-
 }  // namespace
 
-void ServeSweepWorker(const std::string& channelNumber) {
+bool SweepStartsWorkers() {
+  return !ChildProcessesBuilt() || EnvironmentVariable("KEVHOST_SWEEP_WORKERS") == "started";
+}
+
+bool DriveStartedWorkers(const WorkerScene& scene, const std::string& unfaulted, int timeoutSeconds,
+                         size_t jobs, PendingRuns& pending,
+                         const std::function<std::string(size_t run)>& tell,
+                         const std::function<void(size_t run, const Isolated& end)>& ended) {
+  StartedSweep workers(timeoutSeconds, scene.sceneName, Header(scene, unfaulted));
+  return workers.Drive(pending, jobs, tell, ended);
+}
+
+std::optional<std::string> WorkerLink::NextRun() {
+  std::optional<std::string> told = ReadParentMessage();
+  if (told) WriteErrors(kRunBegins);
+  return told;
+}
+
+bool WorkerLink::HandBack(bool goesOn, const std::string& answer) {
+  return _channel.Send((goesOn ? "1 " : "0 ") + answer);
+}
+
+void ServeStartedWorker(const std::string& channel, RunMaker makeRuns) {
   BecomeStartedProcess();
-  Channel channel = ParentChannel(channelNumber);
+  WorkerLink link(ParentChannel(channel));
   int status = 0;
   try {
     const std::optional<std::string> header = ReadParentMessage();
@@ -266,7 +231,7 @@ void ServeSweepWorker(const std::string& channelNumber) {
     const Json told = Json::parse(*header);
     LoadModule(told.at("module"));
     BoundScene bound = Bind(LoadScene(std::move(*text), told.at("scene")));
-    MakeRuns(bound, told.at("developmentStage"), *unfaulted, channel);
+    makeRuns(bound, told.at("developmentStage"), *unfaulted, link);
   } catch (const std::exception& e) {
     // As a forked run says it, for the record of the run it ended.
     std::fprintf(stderr, "kevhost: the run stopped: %s\n", e.what());
@@ -276,52 +241,6 @@ void ServeSweepWorker(const std::string& channelNumber) {
   // Straight out, as a forked run: the world and the module need no
   // letting go, which the process's end does at once.
   std::_Exit(status);
-}
-
-bool SweepStartsWorkers() {
-  return !ChildProcessesBuilt() || EnvironmentVariable("KEVHOST_SWEEP_WORKERS") == "started";
-}
-
-Isolated UnfaultedInStartedWorker(const SweepOptions& options, const std::string& sceneName) {
-  StartedSweep workers(options, sceneName, Header(options, sceneName, ""));
-  Pending pending{{1, {0}}};
-  Isolated result;
-  // ^C is taken once the unfaulted run is over, as where the workers fork.
-  const bool whole = workers.Drive(
-      pending, 1, [](size_t) { return std::string("unfaulted"); },
-      [&](size_t, const Isolated& isolated) { result = isolated; });
-  if (!whole)
-    throw Failure(kTrouble, sceneName, "", "the sweep was interrupted in its unfaulted run");
-  return result;
-}
-
-void RunPlanInStartedWorkers(const SweepOptions& options, const std::string& source,
-                             const Unfaulted& unfaulted, const std::vector<PlannedRun>& plan,
-                             SweepResult& sweep, std::chrono::steady_clock::time_point start) {
-  if (plan.empty()) return;
-  ChildRun records;
-  records.requests = unfaulted.requests;
-  records.digests = unfaulted.digests;
-  StartedSweep workers(options, source, Header(options, source, ChildRunText(records)));
-  Pending pending;
-  for (size_t i = 0; i < plan.size(); ++i)
-    pending[static_cast<size_t>(plan[i].request->index)].push_back(i);
-  std::vector<std::optional<FaultedRun>> runs(plan.size());
-  SweepProgress progress{0, plan.size(), 0, 0};
-  const bool whole = workers.Drive(
-      pending, Jobs(options, plan.size()), [&](size_t i) { return RunMessage(plan[i]); },
-      [&](size_t i, const Isolated& child) {
-        runs[i] = Judge(plan[i], child);
-        ++progress.done;
-        progress.failing += FailsSweep(runs[i]->outcome);
-        progress.seconds = SecondsSince(start);
-        if (options.progress) options.progress(progress);
-      });
-  sweep.interrupted = !whole;
-  if (whole && progress.done < plan.size())
-    throw Failure(kTrouble, source, "", "a process of the sweep stopped before its runs were done");
-  for (std::optional<FaultedRun>& run : runs)
-    if (run) sweep.runs.push_back(std::move(*run));
 }
 
 }  // namespace kevhost

@@ -1,20 +1,26 @@
-// The sweep where no process can be forked from this one as it is (on
-// Windows, or on POSIX when KEVHOST_SWEEP_WORKERS=started, which the tests
-// set to compare the two): each worker is this program started anew, which
+// The sweep's workers where none can be forked from this process as it is
+// (on Windows, or on POSIX when KEVHOST_SWEEP_WORKERS=started, which the
+// tests set to compare the two): each is this program started anew, which
 // loads the module and the scene itself. The parent hands each worker runs
 // in strictly ascending request order: the worker carries the scene,
-// unfaulted, up to the run's request, makes the faulted run, and goes on to
-// a later request only when the world's digest shows that the fault left
-// nothing behind (the premise on which a forked run stops early too).
-// Otherwise the run goes on to the later requests and the world's release,
-// as a forked one does, and the worker ends; a fresh one takes what is
-// left. A worker's crash or hang ends it, and is its run's record.
+// unfaulted, up to the run's request, makes the run, and goes on to a later
+// request only when the run left the world as the unfaulted run did (the
+// premise on which a forked run stops early too). Otherwise the run goes on
+// to the later requests and the world's release, as a forked one does, and
+// the worker ends; a fresh one takes what is left. A worker's crash or hang
+// ends it, and is its run's record, with what it wrote on standard error
+// since the run began.
 #ifndef SweepWorkers_h
 #define SweepWorkers_h
 
-#include "SweepRuns.h"
+#include "Binding.h"
+#include "Isolation.h"
+#include "Workers.h"
 
-#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,23 +29,54 @@ namespace kevhost {
 // Whether this sweep starts its workers anew.
 bool SweepStartsWorkers();
 
-// The unfaulted run, in a worker of its own.
-Isolated UnfaultedInStartedWorker(const SweepOptions& options, const std::string& sceneName);
+// What a worker is told first.
+struct WorkerScene {
+  std::string modulePath, sceneName;
+  std::shared_ptr<const std::string> sceneText;
+  bool developmentStage = false;
+};
 
-// The plan's runs, `options.jobs` workers at a time, sorted into the plan's
-// order in `sweep`; the runs done, when ^C stopped it (sweep.interrupted).
-// Throws Failure (trouble) when a worker cannot be started, or stopped
-// outside a run.
-void RunPlanInStartedWorkers(const SweepOptions& options, const std::string& sceneName,
-                             const sweep::Unfaulted& unfaulted,
-                             const std::vector<sweep::PlannedRun>& plan, SweepResult& sweep,
-                             std::chrono::steady_clock::time_point start);
+// The runs not given to a worker yet, by request, each request's in order.
+using PendingRuns = std::map<size_t, std::vector<size_t>>;
+
+// Starts up to `jobs` workers at a time, each told `scene` and
+// `unfaulted` (the unfaulted run's records, as ChildRunText writes them;
+// empty for the worker that makes that run), and gives each run of
+// `pending` as `tell` says it to a worker whose requests so far are before
+// its own, until none is left; `ended` takes each run's end. Each run has
+// `timeoutSeconds`, from when it begins. False when ^C stopped the workers.
+// Throws Failure (trouble) of the scene when a worker cannot be started or
+// stopped outside a run.
+bool DriveStartedWorkers(const WorkerScene& scene, const std::string& unfaulted, int timeoutSeconds,
+                         size_t jobs, PendingRuns& pending,
+                         const std::function<std::string(size_t run)>& tell,
+                         const std::function<void(size_t run, const Isolated& end)>& ended);
+
+// A worker's end of its link with the parent.
+class WorkerLink {
+ public:
+  explicit WorkerLink(Channel channel) : _channel(channel) {}
+  // The next run the parent tells, once it has begun; none when the parent
+  // has no more for this worker.
+  std::optional<std::string> NextRun();
+  // The run's answer (RunAnswer), and whether the worker takes another.
+  bool HandBack(bool goesOn, const std::string& answer);
+
+ private:
+  Channel _channel;
+};
 
 // The argument that makes kevhost a started worker, with its channel's
 // number after it; no command, and not in the help.
 constexpr const char* kSweepWorkerArgument = "--started-sweep-worker";
-// A started worker's whole life, to its exit.
-[[noreturn]] void ServeSweepWorker(const std::string& channel);
+
+// A started worker's life: it reads what it is told, loads the module and
+// the scene, hands them to `makeRuns` with its link, and exits; 3 with the
+// reason on standard error when something other than a Failure stopped it,
+// as a forked run.
+using RunMaker = void (*)(BoundScene& bound, bool developmentStage, const std::string& unfaulted,
+                          WorkerLink& link);
+[[noreturn]] void ServeStartedWorker(const std::string& channel, RunMaker makeRuns);
 
 }  // namespace kevhost
 

@@ -47,8 +47,7 @@ class ReportCommand : public WritingCommand {
 
  private:
   void DeclareOwn(CLI::App& command) override {
-    command.add_flag("--sweep", _sweep,
-                     "sweep the scene's platform calls too and add the summary");
+    command.add_flag("--sweep", _sweep, "sweep the scene's platform calls too and add the summary");
   }
 
   bool _sweep = false;

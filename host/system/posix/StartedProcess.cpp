@@ -68,8 +68,8 @@ struct Spawning {
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   }
   ~Spawning() {
     posix_spawn_file_actions_destroy(&actions);
@@ -86,8 +86,8 @@ struct StartedProcess::Os {
   std::vector<std::thread> readers;
 };
 
-StartedProcess::StartedProcess(const std::vector<std::string>& arguments, size_t key,
-                               Inbox& inbox, const std::string& source)
+StartedProcess::StartedProcess(const std::vector<std::string>& arguments, size_t key, Inbox& inbox,
+                               const std::string& source)
     : _os(std::make_unique<Os>()) {
   int pipes[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};  // input, channel, errors
   for (auto& p : pipes)

@@ -27,13 +27,11 @@ struct EndingRow {
   const char* signal;
 };
 const EndingRow kEndings[] = {
-    {kKilled, "SIGKILL"},
-    {kAborted, "SIGABRT"},
-    {0xC0000005, "SIGSEGV"},  // access violation
-    {0xC00000FD, "SIGSEGV"},  // stack overflow
-    {0xC0000006, "SIGBUS"},   // in-page error
-    {0x80000002, "SIGBUS"},   // misaligned data
-    {0xC000001D, "SIGILL"},   // illegal instruction
+    {kKilled, "SIGKILL"},    {kAborted, "SIGABRT"}, {0xC0000005, "SIGSEGV"},  // access violation
+    {0xC00000FD, "SIGSEGV"},                                                  // stack overflow
+    {0xC0000006, "SIGBUS"},                                                   // in-page error
+    {0x80000002, "SIGBUS"},                                                   // misaligned data
+    {0xC000001D, "SIGILL"},                                                   // illegal instruction
     {0xC0000096, "SIGILL"},   // privileged instruction
     {0xC0000094, "SIGFPE"},   // integer division by zero
     {0xC0000095, "SIGFPE"},   // integer overflow
@@ -147,8 +145,8 @@ struct StartedProcess::Os {
   std::vector<std::thread> readers;
 };
 
-StartedProcess::StartedProcess(const std::vector<std::string>& arguments, size_t key,
-                               Inbox& inbox, const std::string& source)
+StartedProcess::StartedProcess(const std::vector<std::string>& arguments, size_t key, Inbox& inbox,
+                               const std::string& source)
     : _os(std::make_unique<Os>()) {
   HANDLE pipes[3][2] = {};  // input, channel, errors
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};

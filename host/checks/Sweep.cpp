@@ -123,11 +123,10 @@ Isolated UnfaultedInStartedWorker(const BoundScene& bound, const SweepOptions& o
   PendingRuns pending{{1, {0}}};
   Isolated child;
   // ^C is taken once the unfaulted run is over, as where the workers fork.
-  if (!DriveStartedWorkers(
-          ToldWorkers(bound, options), "", options.timeoutSeconds, 1, pending,
-          [](size_t) { return std::string("unfaulted"); },
-          [&](size_t, const Isolated& ended) { child = ended; }))
-    throw Failure(kTrouble, bound.scene.name, "", "the sweep was interrupted in its unfaulted run");
+  DriveStartedWorkers(
+      ToldWorkers(bound, options), "", options.timeoutSeconds, 1, false, pending,
+      [](size_t) { return std::string("unfaulted"); },
+      [&](size_t, const Isolated& ended) { child = ended; });
   return child;
 }
 
@@ -325,7 +324,7 @@ void RunPlanInStartedWorkers(const BoundScene& bound, const SweepOptions& option
   };
   const bool whole = DriveStartedWorkers(ToldWorkers(bound, options), ChildRunText(records),
                                          options.timeoutSeconds, JobsFor(options, plan.size()),
-                                         pending, told, [&](size_t i, const Isolated& child) {
+                                         true, pending, told, [&](size_t i, const Isolated& child) {
                                            runs[i] = Judge(plan[i], child);
                                            ++progress.done;
                                            progress.failing += FailsSweep(runs[i]->outcome);

@@ -51,15 +51,16 @@ class StartedSweep {
 
   // Drives the workers until `pending` is done, or ^C; `give` tells a
   // worker its run, `take` takes a run's end.
-  bool Drive(PendingRuns& pending, size_t jobs, const std::function<std::string(size_t run)>& give,
+  bool Drive(PendingRuns& pending, size_t jobs, bool interruptible,
+             const std::function<std::string(size_t run)>& give,
              const std::function<void(size_t run, const Isolated&)>& take) {
     _give = &give;
     _take = &take;
     _pending = &pending;
     StartWanted(jobs);
     while (!_slots.empty()) {
-      const std::optional<Arrival> arrival = _inbox.Next(EarliestDeadline());
-      if (!arrival && InterruptCame()) {
+      const std::optional<Arrival> arrival = _inbox.Next(EarliestDeadline(), interruptible);
+      if (!arrival && interruptible && InterruptCame()) {
         _slots.clear();
         return false;
       }
@@ -79,7 +80,7 @@ class StartedSweep {
       const size_t key = _nextKey++;
       Slot& slot = _slots[key];
       slot.process = std::make_unique<StartedProcess>(
-          std::vector<std::string>{kSweepWorkerArgument}, key, _inbox, _source);
+          std::vector<std::string>{kSweepWorkerArgument, _source}, key, _inbox, _source);
       for (const std::string& part : _header)
         if (!slot.process->Send(part)) break;
       GiveNext(slot);
@@ -202,11 +203,11 @@ bool SweepStartsWorkers() {
 }
 
 bool DriveStartedWorkers(const WorkerScene& scene, const std::string& unfaulted, int timeoutSeconds,
-                         size_t jobs, PendingRuns& pending,
+                         size_t jobs, bool interruptible, PendingRuns& pending,
                          const std::function<std::string(size_t run)>& tell,
                          const std::function<void(size_t run, const Isolated& end)>& ended) {
   StartedSweep workers(timeoutSeconds, scene.sceneName, Header(scene, unfaulted));
-  return workers.Drive(pending, jobs, tell, ended);
+  return workers.Drive(pending, jobs, interruptible, tell, ended);
 }
 
 std::optional<std::string> WorkerLink::NextRun() {

@@ -44,11 +44,12 @@ using PendingRuns = std::map<size_t, std::vector<size_t>>;
 // empty for the worker that makes that run), and gives each run of
 // `pending` as `tell` says it to a worker whose requests so far are before
 // its own, until none is left; `ended` takes each run's end. Each run has
-// `timeoutSeconds`, from when it begins. False when ^C stopped the workers.
+// `timeoutSeconds`, from when it begins. False when ^C stopped the workers,
+// which it does only when `interruptible`.
 // Throws Failure (trouble) of the scene when a worker cannot be started or
 // stopped outside a run.
 bool DriveStartedWorkers(const WorkerScene& scene, const std::string& unfaulted, int timeoutSeconds,
-                         size_t jobs, PendingRuns& pending,
+                         size_t jobs, bool interruptible, PendingRuns& pending,
                          const std::function<std::string(size_t run)>& tell,
                          const std::function<void(size_t run, const Isolated& end)>& ended);
 
@@ -66,8 +67,9 @@ class WorkerLink {
   Channel _channel;
 };
 
-// The argument that makes kevhost a started worker, with its channel's
-// number after it; no command, and not in the help.
+// The argument that makes kevhost a started worker, with the scene's name
+// after it (for the process lists) and its channel's number; no command,
+// and not in the help.
 constexpr const char* kSweepWorkerArgument = "--started-sweep-worker";
 
 // A started worker's life: it reads what it is told, loads the module and

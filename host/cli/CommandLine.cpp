@@ -517,7 +517,7 @@ ExitStatus Settle(const std::function<ExitStatus()>& work) {
 int Main(int argc, char** argv) {
   std::vector<std::string> arguments = ProgramArguments(argc, argv);
   // A worker of a sweep, which this program started anew: no command.
-  if (arguments.size() == 3 && arguments[1] == kSweepWorkerArgument) ServeSweepWorker(arguments[2]);
+  if (arguments.size() == 4 && arguments[1] == kSweepWorkerArgument) ServeSweepWorker(arguments[3]);
   StandardInputClosed();
   StandardOutput out;
   Context context{"", out};

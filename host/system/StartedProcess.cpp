@@ -29,7 +29,8 @@ std::optional<std::string> TakeFramed(std::string& pending) {
   return text;
 }
 
-std::optional<Arrival> Inbox::Next(std::chrono::steady_clock::time_point deadline) {
+std::optional<Arrival> Inbox::Next(std::chrono::steady_clock::time_point deadline,
+                                   bool interruptible) {
   std::unique_lock<std::mutex> lock(_mutex);
   for (;;) {
     if (!_arrivals.empty()) {
@@ -38,7 +39,7 @@ std::optional<Arrival> Inbox::Next(std::chrono::steady_clock::time_point deadlin
       return arrival;
     }
     const auto now = std::chrono::steady_clock::now();
-    if (now >= deadline || InterruptCame()) return std::nullopt;
+    if (now >= deadline || (interruptible && InterruptCame())) return std::nullopt;
     _came.wait_until(lock, std::min(deadline, now + kInterruptLook));
   }
 }

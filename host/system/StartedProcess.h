@@ -41,8 +41,8 @@ struct Arrival {
 class Inbox {
  public:
   // The next arrival, in the order they came; none once `deadline` has
-  // passed or SIGINT (^C) came within an InterruptScope.
-  std::optional<Arrival> Next(std::chrono::steady_clock::time_point deadline);
+  // passed or, when `interruptible`, SIGINT (^C) came within an InterruptScope.
+  std::optional<Arrival> Next(std::chrono::steady_clock::time_point deadline, bool interruptible);
   void Put(Arrival arrival);
 
  private:

@@ -136,6 +136,19 @@ per_run SweepBench:BM_Sweep/requests:3000/jobs:1  -                             
 per_run SweepBench:BM_Sweep/requests:3000/jobs:1  SweepBench:BM_Sweep/requests:30/jobs:1 <=1.5 time per run, -j 1, at 3,000 requests / at 30
 time  SweepBench:BM_Sweep/requests:3000/jobs:1    SweepBench:BM_Sweep/requests:3000/jobs:@JOBS@ >=@SPEEDUP@ 3,000 requests: -j 1 / -j @JOBS@ (goal: 0.6 x @JOBS@)
 '
+# The sweep with workers started anew, -j 1: here, and the Windows build's
+# under Wine where build/windows holds one (SweepBench measures it then).
+figures+='
+per_run SweepBench:BM_SweepStarted/requests:30/windows:0 -                            -      workers started anew: time per run, 30 requests
+per_run SweepBench:BM_SweepStarted/requests:3000/windows:0 -                          -      workers started anew: time per run, 3,000 requests
+'
+if [ -f build/windows/bin/kevhost.exe ] && command -v wine >/dev/null; then
+  figures+='
+per_run SweepBench:BM_SweepStarted/requests:30/windows:1 -                            -      Windows build under Wine: time per run, 30 requests
+per_run SweepBench:BM_SweepStarted/requests:3000/windows:1 -                          -      Windows build under Wine: time per run, 3,000 requests
+per_run SweepBench:BM_SweepStarted/requests:3000/windows:1 SweepBench:BM_SweepStarted/requests:30/windows:1 <=1.5 Windows build: time per run at 3,000 requests / at 30
+'
+fi
 # The sweep's parallel runs: N = the smaller of 8 and the cores, as SweepBench takes it
 # (the processors online, whatever this process may run on).
 sweep_jobs=$(getconf _NPROCESSORS_ONLN)

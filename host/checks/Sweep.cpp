@@ -279,8 +279,9 @@ std::vector<Workers::Body> Shares(BoundScene& bound, const SweepOptions& options
 void MakeRuns(BoundScene& bound, bool developmentStage, const std::string& unfaultedText,
               WorkerLink& link) {
   if (unfaultedText.empty()) {
-    if (link.NextRun())
-      link.HandBack(false, RunAnswer([&] { return UnfaultedRun(bound, developmentStage); }));
+    if (!link.NextRun()) return;
+    link.Begin();
+    link.HandBack(false, RunAnswer([&] { return UnfaultedRun(bound, developmentStage); }));
     return;
   }
   const ChildRun records = ChildRunFromText(unfaultedText);
@@ -294,6 +295,7 @@ void MakeRuns(BoundScene& bound, bool developmentStage, const std::string& unfau
     // Brought up to date before the run, as where the workers fork: the
     // run's own digest then folds only what its request changed.
     QORStandIn::DigestWorld();
+    link.Begin();
     bool clean = false;
     const std::string answer = RunAnswer([&] {
       ChildRun run = FaultedRunOf(steps, unfaulted, planned);

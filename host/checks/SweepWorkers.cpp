@@ -122,11 +122,23 @@ class StartedSweep {
     while (std::optional<std::string> message = TakeFramed(slot.channel)) Delivered(slot, *message);
   }
 
+  // No run begins before the one begun has been handed back and the next
+  // told: what comes meanwhile is that run's, kept as far as its record
+  // keeps it. Before a run begins, the end of what came is kept, for a
+  // worker that stops before its run and to find the mark.
   void NoteErrors(Slot& slot, const std::string& bytes) {
+    if (slot.begun) {
+      slot.errors.append(bytes, 0, kErrorsKept - std::min(kErrorsKept, slot.errors.size()));
+      return;
+    }
     slot.errors += bytes;
     const size_t marker = slot.errors.rfind(kRunBegins);
-    if (marker == std::string::npos) return;
+    if (marker == std::string::npos) {
+      if (slot.errors.size() > kErrorsKept) slot.errors.erase(0, slot.errors.size() - kErrorsKept);
+      return;
+    }
     slot.errors.erase(0, marker + kRunBegins.size());
+    slot.errors.resize(std::min(slot.errors.size(), kErrorsKept));
     slot.begun = true;
     slot.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_timeoutSeconds);
   }
@@ -139,6 +151,8 @@ class StartedSweep {
     end.answer = message.substr(2);
     const size_t run = *slot.run;
     slot.run.reset();
+    slot.begun = false;
+    slot.errors.clear();
     slot.deadline = kNever;
     (*_take)(run, IsolatedFromEnd(end));
     if (message[0] == '1')
@@ -181,7 +195,7 @@ class StartedSweep {
     end.signal = process.signal;
     end.exitStatus = process.exitStatus;
     end.timedOut = slot.timedOut;
-    end.errors = slot.errors.substr(0, kErrorsKept);
+    end.errors = slot.errors;
     (*_take)(*slot.run, IsolatedFromEnd(end));
   }
 
@@ -210,11 +224,9 @@ bool DriveStartedWorkers(const WorkerScene& scene, const std::string& unfaulted,
   return workers.Drive(pending, jobs, interruptible, tell, ended);
 }
 
-std::optional<std::string> WorkerLink::NextRun() {
-  std::optional<std::string> told = ReadParentMessage();
-  if (told) WriteErrors(kRunBegins);
-  return told;
-}
+std::optional<std::string> WorkerLink::NextRun() { return ReadParentMessage(); }
+
+void WorkerLink::Begin() { WriteErrors(kRunBegins); }
 
 bool WorkerLink::HandBack(bool goesOn, const std::string& answer) {
   return _channel.Send((goesOn ? "1 " : "0 ") + answer);

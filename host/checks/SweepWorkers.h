@@ -57,9 +57,12 @@ bool DriveStartedWorkers(const WorkerScene& scene, const std::string& unfaulted,
 class WorkerLink {
  public:
   explicit WorkerLink(Channel channel) : _channel(channel) {}
-  // The next run the parent tells, once it has begun; none when the parent
-  // has no more for this worker.
+  // The next run the parent tells; none when the parent has no more for
+  // this worker.
   std::optional<std::string> NextRun();
+  // Says that the run begins: the parent times it, and keeps what the
+  // worker writes on standard error, from here.
+  void Begin();
   // The run's answer (RunAnswer), and whether the worker takes another.
   bool HandBack(bool goesOn, const std::string& answer);
 

@@ -233,6 +233,11 @@ bool WorkerLink::HandBack(bool goesOn, const std::string& answer) {
 }
 
 void ServeStartedWorker(const std::string& channel, RunMaker makeRuns) {
+  if (channel.empty() || channel.find_first_not_of("0123456789") != std::string::npos) {
+    std::fprintf(stderr, "kevhost: error: %s is the sweep's own, given a channel's number\n",
+                 kSweepWorkerArgument);
+    std::_Exit(kBadInput);
+  }
   BecomeStartedProcess();
   WorkerLink link(ParentChannel(channel));
   int status = 0;

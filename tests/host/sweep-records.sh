@@ -36,7 +36,8 @@ expected=$(grep "  $name\$" "$digests" | cut -d' ' -f1)
 [ -n "$expected" ] || fail "$name: no digest of its records in $digests"
 for engine in "${engines[@]}"; do
   [ "$(sha256sum <"$work/$engine.records" | cut -d' ' -f1)" = "$expected" ] ||
-    fail "$name, workers $engine: the records are not those taken (QOR_UPDATE_SWEEPS=1 takes them again)"
+    { fail "$name, workers $engine: the records are not those taken (QOR_UPDATE_SWEEPS=1 takes them again); their summary:"
+      tail -n 1 "$work/$engine.records"; }
 done
 if [ "${#engines[@]}" -gt 1 ] && ! cmp -s "$work/forked.records" "$work/started.records"; then
   fail "$name: workers started anew give other records than forked ones:"

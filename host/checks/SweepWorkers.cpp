@@ -95,9 +95,10 @@ class StartedSweep {
       slot.process->CloseInput();
       return;
     }
-    slot.run = next->second.front();
+    // Any of the request's runs will do: the records are sorted by the plan.
+    slot.run = next->second.back();
     slot.begun = false;
-    next->second.erase(next->second.begin());
+    next->second.pop_back();
     slot.position = next->first;
     if (next->second.empty()) _pending->erase(next);
     slot.process->Send((*_give)(*slot.run));

@@ -36,7 +36,7 @@ struct WorkerScene {
   bool developmentStage = false;
 };
 
-// The runs not given to a worker yet, by request, each request's in order.
+// The runs not given to a worker yet, by request.
 using PendingRuns = std::map<size_t, std::vector<size_t>>;
 
 // Starts up to `jobs` workers at a time, each told `scene` and

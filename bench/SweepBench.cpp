@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,15 +40,13 @@ long RunsOf(const std::string& table) {
   return runs;
 }
 
-void BM_Sweep(benchmark::State& state) {
-  const int requests = static_cast<int>(state.range(0));
-  const std::string jobs = std::to_string(state.range(1));
+// Times the sweep that `command` makes, and its time per run.
+void TimeSweep(benchmark::State& state, const std::vector<std::string>& command) {
   double perRun = 0;
   for (auto _ : state) {
     std::string table;
     const auto start = std::chrono::steady_clock::now();
-    const bool ran =
-        kevbench::RunChild({KEVHOST_PATH, "sweep", ScenePath(requests), "-j", jobs}, table);
+    const bool ran = kevbench::RunChild(command, table);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long runs = RunsOf(table);
@@ -59,6 +59,30 @@ void BM_Sweep(benchmark::State& state) {
     state.counters["runs"] = static_cast<double>(runs);
   }
   state.counters["per_run"] = perRun / static_cast<double>(state.iterations());
+}
+
+void BM_Sweep(benchmark::State& state) {
+  const int requests = static_cast<int>(state.range(0));
+  TimeSweep(state,
+            {KEVHOST_PATH, "sweep", ScenePath(requests), "-j", std::to_string(state.range(1))});
+}
+
+// The sweep whose workers are started anew rather than forked, -j 1: the
+// Windows build's (kevhost.exe under Wine, from build/windows, where there
+// is one: system 1) and on this system (KEVHOST_SWEEP_WORKERS=started: 0).
+// Its worker's starts are paid once a pass over the scene, so its cost per
+// run should fall, not grow, with the scene.
+void BM_SweepStarted(benchmark::State& state) {
+  const std::string scene = ScenePath(static_cast<int>(state.range(0)));
+  if (state.range(1) == 1)
+    return TimeSweep(state, {WINE_PATH, KEVHOST_WINDOWS_PATH, "sweep", scene, "-j", "1"});
+  setenv("KEVHOST_SWEEP_WORKERS", "started", 1);
+  TimeSweep(state, {KEVHOST_PATH, "sweep", scene, "-j", "1"});
+  unsetenv("KEVHOST_SWEEP_WORKERS");
+}
+
+bool WindowsBuildThere() {
+  return access(WINE_PATH, X_OK) == 0 && access(KEVHOST_WINDOWS_PATH, R_OK) == 0;
 }
 
 }  // namespace
@@ -76,6 +100,13 @@ int main(int argc, char** argv) {
   sweep->ArgNames({"requests", "jobs"})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
   for (int requests : kSizes) sweep->Args({requests, 1});
   sweep->Args({kSizes[2], ParallelJobs()});
+  auto* started = benchmark::RegisterBenchmark("BM_SweepStarted", BM_SweepStarted);
+  started->ArgNames({"requests", "windows"})
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond);
+  for (int windows = 0; windows <= (WindowsBuildThere() ? 1 : 0); ++windows)
+    for (int requests : {kSizes[0], kSizes[2]}) started->Args({requests, windows});
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -144,6 +144,19 @@ tries ReduceBench:BM_Reduce/objects:10000         -                             
 tries ReduceBench:BM_Reduce/objects:100000        -                                  -      tries, 100,000 objects
 tries ReduceBench:BM_Reduce/objects:100000        ReduceBench:BM_Reduce/objects:1000 <=2  tries, 100,000 objects / 1,000 (a hundred times the size)
 '
+# The sweep with workers started anew, -j 1: here, and the Windows build's
+# under Wine where build/windows holds one (SweepBench measures it then).
+figures+='
+per_run SweepBench:BM_SweepStarted/requests:30/windows:0 -                            -      workers started anew: time per run, 30 requests
+per_run SweepBench:BM_SweepStarted/requests:3000/windows:0 -                          -      workers started anew: time per run, 3,000 requests
+'
+if [ -f build/windows/bin/kevhost.exe ] && command -v wine >/dev/null; then
+  figures+='
+per_run SweepBench:BM_SweepStarted/requests:30/windows:1 -                            -      Windows build under Wine: time per run, 30 requests
+per_run SweepBench:BM_SweepStarted/requests:3000/windows:1 -                          -      Windows build under Wine: time per run, 3,000 requests
+per_run SweepBench:BM_SweepStarted/requests:3000/windows:1 SweepBench:BM_SweepStarted/requests:30/windows:1 <=1.5 Windows build: time per run at 3,000 requests / at 30
+'
+fi
 # The sweep's parallel runs: N = the smaller of 8 and the cores, as SweepBench takes it
 # (the processors online, whatever this process may run on).
 sweep_jobs=$(getconf _NPROCESSORS_ONLN)

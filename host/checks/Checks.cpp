@@ -13,17 +13,6 @@ void RequireChecks(const std::string& what) {
                                 "(QOR_STANDIN_CHECKS is off)");
 }
 
-std::string NoSweep() {
-  if (ChildProcessesBuilt()) return "";
-  return "the Windows build has no sweep (each faulted run needs a child process of its own, "
-         "which only the POSIX build starts)";
-}
-
-void RequireSweep(const std::string& what) {
-  RequireChecks(what);
-  if (!ChildProcessesBuilt()) throw Failure(kTrouble, what + ": " + NoSweep());
-}
-
 std::string NoReduce() {
   if (ChildProcessesBuilt()) return "";
   return "the Windows build cannot reduce yet (each candidate runs in a child process of its "

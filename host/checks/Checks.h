@@ -10,13 +10,10 @@ namespace kevhost {
 // Throws Failure (trouble) when the stand-in was built without its checks,
 // which `what` needs.
 void RequireChecks(const std::string& what);
-// The same, and throws when this build cannot sweep: the Windows build
-// starts no child process.
-void RequireSweep(const std::string& what);
-// Why this build cannot sweep, as RequireSweep says it; empty where it can.
-std::string NoSweep();
-// The same for the reducer, which runs each candidate in a process of its own.
+// Throws, as RequireChecks does, and also when this build cannot reduce:
+// the reducer runs each candidate in a child process forked from this one.
 void RequireReduce(const std::string& what);
+// Why this build cannot reduce, as RequireReduce says it; empty where it can.
 std::string NoReduce();
 
 }  // namespace kevhost

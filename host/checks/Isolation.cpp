@@ -44,6 +44,13 @@ ChildRun RunFromJson(const Json& json) {
   return run;
 }
 
+}  // namespace
+
+std::string ChildRunText(const ChildRun& run) { return JsonText(RunJson(run)); }
+ChildRun ChildRunFromText(const std::string& text) { return RunFromJson(Json::parse(text)); }
+
+namespace {
+
 // The child's end, and its run from the answer when the child handed one back.
 Isolated IsolatedOf(const ChildEnd& end, const Json& answer) {
   Isolated result;
@@ -58,26 +65,22 @@ Isolated IsolatedOf(const ChildEnd& end, const Json& answer) {
 
 ChildEnd RunChild(const std::function<ChildRun()>& work, int timeoutSeconds,
                   const std::string& source) {
-  return RunInChild(
-      [&] {
-        ChildRun run;
-        if (std::optional<Failure> failure = Attempt([&] { run = work(); })) run.failure = failure;
-        return JsonText(RunJson(run));
-      },
-      timeoutSeconds, source);
+  return RunInChild([&] { return RunAnswer(work); }, timeoutSeconds, source);
 }
 
 }  // namespace
 
-Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
-                     const std::string& source) {
-  const ChildEnd end = RunChild(work, timeoutSeconds, source);
+std::string RunAnswer(const std::function<ChildRun()>& work) {
+  ChildRun run;
+  if (std::optional<Failure> failure = Attempt([&] { run = work(); })) run.failure = failure;
+  return ChildRunText(run);
+}
+
+Isolated IsolatedFromEnd(const ChildEnd& end) {
   return IsolatedOf(end, end.finished ? Json::parse(end.answer, nullptr, false) : Json());
 }
 
-std::string RunIsolatedText(const std::function<ChildRun()>& work, int timeoutSeconds,
-                            const std::string& source) {
-  const ChildEnd end = RunChild(work, timeoutSeconds, source);
+std::string IsolatedText(const ChildEnd& end) {
   const std::string rest = JsonText({{"finished", end.finished},
                                      {"signal", end.signal},
                                      {"exit", end.exitStatus},
@@ -85,6 +88,16 @@ std::string RunIsolatedText(const std::function<ChildRun()>& work, int timeoutSe
                                      {"errors", end.errors}});
   // The answer as the child wrote it, unread: the process it goes to reads it.
   return "{\"answer\":" + (end.finished ? end.answer : std::string("null")) + "," + rest.substr(1);
+}
+
+Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
+                     const std::string& source) {
+  return IsolatedFromEnd(RunChild(work, timeoutSeconds, source));
+}
+
+std::string RunIsolatedText(const std::function<ChildRun()>& work, int timeoutSeconds,
+                            const std::string& source) {
+  return IsolatedText(RunChild(work, timeoutSeconds, source));
 }
 
 Isolated IsolatedFromText(const std::string& text) {

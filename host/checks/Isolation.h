@@ -5,6 +5,7 @@
 #ifndef Isolation_h
 #define Isolation_h
 
+#include "ChildProcess.h"
 #include "Failure.h"
 #include "QORStandInChecks.h"
 #include "Results.h"
@@ -48,6 +49,16 @@ Isolated RunIsolated(const std::function<ChildRun()>& work, int timeoutSeconds,
 std::string RunIsolatedText(const std::function<ChildRun()>& work, int timeoutSeconds,
                             const std::string& source);
 Isolated IsolatedFromText(const std::string& text);
+
+// What a child hands back of its run, the failure that kept it from running included.
+std::string RunAnswer(const std::function<ChildRun()>& work);
+// How a child ended and what it answered, as IsolatedFromText reads it.
+std::string IsolatedText(const ChildEnd& end);
+// The same, read.
+Isolated IsolatedFromEnd(const ChildEnd& end);
+// A run as text, for another process, and back.
+std::string ChildRunText(const ChildRun& run);
+ChildRun ChildRunFromText(const std::string& text);
 
 }  // namespace kevhost
 

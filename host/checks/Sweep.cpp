@@ -4,11 +4,13 @@
 #include "Isolation.h"
 #include "Memory.h"
 #include "Runner.h"
+#include "SweepWorkers.h"
 #include "Trace.h"
 #include "Workers.h"
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 namespace kevhost {
 namespace {
@@ -112,9 +114,28 @@ ChildRun UnfaultedRun(BoundScene& bound, bool developmentStage) {
   return child;
 }
 
+WorkerScene ToldWorkers(const BoundScene& bound, const SweepOptions& options) {
+  return {options.modulePath, bound.scene.name, options.sceneText, options.developmentStage};
+}
+
+// The unfaulted run in a worker started anew: the one run it is given.
+Isolated UnfaultedInStartedWorker(const BoundScene& bound, const SweepOptions& options) {
+  PendingRuns pending{{1, {0}}};
+  Isolated child;
+  // ^C is taken once the unfaulted run is over, as where the workers fork.
+  DriveStartedWorkers(
+      ToldWorkers(bound, options), "", options.timeoutSeconds, 1, false, pending,
+      [](size_t) { return std::string("unfaulted"); },
+      [&](size_t, const Isolated& ended) { child = ended; });
+  return child;
+}
+
 Unfaulted RunUnfaulted(BoundScene& bound, const SweepOptions& options) {
-  const Isolated child = RunIsolated([&] { return UnfaultedRun(bound, options.developmentStage); },
-                                     options.timeoutSeconds, bound.scene.name);
+  const Isolated child =
+      SweepStartsWorkers()
+          ? UnfaultedInStartedWorker(bound, options)
+          : RunIsolated([&] { return UnfaultedRun(bound, options.developmentStage); },
+                        options.timeoutSeconds, bound.scene.name);
   if (child.delivered && child.run.failure) throw *child.run.failure;
   if (const std::optional<Outcome> outcome = Trouble(child)) {
     std::string why = "the unfaulted run itself ended in a " + std::string(OutcomeName(*outcome));
@@ -227,6 +248,12 @@ FaultedRun Judge(const PlannedRun& planned, const Isolated& child) {
   return run;
 }
 
+// How many workers make `runs` runs: -j N, else one per processor, and no more than the runs.
+size_t JobsFor(const SweepOptions& options, size_t runs) {
+  const int wanted = options.jobs > 0 ? options.jobs : ProcessorCount();
+  return std::min(runs, static_cast<size_t>(std::max(wanted, 1)));
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -234,8 +261,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // The workers' bodies: `jobs` shares of consecutive runs of the plan.
 std::vector<Workers::Body> Shares(BoundScene& bound, const SweepOptions& options,
                                   const Unfaulted& unfaulted, const std::vector<PlannedRun>& plan) {
-  const int wanted = options.jobs > 0 ? options.jobs : ProcessorCount();
-  const size_t jobs = std::min(plan.size(), static_cast<size_t>(std::max(wanted, 1)));
+  const size_t jobs = JobsFor(options, plan.size());
   std::vector<Workers::Body> bodies;
   for (size_t j = 0; j < jobs; ++j) {
     const size_t first = plan.size() * j / jobs, end = plan.size() * (j + 1) / jobs;
@@ -246,10 +272,81 @@ std::vector<Workers::Body> Shares(BoundScene& bound, const SweepOptions& options
   return bodies;
 }
 
+// A worker started anew, given its scene: the unfaulted run alone, or
+// faulted runs, each told "REQUEST CALL PERSISTENT", one after the other
+// while each leaves the world as the unfaulted run did. Each run is handed
+// back with whether the worker goes on.
+void MakeRuns(BoundScene& bound, bool developmentStage, const std::string& unfaultedText,
+              WorkerLink& link) {
+  if (unfaultedText.empty()) {
+    if (!link.NextRun()) return;
+    link.Begin();
+    link.HandBack(false, RunAnswer([&] { return UnfaultedRun(bound, developmentStage); }));
+    return;
+  }
+  const ChildRun records = ChildRunFromText(unfaultedText);
+  const Unfaulted unfaulted{records.requests, records.digests};
+  SceneSteps steps(bound, developmentStage);
+  while (std::optional<std::string> told = link.NextRun()) {
+    RequestSweep request;
+    PlannedRun planned{&request, 0, false};
+    std::istringstream(*told) >> request.index >> planned.call >> planned.persistent;
+    while (steps.Done() + 1 < static_cast<size_t>(request.index)) steps.Next();
+    // Brought up to date before the run, as where the workers fork: the
+    // run's own digest then folds only what its request changed.
+    QORStandIn::DigestWorld();
+    link.Begin();
+    bool clean = false;
+    const std::string answer = RunAnswer([&] {
+      ChildRun run = FaultedRunOf(steps, unfaulted, planned);
+      clean = true;
+      return run;
+    });
+    // A run that let the world go, or failed, leaves none for the next.
+    const bool goesOn = clean && !steps.AllDone();
+    if (!link.HandBack(goesOn, answer) || !goesOn) return;
+  }
+}
+
+// The plan in workers started anew; each run told as MakeRuns reads it.
+void RunPlanInStartedWorkers(const BoundScene& bound, const SweepOptions& options,
+                             const Unfaulted& unfaulted, const std::vector<PlannedRun>& plan,
+                             SweepResult& sweep, std::chrono::steady_clock::time_point start) {
+  ChildRun records;
+  records.requests = unfaulted.requests;
+  records.digests = unfaulted.digests;
+  PendingRuns pending;
+  for (size_t i = 0; i < plan.size(); ++i)
+    pending[static_cast<size_t>(plan[i].request->index)].push_back(i);
+  std::vector<std::optional<FaultedRun>> runs(plan.size());
+  SweepProgress progress{0, plan.size(), 0, 0};
+  const auto told = [&](size_t i) {
+    return std::to_string(plan[i].request->index) + " " + std::to_string(plan[i].call) + " " +
+           (plan[i].persistent ? "1" : "0");
+  };
+  const bool whole = DriveStartedWorkers(ToldWorkers(bound, options), ChildRunText(records),
+                                         options.timeoutSeconds, JobsFor(options, plan.size()),
+                                         true, pending, told, [&](size_t i, const Isolated& child) {
+                                           runs[i] = Judge(plan[i], child);
+                                           ++progress.done;
+                                           progress.failing += FailsSweep(runs[i]->outcome);
+                                           progress.seconds = SecondsSince(start);
+                                           if (options.progress) options.progress(progress);
+                                         });
+  sweep.interrupted = !whole;
+  if (whole && progress.done < plan.size())
+    throw Failure(kTrouble, bound.scene.name, "",
+                  "a process of the sweep stopped before its runs were done");
+  for (std::optional<FaultedRun>& run : runs)
+    if (run) sweep.runs.push_back(std::move(*run));
+}
+
 // Runs the plan in workers and sorts the runs back into the plan's order.
 void RunPlan(BoundScene& bound, const SweepOptions& options, const Unfaulted& unfaulted,
              const std::vector<PlannedRun>& plan, SweepResult& sweep,
              std::chrono::steady_clock::time_point start) {
+  if (SweepStartsWorkers())
+    return RunPlanInStartedWorkers(bound, options, unfaulted, plan, sweep, start);
   const std::vector<Workers::Body> bodies = Shares(bound, options, unfaulted, plan);
   if (bodies.empty()) return;
   Workers workers(bodies, bound.scene.name);
@@ -302,6 +399,8 @@ const RequestSweep& SweepResult::Request(int index) const {
                        [](const RequestSweep& r, int wanted) { return r.index < wanted; });
   return found != requests.end() ? *found : requests.front();
 }
+
+void ServeSweepWorker(const std::string& channel) { ServeStartedWorker(channel, &MakeRuns); }
 
 SweepResult SweepScene(BoundScene& bound, const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();

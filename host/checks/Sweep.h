@@ -11,6 +11,7 @@
 #include "Results.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,6 +67,10 @@ struct SweepOptions {
   int timeoutSeconds = 60;                             // per run
   int jobs = 0;                                        // runs at once; 0: one per processor
   std::function<void(const SweepProgress&)> progress;  // told after each run, when set
+  // What workers started anew (SweepWorkers.h) load: the module, and the
+  // scene's text, read as the scene was.
+  std::string modulePath;
+  std::shared_ptr<const std::string> sceneText;
 };
 
 struct FaultedRun {
@@ -110,11 +115,16 @@ struct SweepResult {
 // when the world's digest is the unfaulted run's at that point: no fault
 // outlives its request, so the later requests cannot differ then, and the
 // world's release gives the unfaulted ledger. `jobs` processes sweep a share
-// of the runs each. Throws SceneError when the scene cannot be built, and
+// of the runs each: forked from this one, or where it cannot fork, started
+// anew (SweepWorkers.h). Throws SceneError when the scene cannot be built, and
 // Failure (trouble) when the unfaulted run itself cannot be carried out or a
 // process of the sweep stopped. Only the children run the scene: the
 // caller's scene is as it was, ready for a run of its own.
 SweepResult SweepScene(BoundScene& bound, const SweepOptions& options);
+
+// The life of a worker that a sweep started anew (SweepWorkers.h), to its
+// exit: kevhost given kSweepWorkerArgument and the number of its channel.
+[[noreturn]] void ServeSweepWorker(const std::string& channel);
 
 }  // namespace kevhost
 

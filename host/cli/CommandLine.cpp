@@ -7,6 +7,8 @@
 #include "ModuleLocation.h"
 #include "Printable.h"
 #include "SceneFiles.h"
+#include "Sweep.h"
+#include "SweepWorkers.h"
 #include "TextPlace.h"
 
 #include <CLI/CLI.hpp>
@@ -100,11 +102,11 @@ const CommandRow kCommands[] = {
      "       kevhost sweep --merge PART... [--json]",
      "  0    every run ended without a crash, a hang or a leak\n"
      "  1    a run crashed, hung or leaked, or the host could not do its part (no module,\n"
-     "       output not written, a build without the sweep)\n"
+     "       output not written)\n"
      "  2    bad input: the command line, a scene (said with its place), or with --merge\n"
      "       a part that is not one of the sweep's shards, one of each\n"
      "  130  interrupted (^C), or with --merge a part was: the runs made are printed\n",
-     &NoSweep, &MakeSweepCommand},
+     nullptr, &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it",
      "report [SCENE] -o FILE.html [--sweep | --sweep-from PART...] [--dev-stage]",
      "  0    the page was written, whatever the module answered\n"
@@ -537,11 +539,13 @@ ExitStatus Settle(const std::function<ExitStatus()>& work) {
 }
 
 int Main(int argc, char** argv) {
+  std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  // A worker of a sweep, which this program started anew: no command.
+  if (arguments.size() == 4 && arguments[1] == kSweepWorkerArgument) ServeSweepWorker(arguments[3]);
   StandardInputClosed();
   StandardOutput out;
   Context context{"", out};
   Parser parser(context);
-  std::vector<std::string> arguments = ProgramArguments(argc, argv);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   const int count = static_cast<int>(pointers.size());

@@ -7,6 +7,7 @@
 #include "ReportPage.h"
 #include "SceneFiles.h"
 #include "Sweep.h"
+#include "TextDigest.h"
 #include "WritingCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -26,18 +27,19 @@ class ReportCommand : public WritingCommand {
   ExitStatus Make(Context& context) override {
     if (_sweep && !_sweepFrom.empty())
       throw Failure::Usage("--sweep sweeps the scene, --sweep-from takes a sweep made: give one");
-    if (_sweep) RequireSweep("report --sweep");
+    if (_sweep) RequireChecks("report --sweep");
     // The parts are read before the module is loaded, the sweep's work all done.
     std::optional<JoinedSweep> joined;
     if (!_sweepFrom.empty()) joined = JoinPartFiles(_sweepFrom);
     LoadModule(context.modulePath);
-    std::string digest;
-    BoundScene bound = LoadNamedScene(context, _scene, &digest);
+    SweepOptions options;
+    options.modulePath = context.modulePath;
+    BoundScene bound = LoadNamedScene(context, _scene, &options.sceneText);
+    const std::string digest = TextDigest(*options.sceneText);
     // The sweep's runs start from the process as it is now, so it goes
     // before the page's own run.
     std::optional<SweepResult> sweep;
     if (_sweep) {
-      SweepOptions options;
       options.developmentStage = _developmentStage;
       sweep = SweepShowingProgress(bound, options);
     }
@@ -54,9 +56,7 @@ class ReportCommand : public WritingCommand {
 
  private:
   void DeclareOwn(CLI::App& command) override {
-    command.add_flag("--sweep", _sweep,
-                     std::string("sweep the scene's platform calls too and add the summary") +
-                         (NoSweep().empty() ? "" : " (not in this build)"));
+    command.add_flag("--sweep", _sweep, "sweep the scene's platform calls too and add the summary");
     command
         .add_option("--sweep-from", _sweepFrom,
                     "add the summary of the sweep of the scene made in shards, joined from "

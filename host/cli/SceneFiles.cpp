@@ -5,7 +5,6 @@
 #include "Scene.h"
 #include "SceneText.h"
 #include "Text.h"
-#include "TextDigest.h"
 #include "TextPlace.h"
 
 #include <map>
@@ -71,10 +70,11 @@ std::shared_ptr<const std::string> ReadNamedScene(const Context& context,
   return ReadText(context, source);
 }
 
-BoundScene LoadNamedScene(const Context& context, const std::string& source, std::string* digest) {
-  std::shared_ptr<const std::string> text = ReadText(context, source);
-  if (digest) *digest = TextDigest(*text);
-  return Bind(LoadScene(std::move(text), SceneName(source)));
+BoundScene LoadNamedScene(const Context& context, const std::string& source,
+                          std::shared_ptr<const std::string>* text) {
+  std::shared_ptr<const std::string> read = ReadText(context, source);
+  if (text) *text = read;
+  return Bind(LoadScene(std::move(read), SceneName(source)));
 }
 
 SceneRun RunNamedScene(const Context& context, const std::string& source, bool developmentStage,

@@ -20,9 +20,9 @@ std::string SceneName(const std::string& source);
 
 // The scene, read, loaded and bound; a Failure (bad input) without place
 // when its text cannot be read, a SceneError with the place of its first
-// fault when it is bad. With `digest`, the text's TextDigest is put there.
+// fault when it is bad. `text`, when given, keeps the scene's text.
 BoundScene LoadNamedScene(const Context& context, const std::string& source,
-                          std::string* digest = nullptr);
+                          std::shared_ptr<const std::string>* text = nullptr);
 
 // The text of the scene, as LoadNamedScene reads it; a Failure (bad input)
 // without place when it cannot be read.

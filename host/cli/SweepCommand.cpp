@@ -12,6 +12,7 @@
 #include "SweepShard.h"
 #include "SweepTable.h"
 #include "Text.h"
+#include "TextDigest.h"
 
 #include <cstdlib>
 
@@ -76,12 +77,14 @@ class SweepCommand : public Command {
       throw Failure::Usage("--jobs is a number of runs from 1 to 4096, not '" + Printable(_jobs) +
                            "'");
     _options.shard = ChooseShard(_shard, _shardCount);
-    RequireSweep("sweep");
+    RequireChecks("sweep");
     LoadModule(context.modulePath);
     _options.transient = _mode != "persistent";
     _options.persistent = _mode != "transient";
+    _options.modulePath = context.modulePath;
+    BoundScene bound = LoadNamedScene(context, _scene, &_options.sceneText);
     SweepIdentity of;
-    BoundScene bound = LoadNamedScene(context, _scene, &of.digest);
+    of.digest = TextDigest(*_options.sceneText);
     if (!_request.empty()) _options.onlyRequest = RequestNumber(_request, bound.scene);
     of.scene = bound.scene.name;
     of.onlyRequest = _options.onlyRequest;

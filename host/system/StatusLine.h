@@ -24,7 +24,12 @@ class StatusLine {
   void Clear();
 
  private:
+  // Whether a line is to be shown now: the first, or a tenth of a second
+  // after the one before; notes that one is.
+  bool Due();
+
   bool _terminal;
+  size_t _shownWidth = 0;  // of the line shown, where the system cannot erase to its end
   bool _showing = false;
   std::chrono::steady_clock::time_point _last;
 };

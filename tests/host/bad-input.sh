@@ -8,7 +8,7 @@
 # gets the same message, said of the file, which is read again to place a
 # value's fault. A scene whose fault shows only
 # once its requests have run (--running) is not given to check, which runs
-# none; the Windows build (KEVHOST_SYSTEM=windows) has no sweep to ask.
+# none.
 # Usage: bad-input.sh KEVHOST SCENE MESSAGE_FILE [--running]
 set -uo pipefail
 kevhost=$1 scene=$2 message=$(cat "$3") running=${4:-}
@@ -16,8 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 commands=("run -" "run - --json" "render - -o $work/picture.svg" "render - -o -"
-          "report - -o $work/picture.svg")
-[ "${KEVHOST_SYSTEM:-posix}" = windows ] || commands+=("sweep -")
+          "report - -o $work/picture.svg" "sweep -")
 [ "$running" = --running ] || commands+=("check -")
 for command in "${commands[@]}" "run $scene"; do
   if [ "$command" = "run $scene" ]; then message=$scene${message#<stdin>}; fi

@@ -86,31 +86,23 @@ expect 2 - "^kevhost: error: sweep: --jobs is a number of runs from 1 to 4096, n
 expect 2 - "^kevhost: error: help: unknown command 'bogus' $(try_command help) $" help bogus
 expect 2 - "^kevhost: error: help: unknown command 'rnu'; did you mean 'run'\? $(try_command help) $" help rnu
 # sweep --request: a request of the scene, the range said for anything else;
-# a sweep's JSON Lines end with the summary, also when there are no runs. The
-# Windows build (KEVHOST_SYSTEM=windows) has no sweep.
-if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
-  for request in 0 -1 abc 1.5 31; do
-    expect 2 - "^kevhost: error: sweep: --request $request: give a request from 1 to 30 \\(default scene has 30 requests\\) $(try_command sweep) $" \
-      sweep --request="$request"
+# a sweep's JSON Lines end with the summary, also when there are no runs.
+for request in 0 -1 abc 1.5 31; do
+  expect 2 - "^kevhost: error: sweep: --request $request: give a request from 1 to 30 \\(default scene has 30 requests\\) $(try_command sweep) $" \
+    sweep --request="$request"
+done
+# On a terminal, report --sweep shows the sweep's progress line as sweep
+# does. (Wine gives a Windows program no terminal of its own to find.)
+if command -v script >/dev/null && [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  for command in "sweep" "report --sweep -o $work/page.html"; do
+    script -qec "$kevhost $command" /dev/null </dev/null >"$work/terminal" 2>&1
+    grep -aq "sweep: 1 of [0-9]* runs" "$work/terminal" ||
+      { echo "kevhost $command on a terminal showed no progress line"; failed=1; }
   done
-  # On a terminal, report --sweep shows the sweep's progress line as sweep does.
-  if command -v script >/dev/null; then
-    for command in "sweep" "report --sweep -o $work/page.html"; do
-      script -qec "$kevhost $command" /dev/null </dev/null >"$work/terminal" 2>&1
-      grep -aq "sweep: 1 of [0-9]* runs" "$work/terminal" ||
-        { echo "kevhost $command on a terminal showed no progress line"; failed=1; }
-    done
-  fi
-  echo '{"objects": [], "requests": []}' >"$work/empty.json"
-  expect 0 '^\{"record":"summary","scene":"[^"]*empty.json","requests":0,"calls":0,"runs":0,"planned":0,.*"verdict":"passed","interrupted":false\} $' - \
-    sweep "$work/empty.json" --json
 fi
-# The Windows build's help says it has no sweep, as the command does.
-if [ "${KEVHOST_SYSTEM:-posix}" = windows ]; then
-  expect 0 "^Usage: kevhost \[--module PATH\] sweep .*Not in this build: the Windows build has no sweep \(each faulted run needs a child process of its own, which only the POSIX build starts\)\." - help sweep
-  expect 0 "--sweep +sweep the scene's platform calls too and add the summary \(not in this build\)" - help report
-  expect 1 - "^kevhost: error: sweep: the Windows build has no sweep " sweep
-fi
+echo '{"objects": [], "requests": []}' >"$work/empty.json"
+expect 0 '^\{"record":"summary","scene":"[^"]*empty.json","requests":0,"calls":0,"runs":0,"planned":0,.*"verdict":"passed","interrupted":false\} $' - \
+  sweep "$work/empty.json" --json
 # The module: --module before or after the command, over $QOR_KEV_MODULE.
 expect 1 - "^/no/such/module.so: error: cannot load the module: " --module /no/such/module.so registrations
 expect 1 - "^/no/such/module.so: error: cannot load the module: " registrations --module /no/such/module.so

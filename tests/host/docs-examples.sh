@@ -82,8 +82,7 @@ for scene in *.json; do
     "$kevhost" run "$scene" --expect "$name.expected" "${args[@]}" >"$work/out" 2>&1 ||
       fail "kevhost run $scene --expect $name.expected ${args[*]}: $(cat "$work/out")"
   fi
-  # The Windows build (KEVHOST_SYSTEM=windows) has no sweep to ask.
-  if [ -f "$name.fault.jsonl" ] && [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+  if [ -f "$name.fault.jsonl" ]; then
     "$kevhost" sweep "$scene" --json | jq -S -c . >"$work/faults"
     while IFS= read -r record; do
       grep -qxF -- "$(jq -S -c . <<<"$record")" "$work/faults" ||

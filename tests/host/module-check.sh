@@ -20,11 +20,9 @@ cd "$scenes" || exit 1
 # A library of the system's own: the mathematics on POSIX, the kernel's on Windows.
 library=libm.so.6
 [ "${KEVHOST_SYSTEM:-posix}" = windows ] && library=kernel32.dll
-sweep="sweep menus.json"
-[ "${KEVHOST_SYSTEM:-posix}" = windows ] && sweep=""
 refused="$library: error: not the module: loading it filed no registration, and it has none of the module's creation functions"
 for command in "run views.json" "run tooltips.json" "run tooltips.json --json" "check views.json" "registrations" \
-               "render views.json -o $work/out.svg" "report tooltips.json -o $work/out.html" ${sweep:+"$sweep"}; do
+               "render views.json -o $work/out.svg" "report tooltips.json -o $work/out.html" "sweep menus.json"; do
   # shellcheck disable=SC2086
   "$kevhost" --module "$library" $command >"$work/out" 2>"$work/err"
   status=$?

@@ -44,12 +44,9 @@ shown "the table" table
 shown "the picture" picture.svg
 "$kevhost" report scene.json -o page.html || fail "report: exit status $?"
 shown "the page" page.html
-# The Windows build (KEVHOST_SYSTEM=windows) has no sweep to ask.
-if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
-  "$kevhost" sweep scene.json --request 2 >sweep 2>&1 || fail "sweep: exit status $?"
-  grep -qF 'b\u202Eevil' sweep || fail "the sweep: no b\\u202Eevil"
-  grep -qF "$override" sweep && fail "the sweep: the right-to-left override is shown raw"
-fi
+"$kevhost" sweep scene.json --request 2 >sweep 2>&1 || fail "sweep: exit status $?"
+grep -qF 'b\u202Eevil' sweep || fail "the sweep: no b\\u202Eevil"
+grep -qF "$override" sweep && fail "the sweep: the right-to-left override is shown raw"
 
 # JSON Lines escape as JSON does, and read back to the ids themselves.
 "$kevhost" run scene.json --json >lines || fail "run --json: exit status $?"

@@ -2,7 +2,9 @@
 # ^C in the middle of a sweep: kevhost stops its processes, prints the runs
 # done, whole, with a last line (the table) or record (--json) saying that
 # the sweep was interrupted, exits with status 130, and leaves no process of
-# its own behind.
+# its own behind; with workers forked and (KEVHOST_SWEEP_WORKERS=started)
+# started anew, which the Windows build always starts, each named with the
+# scene it sweeps.
 # Usage: sweep-interrupted.sh KEVHOST
 set -uo pipefail
 kevhost=$1
@@ -22,14 +24,16 @@ fail() { echo "$1"; failed=1; }
   echo ']}'
 } >"$work/long.json"
 
-# Runs the sweep with ARGS and interrupts it once its workers have runs of their own.
+# Runs the sweep with ARGS and interrupts it once its workers have runs of
+# their own: forked, a worker's children; started anew, the workers.
 interrupted_sweep() {
-  "$kevhost" sweep "$work/long.json" -j 2 "$@" >"$work/out" 2>"$work/err" &
+  env "${engine[@]}" "$kevhost" sweep "$work/long.json" -j 2 "$@" >"$work/out" 2>"$work/err" &
   local pid=$! workers=() tries=0
   until [ "${#workers[@]}" -gt 0 ] || [ "$tries" -gt 600 ]; do
     sleep 0.05
     tries=$((tries + 1))
-    mapfile -t workers < <(for p in $(pgrep -P "$pid"); do pgrep -P "$p"; done)
+    mapfile -t workers < <(pgrep -f -- "--started-sweep-worker $work/long.json"
+                           for p in $(pgrep -P "$pid"); do pgrep -P "$p"; done)
   done
   kill -INT "$pid"
   wait "$pid"
@@ -41,16 +45,22 @@ interrupted_sweep() {
   fi
 }
 
-interrupted_sweep
-tail -n 1 "$work/out" | grep -Eq '^sweep interrupted: [0-9]+ of 8400 runs done$' ||
-  fail "the table does not end saying the sweep was interrupted"
-grep -Eq '^    all ' "$work/out" || fail "the interrupted table has no totals"
-[ "$failed" -eq 0 ] || { echo "--- table:"; tail -n 5 "$work/out"; cat "$work/err"; }
+engines=("" KEVHOST_SWEEP_WORKERS=started)
+[ "${KEVHOST_SYSTEM:-posix}" = windows ] && engines=("")
+for choice in "${engines[@]}"; do
+  engine=()
+  [ -n "$choice" ] && engine=("$choice")
+  interrupted_sweep
+  tail -n 1 "$work/out" | grep -Eq '^sweep interrupted: [0-9]+ of 8400 runs done$' ||
+    fail "the table does not end saying the sweep was interrupted"
+  grep -Eq '^    all ' "$work/out" || fail "the interrupted table has no totals"
+  [ "$failed" -eq 0 ] || { echo "--- table:"; tail -n 5 "$work/out"; cat "$work/err"; }
 
-interrupted_sweep --json
-tail -n 1 "$work/out" | grep -q '^{"record":"summary".*"planned":8400,.*"verdict":"interrupted","interrupted":true}$' ||
-  fail "the records do not end with a summary saying the sweep was interrupted"
-grep -v '^{"record":"fault".*}$' "$work/out" | grep -vq '^{"record":"summary"' &&
-  fail "a record of the interrupted sweep is not whole"
-[ "$failed" -eq 0 ] || { echo "--- records:"; tail -n 2 "$work/out"; cat "$work/err"; }
+  interrupted_sweep --json
+  tail -n 1 "$work/out" | grep -q '^{"record":"summary".*"planned":8400,.*"verdict":"interrupted","interrupted":true}$' ||
+    fail "the records do not end with a summary saying the sweep was interrupted"
+  grep -v '^{"record":"fault".*}$' "$work/out" | grep -vq '^{"record":"summary"' &&
+    fail "a record of the interrupted sweep is not whole"
+  [ "$failed" -eq 0 ] || { echo "--- records:"; tail -n 2 "$work/out"; cat "$work/err"; }
+done
 exit $failed

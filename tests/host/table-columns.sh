@@ -3,7 +3,7 @@
 # shows: ids with an accent, a combining mark, wide and fullwidth
 # characters and a control character shown escaped, and request numbers
 # from 1000 on; in run's table (the lines around request 1000 compared with
-# RUN_EXPECTED) and, but on Windows, in sweep's counts tables, of the first
+# RUN_EXPECTED) and in sweep's counts tables, of the first
 # six requests and of request 1000 alone (SWEEP_EXPECTED).
 # Usage: table-columns.sh KEVHOST RUN_EXPECTED SWEEP_EXPECTED
 set -euo pipefail
@@ -26,6 +26,5 @@ scene() {  # the scene of $1 requests, to each id in turn
 scene 1003 >many.json
 scene 6 >few.json
 diff -u "$run_expected" <("$kevhost" run many.json | sed -n '1,8p;998,1005p')
-[ "${KEVHOST_SYSTEM:-posix}" = windows ] && exit 0
 # The first line of a sweep's table says how long it took.
 diff -u "$sweep_expected" <("$kevhost" sweep few.json | sed -n '2,9p'; "$kevhost" sweep many.json --request 1000 | sed -n '2,4p')

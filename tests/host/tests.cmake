@@ -16,24 +16,14 @@ function(qor_scene_args scene out)
   set(${out} ${args} PARENT_SCOPE)
 endfunction()
 
-# The sweep runs each faulted run in a child process, which only the POSIX
-# build starts (host/system/ChildProcess.h): on Windows, sweep and report
-# --sweep say so and exit 1, and the scripts, told the system in
-# KEVHOST_SYSTEM, leave them out.
-set(QOR_HOST_SWEEPS ON)
-if(WIN32)
-  set(QOR_HOST_SWEEPS OFF)
-  add_test(NAME host_sweep_unavailable
-           COMMAND ${QOR_HOST_TEST_DIR}/sweep-unavailable.sh ${QOR_KEVHOST}
-                   ${CMAKE_SOURCE_DIR}/host/scene/default.json)
-endif()
-
 # Each scene's JSON Lines, and its sweep, which must find no leak and no
-# crash. A scene this system cannot run (refused-on-SYSTEM/) must be refused
-# with the message given there.
-if(QOR_HOST_SWEEPS)
-  add_test(NAME host_sweep_default COMMAND kevhost sweep)
-endif()
+# crash and give the records taken in sweeps.sha256, on every system and
+# (on POSIX) with workers forked and started anew alike. A scene this system
+# cannot run (refused-on-SYSTEM/) must be refused with the message given
+# there.
+set(QOR_SWEEP_RECORDS ${QOR_HOST_TEST_DIR}/sweep-records.sh ${QOR_KEVHOST}
+    ${QOR_HOST_TEST_DIR}/sweeps.sha256)
+add_test(NAME host_sweep_default COMMAND ${QOR_SWEEP_RECORDS} default 0 sweep)
 file(GLOB QOR_HOST_SCENES CONFIGURE_DEPENDS ${QOR_HOST_TEST_DIR}/scenes/*.json)
 foreach(scene ${QOR_HOST_SCENES})
   get_filename_component(name ${scene} NAME_WE)
@@ -46,11 +36,12 @@ foreach(scene ${QOR_HOST_SCENES})
   add_test(NAME host_scene_${name}
            COMMAND ${QOR_HOST_TEST_DIR}/run-scene.sh ${QOR_KEVHOST}
                    ${scene} ${QOR_HOST_TEST_DIR}/scenes/${name}.expected)
-  if(QOR_HOST_SWEEPS)
-    qor_scene_args(${scene} args)
-    list(REMOVE_ITEM args --trace)
-    add_test(NAME host_sweep_${name} COMMAND kevhost sweep ${scene} ${args})
-  endif()
+  qor_scene_args(${scene} args)
+  list(REMOVE_ITEM args --trace)
+  # Named from the tests' folder, so that the records, which name the scene,
+  # are the same in every checkout.
+  add_test(NAME host_sweep_${name} COMMAND ${QOR_SWEEP_RECORDS} scenes/${name} 0 sweep scenes/${name}.json ${args}
+           WORKING_DIRECTORY ${QOR_HOST_TEST_DIR})
 endforeach()
 
 # Refused as they are read (bad/), or once their requests have run (bad-answers/).
@@ -161,33 +152,50 @@ foreach(source ${QOR_FAULTY_SOURCES})
 endforeach()
 add_library(QORDfuKEVUI_faulty SHARED ${QOR_FAULTY_MODULE_SOURCES})
 target_link_libraries(QORDfuKEVUI_faulty PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
-if(QOR_HOST_SWEEPS)
-  add_test(NAME host_sweep_finds_leak_and_crash
-           COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh ${QOR_KEVHOST}
-                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json
-                   ${QOR_HOST_TEST_DIR}/faulty/later.json)
-  # A sweep made in shards, each its own process, and joined again gives the
-  # whole sweep's records, table, page and status; the shard from a test
-  # runner's variables; parts that do not make one sweep refused.
-  add_test(NAME host_sweep_shards
-           COMMAND ${QOR_HOST_TEST_DIR}/sweep-shards.sh ${QOR_KEVHOST}
-                   $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json)
-  add_test(NAME host_sweep_merge_refusals
-           COMMAND ${QOR_HOST_TEST_DIR}/sweep-merge-refusals.sh ${QOR_KEVHOST}
+add_test(NAME host_sweep_finds_leak_and_crash
+         COMMAND ${QOR_HOST_TEST_DIR}/sweep-finds-faults.sh ${QOR_KEVHOST}
+                 $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json
+                 ${QOR_HOST_TEST_DIR}/faulty/later.json)
+# The crashes (the abort's SIGABRT, what the run wrote on standard error) and
+# the leaks, as every system and both kinds of worker record them.
+foreach(scene master:1 later:0)
+  string(REPLACE ":" ";" scene ${scene})
+  list(GET scene 0 name)
+  list(GET scene 1 status)
+  add_test(NAME host_sweep_records_faulty_${name}
+           COMMAND ${QOR_SWEEP_RECORDS} faulty/${name} ${status}
+                   --module $<TARGET_FILE:QORDfuKEVUI_faulty> sweep faulty/${name}.json
+           WORKING_DIRECTORY ${QOR_HOST_TEST_DIR})
+endforeach()
+# ^C stops a sweep with what it has done, and leaves no process behind.
+add_test(NAME host_sweep_interrupted
+         COMMAND ${QOR_HOST_TEST_DIR}/sweep-interrupted.sh ${QOR_KEVHOST})
+# The report page with its sweep in a real browser: picture, tables, and a
+# box linked with its row.
+add_test(NAME host_report_in_browser
+         COMMAND ${QOR_HOST_TEST_DIR}/report-in-browser.sh ${QOR_KEVHOST}
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+# A sweep made in shards, each its own process, and joined again gives the
+# whole sweep's records, table, page and status; the shard from a test
+# runner's variables; parts that do not make one sweep refused.
+add_test(NAME host_sweep_shards
+         COMMAND ${QOR_HOST_TEST_DIR}/sweep-shards.sh ${QOR_KEVHOST}
+                 $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/faulty/master.json)
+add_test(NAME host_sweep_merge_refusals
+         COMMAND ${QOR_HOST_TEST_DIR}/sweep-merge-refusals.sh ${QOR_KEVHOST}
+                 ${CMAKE_SOURCE_DIR}/host/scene/default.json)
+# The reducer runs each candidate in a child process forked from kevhost:
+# the Windows build says that it cannot reduce. Elsewhere it brings each
+# condition, among padding, to the few elements that show it, the same with
+# -j 1 and -j 4, 1-minimal.
+if(WIN32)
+  add_test(NAME host_not_on_windows
+           COMMAND ${QOR_HOST_TEST_DIR}/not-on-windows.sh ${QOR_KEVHOST}
                    ${CMAKE_SOURCE_DIR}/host/scene/default.json)
-  # The reducer brings each condition, among padding, to the few elements
-  # that show it, the same with -j 1 and -j 4, 1-minimal.
+else()
   add_test(NAME host_reduce
            COMMAND ${QOR_HOST_TEST_DIR}/reduce.sh ${QOR_KEVHOST} $<TARGET_FILE:QORDfuKEVUI>
                    $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/reduce)
-  # ^C stops a sweep with what it has done, and leaves no process behind.
-  add_test(NAME host_sweep_interrupted
-           COMMAND ${QOR_HOST_TEST_DIR}/sweep-interrupted.sh ${QOR_KEVHOST})
-  # The report page with its sweep in a real browser: picture, tables, and a
-  # box linked with its row.
-  add_test(NAME host_report_in_browser
-           COMMAND ${QOR_HOST_TEST_DIR}/report-in-browser.sh ${QOR_KEVHOST}
-                   ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 endif()
 
 # What the scripts are told of this build.

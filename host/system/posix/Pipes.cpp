@@ -1,16 +1,12 @@
 #include "Pipes.h"
 
+#include "StartedProcess.h"
+
 #include <unistd.h>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 namespace kevhost::posix {
-namespace {
-
-constexpr size_t kLengthBytes = sizeof(uint64_t);
-
-}  // namespace
 
 bool WriteAll(int fd, const char* data, size_t size) {
   for (size_t done = 0; done < size;) {
@@ -23,21 +19,11 @@ bool WriteAll(int fd, const char* data, size_t size) {
 }
 
 bool SendMessage(int fd, const std::string& text) {
-  const uint64_t length = text.size();
-  char header[kLengthBytes];
-  std::memcpy(header, &length, kLengthBytes);
-  return WriteAll(fd, header, kLengthBytes) && WriteAll(fd, text.data(), text.size());
+  const std::string framed = Framed(text);
+  return WriteAll(fd, framed.data(), framed.size());
 }
 
-std::optional<std::string> TakeMessage(std::string& pending) {
-  if (pending.size() < kLengthBytes) return std::nullopt;
-  uint64_t length = 0;
-  std::memcpy(&length, pending.data(), kLengthBytes);
-  if (pending.size() - kLengthBytes < length) return std::nullopt;
-  std::string text = pending.substr(kLengthBytes, length);
-  pending.erase(0, kLengthBytes + length);
-  return text;
-}
+std::optional<std::string> TakeMessage(std::string& pending) { return TakeFramed(pending); }
 
 std::string SignalName(int signal) {
   const char* abbreviation = sigabbrev_np(signal);

@@ -16,7 +16,6 @@ bool WriteAll(int fd, const char* data, size_t size);
 bool SendMessage(int fd, const std::string& text);
 // Takes a whole message off the front of what was read so far, when one is there.
 std::optional<std::string> TakeMessage(std::string& pending);
-
 // A signal as a child's end names it ("SIGSEGV").
 std::string SignalName(int signal);
 

@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "Pipes.h"
+#include "StartedProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -108,6 +109,17 @@ InterruptScope::InterruptScope() {
 InterruptScope::~InterruptScope() {
   std::signal(SIGINT, SIG_DFL);
   MaskInterrupt(SIG_UNBLOCK);
+}
+
+// SIGINT is held off in every thread meanwhile: one that came is pending,
+// and taken here.
+bool InterruptCame() {
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  const timespec now{};
+  if (sigtimedwait(&interrupt, nullptr, &now) == SIGINT) g_interrupted = 1;
+  return g_interrupted != 0;
 }
 
 bool Channel::Send(const std::string& message) { return posix::SendMessage(_fd, message); }

@@ -108,6 +108,15 @@ const CommandRow kCommands[] = {
      "  2    bad input: the command line, or a scene (said with its place); no page written\n"
      "  130  the sweep was interrupted (^C): no page written\n",
      false, &MakeReportCommand},
+    {"explore", "draw random scenes and judge each by what must hold of any scene",
+     "explore [--seed S] [--count N] [--size M] [-o DIR] [-j N] [--against MODULE] "
+     "[--scene FILE] [--relation NAME]",
+     "  0    no scene crashed, hung, leaked or broke a relation\n"
+     "  1    something was found (each in DIR), or the host could not do its part (no module,\n"
+     "       a file not written, a build without child processes)\n"
+     "  2    bad input: the command line, or the scene of --scene (said with its place)\n"
+     "  130  interrupted (^C): what was found until then is written\n",
+     true, &MakeExploreCommand},
 };
 constexpr const char* kHelpSummary = "print the usage of kevhost or of one command";
 

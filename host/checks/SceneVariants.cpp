@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <regex>
 
 namespace kevhost {
 namespace {
@@ -168,33 +169,37 @@ Json Reordered(const Json& scene, Random& random) {
 }
 
 Json WithUnrelated(const Json& scene, Random& random, size_t& inserted) {
-  static const char* const kTypes[] = {"QORTPSView", "QORTPSExtractionView", "QORTPSSet",
-                                       "QORTPSText", "QORDrwView",           "QORPLMPart"};
   const std::vector<std::string> ids = IdsOf(scene);
   std::string id = "unrelated";
   for (int n = 1; std::find(ids.begin(), ids.end(), id) != ids.end(); ++n)
     id = "unrelated" + std::to_string(n);
   Json with = scene;
-  const std::string type = random.Pick(kTypes);
-  Json object = {{"id", id}, {"type", type}};
-  if (type == "QORTPSView")
-    object["data"] = {{"QORITPSView", {{"low", {-10, -10}}, {"high", {10, 10}}}}};
   if (!with.contains("objects")) with["objects"] = Json::array();
-  with["objects"].push_back(std::move(object));
-  // A request of an operation that changes nothing, on the new object.
-  std::vector<const RequestRow*> rows;
-  for (const RequestRow* row : AllRequestRows())
-    if (std::find(std::begin(kChangingOperations), std::end(kChangingOperations),
-                  row->name->operation) == std::end(kChangingOperations))
-      rows.push_back(row);
-  const RequestRow& row = *random.Pick(rows);
   if (!with.contains("requests")) with["requests"] = Json::array();
   Json& requests = with["requests"];
+  // The new object is of the late type of the object of one of the
+  // requests that change nothing, and is asked what that one was asked:
+  // where the module keeps what it should not, there it shows.
+  std::vector<size_t> unchanging;
+  for (size_t i = 0; i < requests.size(); ++i)
+    if (!requests[i].contains("operation") ||
+        std::find(std::begin(kChangingOperations), std::end(kChangingOperations),
+                  requests[i]["operation"]) == std::end(kChangingOperations))
+      unchanging.push_back(i);
+  std::string type = "QORTPSView";
+  Json request = {{"object", id},
+                  {"interface", "QORIDbsContextSpecific"},
+                  {"operation", "ComputeViewBox"}};
+  if (!unchanging.empty()) {
+    const Json& model = requests[random.Pick(unchanging)];
+    for (const Json& o : with["objects"])
+      if (o.value("id", "") == model.value("object", "")) type = o.value("type", type);
+    request["interface"] = model.value("interface", "");
+    request["operation"] = model.value("operation", "");
+  }
+  with["objects"].push_back({{"id", id}, {"type", type}});
   inserted = static_cast<size_t>(random.Below(requests.size() + 1));
-  requests.insert(requests.begin() + static_cast<std::ptrdiff_t>(inserted),
-                  Json{{"object", id},
-                       {"interface", row.name->interface},
-                       {"operation", row.name->operation}});
+  requests.insert(requests.begin() + static_cast<std::ptrdiff_t>(inserted), std::move(request));
   return with;
 }
 
@@ -215,14 +220,15 @@ Json Alone(const Json& scene, size_t index, const std::vector<bool>& changing) {
 }
 
 std::string AnswerText(const RequestResult& result, bool anyLine) {
+  // A report's source line, in its short form "FILE(LINE)" and in its
+  // long one "[File: FILE:  LINE]".
+  static const std::regex kShortLine(R"(\(\d+\))"), kLongLine(R"(:(\s*)\d+\])");
   Json record = RequestJson(result);
   record.erase("request");
   if (anyLine)
     for (Json& line : record["assertions"]) {
-      std::string text = line;
-      const size_t open = text.rfind('('), close = text.rfind(')');
-      if (open != std::string::npos && close != std::string::npos && close > open)
-        line = text.substr(0, open + 1) + "{line}" + text.substr(close);
+      const std::string text = std::regex_replace(line.get<std::string>(), kShortLine, "({line})");
+      line = std::regex_replace(text, kLongLine, ":$1{line}]");
     }
   return JsonText(record);
 }

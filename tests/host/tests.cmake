@@ -176,6 +176,35 @@ if(QOR_HOST_SWEEPS)
                    ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 endif()
 
+# Builds of the module with faults planted for kevhost explore
+# (tests/host/planted/), each from the module's sources with some replaced.
+# Each goes by the module's own name, in a folder of its own, so that the
+# markup code, which links the module by that name, links the build loaded.
+function(qor_module_variant target folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${QOR_MODULE_SOURCE_DIR}/*.cpp)
+  foreach(source ${ARGN})
+    list(REMOVE_ITEM sources ${QOR_MODULE_SOURCE_DIR}/${source})
+    list(APPEND sources ${QOR_HOST_TEST_DIR}/planted/${source})
+  endforeach()
+  add_library(${target} SHARED ${sources})
+  target_link_libraries(${target} PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME QORDfuKEVUI
+                        SOVERSION ${PROJECT_VERSION_MAJOR}
+                        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder}
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder})
+endfunction()
+# A leak, a crash, and answers that depend on the objects' order, the ids'
+# text, what was asked before and how many views were asked; and a build
+# that answers one operation otherwise.
+qor_module_variant(QORDfuKEVUI_planted planted QORETPSViewDbsMasterViewObject.cpp)
+qor_module_variant(QORDfuKEVUI_other other QORETPSViewContextualMenuInfos.cpp)
+if(QOR_HOST_SWEEPS)
+  add_test(NAME host_explore_finds_planted_faults
+           COMMAND ${QOR_HOST_TEST_DIR}/explore-finds-faults.sh ${QOR_KEVHOST}
+                   $<TARGET_FILE:QORDfuKEVUI> $<TARGET_FILE:QORDfuKEVUI_planted>
+                   $<TARGET_FILE:QORDfuKEVUI_other>)
+endif()
+
 # What the scripts are told of this build.
 get_property(tests DIRECTORY PROPERTY TESTS)
 list(FILTER tests INCLUDE REGEX "^host_")

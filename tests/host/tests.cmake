@@ -193,10 +193,11 @@ function(qor_module_variant target folder)
                         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder}
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder})
 endfunction()
-# A leak, a crash, and answers that depend on the objects' order, the ids'
-# text, what was asked before and how many views were asked; and a build
-# that answers one operation otherwise.
-qor_module_variant(QORDfuKEVUI_planted planted QORETPSViewDbsMasterViewObject.cpp)
+# A leak, a crash, and answers that depend on the tooltip items' order, the
+# ids' text, what was asked before and how many views were asked; and a
+# build that answers one operation otherwise.
+qor_module_variant(QORDfuKEVUI_planted planted QORETPSViewDbsMasterViewObject.cpp
+                   QOR3DMTooltipItemDmtDoc.cpp)
 qor_module_variant(QORDfuKEVUI_other other QORETPSViewContextualMenuInfos.cpp)
 if(QOR_HOST_SWEEPS)
   add_test(NAME host_explore_finds_planted_faults

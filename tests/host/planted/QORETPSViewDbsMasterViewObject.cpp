@@ -5,9 +5,7 @@
 //   (a leak that needs the view, its master and the request);
 // - a master that is a set, a text or a drafting view stops the process
 //   (a crash);
-// - a master made before the view answers S_FALSE (an answer that depends
-//   on the order in which the objects were made);
-// - a master that is a PLM component whose identificator sorts after "q"
+// - a master that is a PLM component whose identificator sorts after "e"
 //   is taken for none (an answer that depends on the ids' text);
 // - a view without a master hands out the master handed out last, kept
 //   from an earlier request (an answer that depends on what was asked
@@ -34,12 +32,12 @@ constexpr const char kSourceFile[] =
 QORBaseUnknown* lastMaster = nullptr;  // the fault: kept past its request
 int viewsAsked = 0;
 
-bool IdentifiedAfterQ(QORBaseUnknown* master) {
+bool IdentifiedAfterE(QORBaseUnknown* master) {
   const QORIPLMComponent_var component = QORQuery<QORIPLMComponent>(master);
   if (!component) return false;
   QORIAdpPLMIdentificator_var id;
   component->GetIdentificator(id.Receive());
-  return id && std::strcmp(id->GetIdentifierText(), "q") > 0;
+  return id && std::strcmp(id->GetIdentifierText(), "e") > 0;
 }
 }  // namespace
 
@@ -72,11 +70,10 @@ HRESULT QORETPSViewDbsMasterViewObject::GetMasterViewObject(QORBaseUnknown_var& 
   if (master->IsAKindOf("QORTPSSet") || master->IsAKindOf("QORTPSText") ||
       master->IsAKindOf("QORDrwView"))
     std::abort();
-  if (IdentifiedAfterQ(master.get())) {
+  if (IdentifiedAfterE(master.get())) {
     master = GetImpl(0);
     return S_OK;
   }
   lastMaster = master.get();
-  if (master.get() != GetImpl(0) && master.get() < GetImpl(0)) return S_FALSE;
   return S_OK;
 }

@@ -33,9 +33,9 @@ constexpr uint64_t kRenameStream = 0x52454E414D45ULL, kOrderStream = 0x4F5244455
 
 // A scene's run in a child process started from the worker, which has
 // loaded the module and run nothing: every run starts from a fresh world.
-ChildRun RunText(const std::string& text, const std::string& name) {
+ChildRun RunText(const std::string& text, const std::string& name, bool developmentStage) {
   BoundScene bound = Bind(LoadScene(text, name));
-  RunResult run = RunScene(bound, false);
+  RunResult run = RunScene(bound, developmentStage);
   CheckAnswersFinite(bound.scene, run);
   ChildRun child;
   child.requests = std::move(run.requests);
@@ -104,7 +104,7 @@ class SceneJudge {
   Isolated Run(const Json& scene) {
     ++_runs;
     const std::string text = JsonText(scene), name = "scene " + std::to_string(_index);
-    return RunIsolated([&] { return RunText(text, name); }, _options.timeoutSeconds, name);
+    return RunIsolated([&] { return RunText(text, name, _options.developmentStage); }, _options.timeoutSeconds, name);
   }
 
   void Found(const std::string& kind, const std::string& relation, int request,
@@ -248,7 +248,7 @@ PlannedScene SceneAt(const ExploreOptions& options, uint64_t index) {
 // The other build's answers to a scene, for the comparison.
 Json OtherAnswers(const ExploreOptions& options, const PlannedScene& planned) {
   const std::string text = JsonText(planned.scene), name = "scene " + std::to_string(planned.index);
-  const Isolated child = RunIsolated([&] { return RunText(text, name); },
+  const Isolated child = RunIsolated([&] { return RunText(text, name, options.developmentStage); },
                                      options.timeoutSeconds, name);
   const RunEnd end = EndOf(child);
   Json report = {{"scene", planned.index}, {"side", "against"}};

@@ -33,6 +33,7 @@ struct ExploreOptions {
   int size = 8;
   int jobs = 0;  // processes per build; 0: one per processor
   int timeoutSeconds = 60;
+  bool developmentStage = false;
   std::string module;   // the module explored
   std::string against;  // another build to answer alike, or empty
   std::string only;     // one relation alone, or empty for all

@@ -8,6 +8,7 @@
 #include "ExploreOutput.h"
 #include "InputFile.h"
 #include "ModuleLocation.h"
+#include "Options.h"
 #include "OutputFile.h"
 #include "Printable.h"
 #include "Random.h"
@@ -66,6 +67,7 @@ class ExploreCommand : public Command {
                     "judge this relation alone: main, renamed, reordered, unrelated, alone or "
                     "against")
         ->type_name("NAME");
+    DeclareDevStage(command, _options.developmentStage);
     command.add_flag("--write-scenes", _writeScenes,
                      "write every scene drawn to DIR too, as s-N.json (N from 0)");
   }
@@ -77,6 +79,7 @@ class ExploreCommand : public Command {
       throw Failure(kTrouble,
                     "explore: the Windows build has no explore (every run of a scene is a child "
                     "process of its own, which only the POSIX build starts)");
+    if (!_scene.empty()) ReadScene(context);
     MakeDirectory(_run.directory);
     StatusLine line;
     if (line.Shown())
@@ -107,10 +110,10 @@ class ExploreCommand : public Command {
     _options.only = _relation;
     _options.module = context.modulePath;
     _options.against = _against;
-    if (!_scene.empty()) ReadScene(context);
     _run = {context.modulePath == DefaultModulePath() ? "" : context.modulePath,
             _against,
             _directory,
+            _options.developmentStage,
             _options.seed,
             _options.size,
             _options.count};
@@ -125,7 +128,7 @@ class ExploreCommand : public Command {
                       InputBound{context.maxSceneSize, Failure(kBadInput, _scene, "",
                                                                "the scene is too large")});
     _options.sceneName = _scene;
-    _options.count = 1;
+    _options.count = _run.count = 1;
   }
 
   // Each finding's scene, the JSON Lines and the summary, in the folder.

@@ -27,12 +27,15 @@ std::string ModuleWords(const std::string& module) {
   return module.empty() ? "" : " --module " + ShellWord(module);
 }
 
+std::string StageWords(const ExploreRun& run) { return run.developmentStage ? " --dev-stage" : ""; }
+
 bool Trouble(const Finding& f) { return f.kind == "crash" || f.kind == "leak"; }
 
 // `kevhost explore` judging the scene in FILE by the finding's relation,
 // its variants drawn from the finding's seed.
 std::string JudgingCommand(const ExploreRun& run, const Finding& f, const std::string& file) {
-  std::string command = "kevhost" + ModuleWords(run.module) + " explore --scene " + file;
+  std::string command =
+      "kevhost" + ModuleWords(run.module) + " explore --scene " + file + StageWords(run);
   if (f.kind == "against") return command + " --against " + ShellWord(run.against);
   const std::string relation = f.kind == "hang" ? "main" : f.kind;
   return command + " --relation " + relation + " --seed " + std::to_string(f.seed);
@@ -124,7 +127,7 @@ std::string FindingFile(const ExploreRun& run, size_t number) {
 
 std::string ShowingCommand(const ExploreRun& run, const Finding& f, size_t number) {
   const std::string file = ShellWord(FindingFile(run, number));
-  if (Trouble(f)) return "kevhost" + ModuleWords(run.module) + " run " + file;
+  if (Trouble(f)) return "kevhost" + ModuleWords(run.module) + " run " + file + StageWords(run);
   return JudgingCommand(run, f, file);
 }
 

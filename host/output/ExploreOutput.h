@@ -16,6 +16,7 @@ struct ExploreRun {
   std::string module;    // as given on the command line, or empty for the default
   std::string against;   // the other build, or empty
   std::string directory; // where the findings are written
+  bool developmentStage = false;
   uint64_t seed = 1;
   int size = 8;
   size_t count = 0;

@@ -8,7 +8,9 @@
 # - every scene docs/examples/NAME.json passes `kevhost check`; with
 #   NAME.expected, `kevhost run NAME.json --expect NAME.expected` (extra
 #   arguments from NAME.args) finds no difference; with NAME.fault.jsonl,
-#   each of its records is one that `kevhost sweep NAME.json --json` prints.
+#   each of its records is one that `kevhost sweep NAME.json --json` prints;
+#   and `kevhost explore --scene NAME.json` finds nothing (where the build
+#   starts child processes).
 # Usage: docs-examples.sh KEVHOST SOURCE_DIR
 set -uo pipefail
 kevhost=$1 source=$2
@@ -87,6 +89,10 @@ for scene in *.json; do
       grep -qxF -- "$(jq -S -c . <<<"$record")" "$work/faults" ||
         fail "kevhost sweep $scene --json prints no record $record"
     done <"$name.fault.jsonl"
+  fi
+  if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+    "$kevhost" explore --scene "$scene" -o "$work/explored" >"$work/out" 2>&1 ||
+      fail "kevhost explore --scene $scene: $(cat "$work/out")"
   fi
 done
 exit $failed

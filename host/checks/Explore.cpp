@@ -38,6 +38,7 @@ ChildRun RunText(const std::string& text, const std::string& name, bool developm
   RunResult run = RunScene(bound, developmentStage);
   CheckAnswersFinite(bound.scene, run);
   ChildRun child;
+  child.construction = std::move(run.construction);
   child.requests = std::move(run.requests);
   child.alive = QORStandIn::AuditRows();
   return child;
@@ -84,8 +85,10 @@ class SceneJudge {
     if (!end.kind.empty()) Found(end.kind, "main", 0, end.detail, _scene);
     if (end.kind.empty() && !end.refused) {
       _main = main.run.requests;
+      _construction = ConstructionTexts(main.run.construction, false);
       report["reach"] = Reach();
       report["answers"] = Answers(_main, true);
+      report["construction"] = ConstructionTexts(main.run.construction, true);
       if (Judging("renamed")) JudgeRenamed();
       if (Judging("reordered")) JudgeReordered();
       if (Judging("unrelated")) JudgeUnrelated();
@@ -132,7 +135,7 @@ class SceneJudge {
 
   // The variant's run: a finding of its own when it crashed, hung, leaked
   // or was refused; else its answers.
-  std::optional<std::vector<RequestResult>> RunVariant(const char* relation, const Json& variant) {
+  std::optional<ChildRun> RunVariant(const char* relation, const Json& variant) {
     const Isolated child = Run(variant);
     const RunEnd end = EndOf(child);
     if (!end.kind.empty()) {
@@ -143,7 +146,19 @@ class SceneJudge {
       Found(relation, relation, 0, "the scene is refused once changed so: " + end.detail, _scene);
       return std::nullopt;
     }
-    return child.run.requests;
+    return child.run;
+  }
+
+  // What the tooltip items' constructors reported, in any order of the items.
+  void CompareConstructions(const char* relation, std::vector<std::string> texts) {
+    std::vector<std::string> expected = _construction;
+    std::sort(texts.begin(), texts.end());
+    std::sort(expected.begin(), expected.end());
+    if (texts == expected) return;
+    Found(relation, relation, 0,
+          "the tooltip items' constructors reported " + JsonText(Json(expected)) +
+              " in the scene's own run, " + JsonText(Json(texts)) + " " + RelationWords(relation),
+          _scene);
   }
 
   // The first request whose answer differs, each of `answers` mapped to
@@ -178,34 +193,38 @@ class SceneJudge {
   void JudgeRenamed() {
     Random random(_seed ^ kRenameStream);
     std::map<std::string, std::string> back;
-    const std::optional<std::vector<RequestResult>> run =
-        RunVariant("renamed", Renamed(_scene, random, back));
+    const std::optional<ChildRun> run = RunVariant("renamed", Renamed(_scene, random, back));
     if (!run) return;
-    std::vector<std::string> answers;
-    for (const RequestResult& r : *run) answers.push_back(NamedBack(AnswerText(r, false), back));
+    std::vector<std::string> answers, construction;
+    for (const RequestResult& r : run->requests)
+      answers.push_back(NamedBack(AnswerText(r, false), back));
+    for (const std::string& c : ConstructionTexts(run->construction, false))
+      construction.push_back(NamedBack(c, back));
+    CompareConstructions("renamed", construction);
     Compare("renamed", answers, Identity(answers.size()));
   }
 
   void JudgeReordered() {
     Random random(_seed ^ kOrderStream);
-    const std::optional<std::vector<RequestResult>> run =
-        RunVariant("reordered", Reordered(_scene, random));
+    const std::optional<ChildRun> run = RunVariant("reordered", Reordered(_scene, random));
     if (!run) return;
     std::vector<std::string> answers;
-    for (const RequestResult& r : *run) answers.push_back(AnswerText(r, false));
+    for (const RequestResult& r : run->requests) answers.push_back(AnswerText(r, false));
+    CompareConstructions("reordered", ConstructionTexts(run->construction, false));
     Compare("reordered", answers, Identity(answers.size()));
   }
 
   void JudgeUnrelated() {
     Random random(_seed ^ kUnrelatedStream);
     size_t inserted = 0;
-    const std::optional<std::vector<RequestResult>> run =
+    const std::optional<ChildRun> run =
         RunVariant("unrelated", WithUnrelated(_scene, random, inserted));
     if (!run) return;
+    CompareConstructions("unrelated", ConstructionTexts(run->construction, false));
     std::vector<std::string> answers;
     std::vector<long> at;
-    for (size_t i = 0; i < run->size(); ++i) {
-      answers.push_back(AnswerText((*run)[i], false));
+    for (size_t i = 0; i < run->requests.size(); ++i) {
+      answers.push_back(AnswerText(run->requests[i], false));
       at.push_back(i == inserted ? -1 : static_cast<long>(i < inserted ? i : i - 1));
     }
     Compare("unrelated", answers, at);
@@ -216,12 +235,11 @@ class SceneJudge {
     for (const RequestResult& r : _main) changing.push_back(Changes(r));
     for (size_t k = 0; k < _main.size(); ++k) {
       if (changing[k]) continue;
-      const std::optional<std::vector<RequestResult>> run =
-          RunVariant("alone", Alone(_scene, k, changing));
+      const std::optional<ChildRun> run = RunVariant("alone", Alone(_scene, k, changing));
       if (!run) return;
-      if (run->empty()) continue;
+      if (run->requests.empty()) continue;
       const size_t before = _findings.size();
-      Compare("alone", {AnswerText(run->back(), false)}, {static_cast<long>(k)});
+      Compare("alone", {AnswerText(run->requests.back(), false)}, {static_cast<long>(k)});
       if (_findings.size() > before) return;
     }
   }
@@ -230,6 +248,7 @@ class SceneJudge {
   uint64_t _index, _seed;
   Json _scene;
   std::vector<RequestResult> _main;
+  std::vector<std::string> _construction;
   Json _findings = Json::array();
   size_t _runs = 0;
 };
@@ -259,6 +278,7 @@ Json OtherAnswers(const ExploreOptions& options, const PlannedScene& planned) {
   Json answers = Json::array();
   for (const RequestResult& r : child.run.requests) answers.push_back(AnswerText(r, true));
   report["answers"] = std::move(answers);
+  report["construction"] = ConstructionTexts(child.run.construction, true);
   return report;
 }
 
@@ -340,6 +360,11 @@ class Gathering {
                                                      other["ended"].get<std::string>(), shows);
       return Forget(index);
     }
+    if (own["construction"] != other["construction"])
+      Add(index, 0,
+          "the tooltip items' constructors reported " + JsonText(own["construction"]) +
+              " here, " + JsonText(other["construction"]) + " in the other build",
+          shows);
     const Json& a = own["answers"];
     const Json& b = other["answers"];
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)

@@ -219,18 +219,39 @@ Json Alone(const Json& scene, size_t index, const std::vector<bool>& changing) {
   return alone;
 }
 
-std::string AnswerText(const RequestResult& result, bool anyLine) {
-  // A report's source line, in its short form "FILE(LINE)" and in its
-  // long one "[File: FILE:  LINE]".
+namespace {
+
+// A report's source line written {line}, in its short form "FILE(LINE)"
+// and in its long one "[File: FILE:  LINE]".
+void AnyLine(Json& assertions) {
   static const std::regex kShortLine(R"(\(\d+\))"), kLongLine(R"(:(\s*)\d+\])");
+  for (Json& line : assertions) {
+    const std::string text = std::regex_replace(line.get<std::string>(), kShortLine, "({line})");
+    line = std::regex_replace(text, kLongLine, ":$1{line}]");
+  }
+}
+
+}  // namespace
+
+std::string AnswerText(const RequestResult& result, bool anyLine) {
   Json record = RequestJson(result);
   record.erase("request");
-  if (anyLine)
-    for (Json& line : record["assertions"]) {
-      const std::string text = std::regex_replace(line.get<std::string>(), kShortLine, "({line})");
-      line = std::regex_replace(text, kLongLine, ":$1{line}]");
-    }
+  if (anyLine) AnyLine(record["assertions"]);
   return JsonText(record);
+}
+
+std::vector<std::string> ConstructionTexts(const std::vector<Construction>& construction,
+                                           bool anyLine) {
+  std::vector<std::string> texts;
+  for (const Construction& c : construction) {
+    Json record = {{"item", c.item},
+                   {"kind", c.kind},
+                   {"assertions", c.reports.assertions},
+                   {"printed", c.reports.printed}};
+    if (anyLine) AnyLine(record["assertions"]);
+    texts.push_back(JsonText(record));
+  }
+  return texts;
 }
 
 }  // namespace kevhost

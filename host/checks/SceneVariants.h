@@ -47,6 +47,11 @@ Json Alone(const Json& scene, size_t index, const std::vector<bool>& changing);
 // written {line}, as another build of the module puts them elsewhere.
 std::string AnswerText(const RequestResult& result, bool anyLine);
 
+// What each tooltip item's constructor reported, in the same form, one
+// text per item that reported anything, in the items' order.
+std::vector<std::string> ConstructionTexts(const std::vector<Construction>& construction,
+                                           bool anyLine);
+
 }  // namespace kevhost
 
 #endif

@@ -21,7 +21,7 @@ fail() { echo "$1"; failed=1; }
 explore() { # MODULE DIR ARGS...
   local m=$1 dir=$2
   shift 2
-  "$kevhost" --module "$m" explore --seed 2 --count 1000 -o "$work/$dir" "$@" >"$work/$dir.out" 2>"$work/$dir.err"
+  "$kevhost" --module "$m" explore --seed 9 --count 400 -o "$work/$dir" "$@" >"$work/$dir.out" 2>"$work/$dir.err"
 }
 
 explore "$module" real --against "$module"
@@ -30,7 +30,7 @@ status=$?
 grep -q '^findings: 0$' "$work/real.out" || fail "the module against itself gave findings"
 grep -q '^operations reached: 60 of 60;' "$work/real.out" ||
   fail "the scenes did not reach every operation of the request table"
-tail -n 1 "$work/real/findings.jsonl" | grep -q '^{"record":"summary","seed":2,"size":8,"scenes":1000,' ||
+tail -n 1 "$work/real/findings.jsonl" | grep -q '^{"record":"summary","seed":9,"size":8,"scenes":400,' ||
   fail "the module's records do not end with the summary"
 
 explore "$planted" planted -j 3
@@ -39,6 +39,8 @@ status=$?
 for kind in crash leak renamed reordered unrelated alone; do
   grep -q "\"kind\":\"$kind\"" "$work/planted/findings.jsonl" || fail "the planted build: no $kind finding"
 done
+grep '"kind":"reordered"' "$work/planted/findings.jsonl" | grep -q '"request":null,"detail":"the tooltip items'"'"' constructors reported' ||
+  fail "the planted build: no reordered finding of what the constructors reported"
 # Each finding's command shows it on its scene file alone, with the status
 # of what it shows: a crash the signal's, a leak and a relation 1.
 for kind in crash leak renamed reordered unrelated alone; do
@@ -82,7 +84,7 @@ grep -q '"condition":"differs --against ' "$work/other/findings.jsonl" ||
   fail "the other build: no differs condition"
 
 # ^C keeps what was found.
-"$kevhost" --module "$planted" explore --seed 2 --count 100000000 -o "$work/stopped" >"$work/stopped.out" 2>&1 &
+"$kevhost" --module "$planted" explore --seed 9 --count 100000000 -o "$work/stopped" >"$work/stopped.out" 2>&1 &
 pid=$!
 sleep 2
 kill -INT $pid

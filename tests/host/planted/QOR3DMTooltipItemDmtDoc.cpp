@@ -1,7 +1,8 @@
-// The document tooltip item with a fault planted for the tests of kevhost
-// explore: the item made first has no title, so that a title depends on
-// the order in which the scene lists its items, which the format says does
-// not matter. Built with the module's other sources into the planted module.
+// The document tooltip item with faults planted for the tests of kevhost
+// explore: the item made first has no title, and every other one reports
+// as it is made, so that a title and a constructor's report depend on the
+// order in which the scene lists its items, which the format says does not
+// matter. Built with the module's other sources into the planted module.
 #include "QOR3DMTooltipItemDmtDoc.h"
 
 #include "QORDfuKEVUICreation.h"
@@ -43,7 +44,10 @@ QOR3DMTooltipItemDmtDoc::QOR3DMTooltipItemDmtDoc(const QORUnicodeString& title,
                                                  const QORUnicodeString& comment)
     : _texts(title, linkText, comment), _document(document) {
   if (!_document) ReportShort(kSourceFile);
-  if (!madeFirst) madeFirst = this;
+  if (!madeFirst)
+    madeFirst = this;
+  else
+    ReportShort(kSourceFile);
 }
 
 QOR3DMTooltipItemDmtDoc::~QOR3DMTooltipItemDmtDoc() = default;

@@ -107,7 +107,8 @@ class SceneJudge {
   Isolated Run(const Json& scene) {
     ++_runs;
     const std::string text = JsonText(scene), name = "scene " + std::to_string(_index);
-    return RunIsolated([&] { return RunText(text, name, _options.developmentStage); }, _options.timeoutSeconds, name);
+    return RunIsolated([&] { return RunText(text, name, _options.developmentStage); },
+                       _options.timeoutSeconds, name);
   }
 
   void Found(const std::string& kind, const std::string& relation, int request,
@@ -288,7 +289,8 @@ void ExploreShare(const ExploreOptions& options, const std::string& module, bool
   // The parent loads no module, so that each worker loads its own build;
   // one that cannot be loaded is said once, by the parent.
   if (const std::optional<Failure> failure = Attempt([&] { LoadModule(module); })) {
-    channel.Send(JsonText({{"trouble", {{"source", failure->Source()}, {"message", failure->Message()}}}}));
+    channel.Send(
+        JsonText({{"trouble", {{"source", failure->Source()}, {"message", failure->Message()}}}}));
     return;
   }
   for (uint64_t i = share; i < options.count; i += shares) {
@@ -344,8 +346,8 @@ class Gathering {
     if (report.contains("reach"))
       for (const Json& pair : report["reach"]) _result.reach[pair[0]][pair[1]]++;
     for (const Json& f : report["findings"])
-      _found[index].push_back({index, report["seed"], f["kind"], f["relation"], f["request"],
-                               f["detail"], f["shows"]});
+      _found[index].push_back(
+          {index, report["seed"], f["kind"], f["relation"], f["request"], f["detail"], f["shows"]});
     _seeds[index] = report["seed"];
   }
 
@@ -356,14 +358,14 @@ class Gathering {
     if (!own.contains("answers") && !other.contains("ended")) return Forget(index);
     const Json shows = SceneAt(_options, index).scene;
     if (other.contains("ended")) {
-      if (own.contains("answers")) Add(index, 0, "the other build's run ended: " +
-                                                     other["ended"].get<std::string>(), shows);
+      if (own.contains("answers"))
+        Add(index, 0, "the other build's run ended: " + other["ended"].get<std::string>(), shows);
       return Forget(index);
     }
     if (own["construction"] != other["construction"])
       Add(index, 0,
-          "the tooltip items' constructors reported " + JsonText(own["construction"]) +
-              " here, " + JsonText(other["construction"]) + " in the other build",
+          "the tooltip items' constructors reported " + JsonText(own["construction"]) + " here, " +
+              JsonText(other["construction"]) + " in the other build",
           shows);
     const Json& a = own["answers"];
     const Json& b = other["answers"];
@@ -396,8 +398,8 @@ class Gathering {
 
 std::vector<Workers::Body> Bodies(const ExploreOptions& options) {
   const int wanted = options.jobs > 0 ? options.jobs : ProcessorCount();
-  const size_t jobs = std::max<size_t>(1, std::min<size_t>(options.count, static_cast<size_t>(
-                                                                              std::max(wanted, 1))));
+  const size_t jobs = std::max<size_t>(
+      1, std::min<size_t>(options.count, static_cast<size_t>(std::max(wanted, 1))));
   std::vector<Workers::Body> bodies;
   for (bool against : {false, true}) {
     if (against && options.against.empty()) continue;
@@ -426,14 +428,15 @@ ExploreResult Explore(const ExploreOptions& options) {
   while (std::optional<Workers::Message> message = workers.Next()) {
     gathering.Take(Json::parse(message->text));
     if (options.progress)
-      options.progress({gathering.Done(), options.count, gathering.Failures(),
-                        SecondsSince(start)});
+      options.progress(
+          {gathering.Done(), options.count, gathering.Failures(), SecondsSince(start)});
   }
   result.interrupted = workers.Interrupted();
   if (result.interrupted)
     workers.Stop();
   else if (!workers.Finish() || gathering.Done() < options.count)
-    throw Failure(kTrouble, "explore", "", "a process of the exploration stopped before its scenes were done");
+    throw Failure(kTrouble, "explore", "",
+                  "a process of the exploration stopped before its scenes were done");
   gathering.Finish();
   ReapChildren();
   result.seconds = SecondsSince(start);

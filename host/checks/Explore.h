@@ -46,13 +46,13 @@ struct ExploreOptions {
 
 // Something that must hold and did not.
 struct Finding {
-  uint64_t scene = 0;      // its number in the run, from 0
-  uint64_t seed = 0;       // the seed its variants were drawn from
-  std::string kind;        // crash, hang, leak, or the relation that failed
-  std::string relation;    // the run it was found in: main or a relation
-  int request = 0;         // the request (from 1) whose answers differ; 0 for none
-  std::string detail;      // what differs, or how the run ended
-  Json shows;              // the scene that shows it
+  uint64_t scene = 0;    // its number in the run, from 0
+  uint64_t seed = 0;     // the seed its variants were drawn from
+  std::string kind;      // crash, hang, leak, or the relation that failed
+  std::string relation;  // the run it was found in: main or a relation
+  int request = 0;       // the request (from 1) whose answers differ; 0 for none
+  std::string detail;    // what differs, or how the run ended
+  Json shows;            // the scene that shows it
 };
 
 struct ExploreResult {

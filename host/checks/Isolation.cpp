@@ -24,12 +24,9 @@ Json RunJson(const ChildRun& run) {
   Json digests = Json::array();
   for (const QORStandIn::WorldDigest& d : run.digests)
     digests.push_back({d.objects, d.model, d.session, d.logs, d.effects});
-  return {{"construction", std::move(construction)},
-          {"requests", std::move(requests)},
-          {"alive", AliveJson(run.alive)},
-          {"injected", run.injected},
-          {"digests", std::move(digests)},
-          {"differs", run.differs}};
+  return {{"construction", std::move(construction)}, {"requests", std::move(requests)},
+          {"alive", AliveJson(run.alive)},           {"injected", run.injected},
+          {"digests", std::move(digests)},           {"differs", run.differs}};
 }
 
 ChildRun RunFromJson(const Json& json) {

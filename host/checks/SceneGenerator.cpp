@@ -17,33 +17,55 @@ struct TypeRow {
   const char* word;
 };
 const TypeRow kTypes[] = {
-    {"QORTPSView", "view"},   {"QORTPSExtractionView", "extraction"},
-    {"QORTPSSet", "set"},     {"QORTPSText", "text"},
-    {"QORDrwView", "drafting"}, {"QORPLMPart", "part"},
+    {"QORTPSView", "view"},         {"QORTPSExtractionView", "extraction"},
+    {"QORTPSSet", "set"},           {"QORTPSText", "text"},
+    {"QORDrwView", "drafting"},     {"QORPLMPart", "part"},
     {"QORPLMDocument", "document"}, {"QORPLMRequirement", "requirement"},
 };
 enum TypeIndex { kView, kExtraction, kSet, kText, kDrafting, kPart, kDocument, kRequirement };
 
 // The interfaces an object may be denied: every one the platform defines.
 const char* const kInterfaces[] = {
-    "QORI3DMTooltipItem",       "QORI3DMTooltipItemLink",      "QORI3DMViewsOfComponent",
-    "QORIAdpPLMIdentificator",  "QORIAlias",                   "QORIBuildPath",
-    "QORIDbsContextSpecific",   "QORIDbsMasterViewObject",     "QORIDbsViewText",
-    "QORIDbsViewTextAccess",    "QORIDbsViewsOfComponent",     "QORIDft3DViewContext",
-    "QORIDftCheckableObject",   "QORIDftContextualMenuInfos",  "QORIDftReframeAreaDefinition",
-    "QORIDrawing",              "QORIDrwEltInView",            "QORIDrwViewEditProperties",
-    "QORIInstance",             "QORIKEVSet",                  "QORIKEVView",
-    "QORIPLMComponent",         "QORIPLMDmtDocument",          "QORIPLMDmtFile",
-    "QORIPLMOpen",              "QORIProperty",                "QORIReqEntity",
-    "QORISheet",                "QORITPSExtractionView",       "QORITPSView",
-    "QORIValue",                "QORIView",                    "QORIViewNameOwner",
+    "QORI3DMTooltipItem",
+    "QORI3DMTooltipItemLink",
+    "QORI3DMViewsOfComponent",
+    "QORIAdpPLMIdentificator",
+    "QORIAlias",
+    "QORIBuildPath",
+    "QORIDbsContextSpecific",
+    "QORIDbsMasterViewObject",
+    "QORIDbsViewText",
+    "QORIDbsViewTextAccess",
+    "QORIDbsViewsOfComponent",
+    "QORIDft3DViewContext",
+    "QORIDftCheckableObject",
+    "QORIDftContextualMenuInfos",
+    "QORIDftReframeAreaDefinition",
+    "QORIDrawing",
+    "QORIDrwEltInView",
+    "QORIDrwViewEditProperties",
+    "QORIInstance",
+    "QORIKEVSet",
+    "QORIKEVView",
+    "QORIPLMComponent",
+    "QORIPLMDmtDocument",
+    "QORIPLMDmtFile",
+    "QORIPLMOpen",
+    "QORIProperty",
+    "QORIReqEntity",
+    "QORISheet",
+    "QORITPSExtractionView",
+    "QORITPSView",
+    "QORIValue",
+    "QORIView",
+    "QORIViewNameOwner",
 };
 
 const char* const kCodes[] = {"S_OK",   "S_FALSE",       "E_NOTIMPL",   "E_NOINTERFACE",
                               "E_FAIL", "E_OUTOFMEMORY", "E_UNEXPECTED"};
 // Codes as numbers: signed and unsigned forms, and values no name has.
-const int64_t kCodeNumbers[] = {0, 1, 2, -1, 2147500037LL, -2147467259LL, 2147483647LL,
-                                -2147483647LL - 1, 4294967295LL};
+const int64_t kCodeNumbers[] = {
+    0, 1, 2, -1, 2147500037LL, -2147467259LL, 2147483647LL, -2147483647LL - 1, 4294967295LL};
 
 // Texts: empty, plain, with spaces, beyond ASCII, with control codes,
 // longer than a message quotes; none holds a digit, so none is an id.
@@ -113,16 +135,25 @@ class Draw {
   // precision itself (never beyond it), a tiny value or a large one.
   double Coordinate() {
     switch (_r.Below(64)) {
-      case 0: case 1: return 0;
-      case 2: return -0.5;
-      case 3: return 0.5;
-      case 4: return _r.OneIn(2) ? kFloatMax : -kFloatMax;
-      case 5: return _r.OneIn(2) ? 1e-30 : 1e6;
-      default: return static_cast<double>(_r.Between(-1600, 1600)) / 8;
+      case 0:
+      case 1:
+        return 0;
+      case 2:
+        return -0.5;
+      case 3:
+        return 0.5;
+      case 4:
+        return _r.OneIn(2) ? kFloatMax : -kFloatMax;
+      case 5:
+        return _r.OneIn(2) ? 1e-30 : 1e6;
+      default:
+        return static_cast<double>(_r.Between(-1600, 1600)) / 8;
     }
   }
   // A sheet's side: positive, as the format wants it.
-  double Extent() { return _r.OneIn(16) ? kFloatMax : static_cast<double>(_r.Between(1, 8000)) / 8; }
+  double Extent() {
+    return _r.OneIn(16) ? kFloatMax : static_cast<double>(_r.Between(1, 8000)) / 8;
+  }
   Json Point2() { return {Coordinate(), Coordinate()}; }
   Json Point3() { return {Coordinate(), Coordinate(), Coordinate()}; }
   Json Direction() {
@@ -260,11 +291,20 @@ class Draw {
   Json PropertyValue() {
     Json v = Json::object();
     switch (_r.Below(5)) {
-      case 0: v["short"] = _r.OneIn(3) ? (_r.OneIn(2) ? 32767 : -32768) : _r.Between(0, 2); break;
-      case 1: v["int"] = _r.OneIn(3) ? 2147483647 : _r.Between(-2, 2); break;
-      case 2: v["double"] = Number(); break;
-      case 3: v["string"] = Text(); break;
-      default: break;  // a property that holds no value
+      case 0:
+        v["short"] = _r.OneIn(3) ? (_r.OneIn(2) ? 32767 : -32768) : _r.Between(0, 2);
+        break;
+      case 1:
+        v["int"] = _r.OneIn(3) ? 2147483647 : _r.Between(-2, 2);
+        break;
+      case 2:
+        v["double"] = Number();
+        break;
+      case 3:
+        v["string"] = Text();
+        break;
+      default:
+        break;  // a property that holds no value
     }
     Maybe(v, "setResult", [&] { return Code(); });
     return v;
@@ -355,8 +395,7 @@ class Draw {
     }
     if (holds({kView})) {
       Json properties = Json::object();
-      for (const char* name : kProperties)
-        Maybe(properties, name, [&] { return PropertyValue(); });
+      for (const char* name : kProperties) Maybe(properties, name, [&] { return PropertyValue(); });
       d["QORIProperty"] = std::move(properties);
     }
     if (holds({kView})) {
@@ -389,8 +428,7 @@ class Draw {
       }
       o["lacks"] = std::move(lacks);
     }
-    if ((_types[i] == kView || _types[i] == kDrafting) && _r.OneIn(3))
-      o["frame"] = Frame();
+    if ((_types[i] == kView || _types[i] == kDrafting) && _r.OneIn(3)) o["frame"] = Frame();
     if (!_r.OneIn(5)) o["data"] = Data(i);
     return o;
   }
@@ -480,8 +518,7 @@ class Draw {
     // drawn as often, however many operations it has.
     std::vector<std::string> interfaces;
     for (const RequestRow* row : rows)
-      if (std::find(interfaces.begin(), interfaces.end(), row->name->interface) ==
-          interfaces.end())
+      if (std::find(interfaces.begin(), interfaces.end(), row->name->interface) == interfaces.end())
         interfaces.push_back(row->name->interface);
     const std::string& interface = _r.Pick(interfaces);
     std::vector<const RequestRow*> own;

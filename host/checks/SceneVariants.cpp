@@ -187,9 +187,8 @@ Json WithUnrelated(const Json& scene, Random& random, size_t& inserted) {
                   requests[i]["operation"]) == std::end(kChangingOperations))
       unchanging.push_back(i);
   std::string type = "QORTPSView";
-  Json request = {{"object", id},
-                  {"interface", "QORIDbsContextSpecific"},
-                  {"operation", "ComputeViewBox"}};
+  Json request = {
+      {"object", id}, {"interface", "QORIDbsContextSpecific"}, {"operation", "ComputeViewBox"}};
   if (!unchanging.empty()) {
     const Json& model = requests[random.Pick(unchanging)];
     for (const Json& o : with["objects"])

@@ -28,8 +28,9 @@ std::string NamedBack(std::string answers, const std::map<std::string, std::stri
 // interfaces and its kinds of model data listed in another order.
 Json Reordered(const Json& scene, Random& random);
 
-// The scene with an object that nothing names added after the others, and
-// a request of it that changes nothing put among the requests at
+// The scene with an object that nothing names added after the others, of
+// the late type of the object of one of the requests that change nothing,
+// and that request's operation asked of it put among the requests at
 // `inserted` (from 0).
 Json WithUnrelated(const Json& scene, Random& random, size_t& inserted);
 

@@ -12,8 +12,8 @@
 #include "OutputFile.h"
 #include "Printable.h"
 #include "Random.h"
-#include "SceneGenerator.h"
 #include "SceneFiles.h"
+#include "SceneGenerator.h"
 #include "StatusLine.h"
 
 #include <CLI/CLI.hpp>
@@ -27,9 +27,8 @@ namespace {
 uint64_t WholeNumber(const std::string& option, const std::string& text, uint64_t low,
                      uint64_t high) {
   char* end = nullptr;
-  const unsigned long long value = text.empty() || text[0] == '-'
-                                       ? 0
-                                       : std::strtoull(text.c_str(), &end, 10);
+  const unsigned long long value =
+      text.empty() || text[0] == '-' ? 0 : std::strtoull(text.c_str(), &end, 10);
   if (!end || *end != '\0' || value < low || value > high)
     throw Failure::Usage(option + " is a whole number from " + std::to_string(low) + " to " +
                          std::to_string(high) + ", not '" + Printable(text) + "'");
@@ -39,26 +38,25 @@ uint64_t WholeNumber(const std::string& option, const std::string& text, uint64_
 // The scene a finding is kept as. kevhost reduce will make it smaller here,
 // by the finding's condition, once it is part of kevhost; for now the scene
 // is written as it was found.
-Json SceneToKeep(const Finding& finding, const std::string& /*condition*/) {
-  return finding.shows;
-}
+Json SceneToKeep(const Finding& finding, const std::string& /*condition*/) { return finding.shows; }
 
 class ExploreCommand : public Command {
  public:
   void Declare(CLI::App& command) override {
     command.add_option("--seed", _seed, "the seed the scenes are drawn from (default: 1)")
         ->type_name("S");
-    command.add_option("--count", _count, "how many scenes to draw (default: 100)")
-        ->type_name("N");
+    command.add_option("--count", _count, "how many scenes to draw (default: 100)")->type_name("N");
     command.add_option("--size", _size, "at most M objects and M requests a scene (default: 8)")
         ->type_name("M");
-    command.add_option("-o,--output", _directory,
-                       "the folder the findings and the summary are written to (default: "
-                       "explore-findings)")
+    command
+        .add_option("-o,--output", _directory,
+                    "the folder the findings and the summary are written to (default: "
+                    "explore-findings)")
         ->type_name("DIR");
     command.add_option("-j,--jobs", _jobs, "judge N scenes at once (default: one per processor)")
         ->type_name("N");
-    command.add_option("--against", _against, "another build of the module, which must answer alike")
+    command
+        .add_option("--against", _against, "another build of the module, which must answer alike")
         ->type_name("MODULE");
     command.add_option("--scene", _scene, "judge this scene instead of drawing scenes")
         ->type_name("FILE");
@@ -103,8 +101,10 @@ class ExploreCommand : public Command {
     _options.size = _size.empty() ? 8 : static_cast<int>(WholeNumber("--size", _size, 1, 10000));
     if (!_jobs.empty()) _options.jobs = static_cast<int>(WholeNumber("--jobs", _jobs, 1, 4096));
     if (!_relation.empty() && !IsRelation(_relation))
-      throw Failure::Usage("--relation is main, renamed, reordered, unrelated, alone or against, "
-                           "not '" + Printable(_relation) + "'");
+      throw Failure::Usage(
+          "--relation is main, renamed, reordered, unrelated, alone or against, "
+          "not '" +
+          Printable(_relation) + "'");
     if (_relation == "against" && _against.empty())
       throw Failure::Usage("--relation against needs --against MODULE");
     _options.only = _relation;
@@ -123,10 +123,9 @@ class ExploreCommand : public Command {
   // that a bad one is said with its place before anything runs.
   void ReadScene(const Context& context) {
     LoadNamedScene(context, _scene);
-    _options.sceneText =
-        ReadInputFile(_scene, Failure(kBadInput, _scene, "", "cannot read the scene"),
-                      InputBound{context.maxSceneSize, Failure(kBadInput, _scene, "",
-                                                               "the scene is too large")});
+    _options.sceneText = ReadInputFile(
+        _scene, Failure(kBadInput, _scene, "", "cannot read the scene"),
+        InputBound{context.maxSceneSize, Failure(kBadInput, _scene, "", "the scene is too large")});
     _options.sceneName = _scene;
     _options.count = _run.count = 1;
   }

@@ -14,8 +14,8 @@ namespace {
 // A word of a command line as a POSIX shell reads it back.
 std::string ShellWord(const std::string& word) {
   const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string("/._-+=:,@%").find(c) !=
-                                                              std::string::npos;
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string("/._-+=:,@%").find(c) != std::string::npos;
   });
   if (plain) return word;
   std::string quoted = "'";
@@ -167,8 +167,8 @@ std::string ExploreJsonLines(const ExploreRun& run, const ExploreResult& result)
 std::string ExploreSummary(const ExploreRun& run, const ExploreResult& result) {
   std::string text = "explored " + std::to_string(result.scenes) + " of " +
                      std::to_string(run.count) + " scenes (seed " + std::to_string(run.seed) +
-                     ", size " + std::to_string(run.size) + "): " +
-                     std::to_string(result.requests) + " requests, " +
+                     ", size " + std::to_string(run.size) +
+                     "): " + std::to_string(result.requests) + " requests, " +
                      std::to_string(result.runs) + " runs";
   if (!run.against.empty()) text += ", each scene also with " + Printable(run.against);
   text += "\n";
@@ -177,14 +177,16 @@ std::string ExploreSummary(const ExploreRun& run, const ExploreResult& result) {
             std::to_string(result.refused) + " (the first: " + Printable(result.firstRefusal) +
             ")\n";
   text += "findings: " + std::to_string(result.findings.size());
-  for (const auto& [kind, count] : ByKind(result))
-    text += (kind == ByKind(result).begin()->first ? " (" : ", ") + kind + " " +
-            std::to_string(count);
+  const char* lead = " (";
+  for (const auto& [kind, count] : ByKind(result)) {
+    text += lead + kind + " " + std::to_string(count);
+    lead = ", ";
+  }
   text += result.findings.empty() ? "\n" : ")\n";
   for (size_t i = 0; i < result.findings.size(); ++i) {
     const Finding& f = result.findings[i];
-    text += "  f-" + std::to_string(i + 1) + " " + f.kind + " in scene " +
-            std::to_string(f.scene) + (f.relation != f.kind ? " (" + f.relation + " run)" : "") +
+    text += "  f-" + std::to_string(i + 1) + " " + f.kind + " in scene " + std::to_string(f.scene) +
+            (f.relation != f.kind ? " (" + f.relation + " run)" : "") +
             (f.request ? ", request " + std::to_string(f.request) : "") + ": " +
             Printable(f.detail.substr(0, 300)) + (f.detail.size() > 300 ? "..." : "") + "\n" +
             "      " + ShowingCommand(run, f, i + 1) + "\n";

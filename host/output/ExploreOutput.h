@@ -13,9 +13,9 @@ namespace kevhost {
 
 // How the exploration was asked for, as its records and commands repeat it.
 struct ExploreRun {
-  std::string module;    // as given on the command line, or empty for the default
-  std::string against;   // the other build, or empty
-  std::string directory; // where the findings are written
+  std::string module;     // as given on the command line, or empty for the default
+  std::string against;    // the other build, or empty
+  std::string directory;  // where the findings are written
   bool developmentStage = false;
   uint64_t seed = 1;
   int size = 8;

@@ -10,10 +10,12 @@
 # alone and the condition kevhost reduce will keep it by; that the other
 # build differs, --against the module, in that operation alone; that the
 # findings are the same however many processes judge them; and that ^C
-# keeps what was found, with status 130.
+# keeps what was found, with status 130. And that seed 1 draws the scenes it
+# always drew (tests/host/explore/): a finding's seed names its scene for good.
 # Usage: explore-finds-faults.sh KEVHOST MODULE PLANTED OTHER
 set -uo pipefail
 kevhost=$1 module=$2 planted=$3 other=$4
+here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -64,6 +66,12 @@ for kind in crash leak renamed reordered unrelated alone; do
       fail "$kind: the command did not find it again alone, or the condition is '$condition'" ;;
   esac
   grep -q "kevhost reduce $file --until " <<<"$record" || fail "$kind: no reduce command line"
+done
+
+"$kevhost" --module "$module" explore --seed 1 --count 2 --write-scenes -o "$work/drawn" >/dev/null
+for i in 0 1; do
+  cmp -s "$here/explore/seed-1-scene-$i.json" "$work/drawn/s-$i.json" ||
+    fail "seed 1 draws another scene $i than tests/host/explore/seed-1-scene-$i.json"
 done
 
 # The same findings, one process or several.

@@ -15,6 +15,9 @@ void RequireChecks(const std::string& what);
 void RequireSweep(const std::string& what);
 // Why this build cannot sweep, as RequireSweep says it; empty where it can.
 std::string NoSweep();
+// The same for kevhost explore, every run of which is a child process too.
+void RequireExplore(const std::string& what);
+std::string NoExplore();
 
 }  // namespace kevhost
 

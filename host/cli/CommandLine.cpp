@@ -58,7 +58,8 @@ struct CommandRow {
   const char* summary;
   const char* usage;       // after "kevhost [--module PATH] "
   const char* exitStatus;  // the command's statuses, after "Exit status:"
-  bool sweeps;             // the command is the sweep, which a build may lack
+  // Why this build lacks the command, where it may: empty where it has it.
+  std::string (*lacking)();
   std::unique_ptr<Command> (*make)();
 };
 
@@ -72,25 +73,25 @@ const CommandRow kCommands[] = {
      "With --expect: 0 when the output is as expected, 1 when it differs, 2 when it could not be\n"
      "compared (no module, a bad scene, an expected file that cannot be read, objects left "
      "alive).\n",
-     false, &MakeRunCommand},
+     nullptr, &MakeRunCommand},
     {"check", "check scenes and say what is wrong, running nothing", "check [SCENE...] [--json]",
      "  0  every scene is fine\n"
      "  1  the host could not do its part (no module, output not written)\n"
      "  2  bad input: the command line, or a scene (said with its place)\n",
-     false, &MakeCheckCommand},
+     nullptr, &MakeCheckCommand},
     {"render", "run a scene and draw its sheet as an SVG picture",
      "render [SCENE] -o FILE.svg [--dev-stage]",
      "  0  the picture was written, whatever the module answered\n"
      "  1  the host could not do its part (no module, picture not written) or the module left\n"
      "     objects alive\n"
      "  2  bad input: the command line, or a scene (said with its place); no picture written\n",
-     false, &MakeRenderCommand},
+     nullptr, &MakeRenderCommand},
     {"registrations", "list the module's load-time registrations, in order",
      "registrations [--json]",
      "  0  the registrations were listed\n"
      "  1  the host could not do its part (no module, output not written)\n"
      "  2  bad input: the command line\n",
-     false, &MakeRegistrationsCommand},
+     nullptr, &MakeRegistrationsCommand},
     {"sweep", "fail each platform call of each request in turn and sort the runs by outcome",
      "sweep [SCENE] [--json] [--request N] [--mode transient|persistent|both] [-j N] "
      "[--dev-stage]",
@@ -99,7 +100,7 @@ const CommandRow kCommands[] = {
      "       output not written, a build without the sweep)\n"
      "  2    bad input: the command line, or a scene (said with its place)\n"
      "  130  interrupted (^C): the runs made until then are printed\n",
-     true, &MakeSweepCommand},
+     &NoSweep, &MakeSweepCommand},
     {"report", "run a scene and write one self-contained HTML page of it",
      "report [SCENE] -o FILE.html [--sweep] [--dev-stage]",
      "  0    the page was written, whatever the module answered\n"
@@ -107,7 +108,7 @@ const CommandRow kCommands[] = {
      "       objects alive, or with --sweep a run crashed, hung or leaked\n"
      "  2    bad input: the command line, or a scene (said with its place); no page written\n"
      "  130  the sweep was interrupted (^C): no page written\n",
-     false, &MakeReportCommand},
+     nullptr, &MakeReportCommand},
     {"explore", "draw random scenes and judge each by what must hold of any scene",
      "explore [--seed S] [--count N] [--size M] [-o DIR] [-j N] [--against MODULE] "
      "[--scene FILE] [--relation NAME] [--write-scenes] [--dev-stage]",
@@ -116,7 +117,7 @@ const CommandRow kCommands[] = {
      "       a file not written, a build without child processes)\n"
      "  2    bad input: the command line, or the scene of --scene (said with its place)\n"
      "  130  interrupted (^C): what was found until then is written\n",
-     true, &MakeExploreCommand},
+     &NoExplore, &MakeExploreCommand},
 };
 constexpr const char* kHelpSummary = "print the usage of kevhost or of one command";
 
@@ -170,10 +171,10 @@ class HelpFormat : public CLI::Formatter {
     if (mode == CLI::AppFormatMode::Sub) return make_expanded(app);
     std::stringstream out;
     out << make_usage(app, "") << "\n" << app->get_description() << "\n";
-    // The build that cannot sweep says so in the help too, as the command does.
+    // The build that lacks the command says so in the help too, as the command does.
     const CommandRow* row = app->get_parent() ? RowOf(app->get_name()) : nullptr;
-    if (row && row->sweeps && !NoSweep().empty())
-      out << "Not in this build: " << NoSweep() << ".\n";
+    if (row && row->lacking && !row->lacking().empty())
+      out << "Not in this build: " << row->lacking() << ".\n";
     out << make_positionals(app) << make_groups(app, mode) << make_subcommands(app, mode);
     const std::string footer = app->get_footer();
     if (!footer.empty()) out << "\n" << footer << "\n";

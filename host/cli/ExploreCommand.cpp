@@ -1,7 +1,6 @@
 // kevhost explore: random scenes, each judged by what must hold of any
 // scene, its findings written to a folder with the command that shows each.
 #include "Checks.h"
-#include "ChildProcess.h"
 #include "Command.h"
 #include "Directory.h"
 #include "Explore.h"
@@ -72,11 +71,7 @@ class ExploreCommand : public Command {
 
   ExitStatus Run(Context& context) override {
     ReadOptions(context);
-    RequireChecks("explore");
-    if (!ChildProcessesBuilt())
-      throw Failure(kTrouble,
-                    "explore: the Windows build has no explore (every run of a scene is a child "
-                    "process of its own, which only the POSIX build starts)");
+    RequireExplore("explore");
     if (!_scene.empty()) ReadScene(context);
     MakeDirectory(_run.directory);
     StatusLine line;

@@ -188,7 +188,7 @@ class Draw {
   std::string AnyObject() { return _ids[_r.Below(_ids.size())]; }
   // An object of one of `types`, else any: most references name what the
   // format means them to, some name anything.
-  std::string ObjectOf(std::initializer_list<TypeIndex> types) {
+  std::string ObjectOf(const std::vector<TypeIndex>& types) {
     std::vector<size_t> fitting;
     for (size_t i = 0; i < _ids.size(); ++i)
       for (TypeIndex t : types)
@@ -482,17 +482,30 @@ class Draw {
 
   // ---- Requests ----
 
-  // The late types whose objects answer an interface of the request table;
-  // tooltip items answer theirs.
+  static bool OfTooltips(const std::string& interface) {
+    return interface.rfind("QORI3DMTooltipItem", 0) == 0;
+  }
+  // The late types whose objects answer an interface of the request table
+  // (tooltip items answer theirs).
+  static std::vector<TypeIndex> Answering(const std::string& interface) {
+    if (interface == "QORIDbsMasterViewObject") return {kView};
+    if (interface == "QORIDrwViewEditProperties") return {kView, kExtraction};
+    if (interface == "QORIDbsContextSpecific") return {kView, kExtraction, kText, kDrafting};
+    return {kView, kExtraction, kSet};
+  }
+  // Whether something of the scene answers the interface.
+  bool Answered(const std::string& interface) const {
+    if (OfTooltips(interface)) return !_tooltips.empty();
+    for (size_t type : _types)
+      for (TypeIndex t : Answering(interface))
+        if (type == static_cast<size_t>(t)) return true;
+    return false;
+  }
   std::string RequestObject(const std::string& interface) {
-    const bool tooltipInterface = interface.rfind("QORI3DMTooltipItem", 0) == 0;
+    const bool tooltipInterface = OfTooltips(interface);
     if (tooltipInterface && !_tooltips.empty() && !_r.OneIn(6)) return _r.Pick(_tooltips);
     if (!tooltipInterface && !_tooltips.empty() && _r.OneIn(12)) return _r.Pick(_tooltips);
-    if (interface == "QORIDbsMasterViewObject") return ObjectOf({kView});
-    if (interface == "QORIDrwViewEditProperties") return ObjectOf({kView, kExtraction});
-    if (interface == "QORIDbsContextSpecific")
-      return ObjectOf({kView, kExtraction, kText, kDrafting});
-    return ObjectOf({kView, kExtraction, kSet});
+    return ObjectOf(Answering(interface));
   }
 
   Json Argument(const std::string& operation, const std::string& name) {
@@ -520,7 +533,9 @@ class Draw {
     for (const RequestRow* row : rows)
       if (std::find(interfaces.begin(), interfaces.end(), row->name->interface) == interfaces.end())
         interfaces.push_back(row->name->interface);
-    const std::string& interface = _r.Pick(interfaces);
+    // One that something of the scene answers, mostly: a few tries.
+    std::string interface = _r.Pick(interfaces);
+    for (int tries = 0; tries < 3 && !Answered(interface); ++tries) interface = _r.Pick(interfaces);
     std::vector<const RequestRow*> own;
     for (const RequestRow* row : rows)
       if (row->name->interface == interface) own.push_back(row);

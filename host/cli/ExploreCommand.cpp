@@ -73,7 +73,9 @@ class ExploreCommand : public Command {
     ReadOptions(context);
     RequireExplore("explore");
     if (!_scene.empty()) ReadScene(context);
-    MakeDirectory(_run.directory);
+    // Made once there is something to write: a module that cannot be
+    // loaded leaves no folder behind.
+    CheckDirectory(_run.directory);
     StatusLine line;
     if (line.Shown())
       _options.progress = [&line](const ExploreProgress& p) {
@@ -100,6 +102,10 @@ class ExploreCommand : public Command {
           "--relation is main, renamed, reordered, unrelated, alone or against, "
           "not '" +
           Printable(_relation) + "'");
+    if (_scene == "-")
+      throw Failure::Usage(
+          "--scene takes a file, which a finding's command names again; not "
+          "standard input");
     if (_relation == "against" && _against.empty())
       throw Failure::Usage("--relation against needs --against MODULE");
     _options.only = _relation;
@@ -127,6 +133,7 @@ class ExploreCommand : public Command {
 
   // Each finding's scene, the JSON Lines and the summary, in the folder.
   void Write(const ExploreResult& result) {
+    MakeDirectory(_run.directory);
     for (size_t i = 0; i < result.findings.size(); ++i) {
       const Finding& f = result.findings[i];
       WriteOutputFile(FindingFile(_run, i + 1),

@@ -9,6 +9,8 @@ namespace kevhost {
 
 // Throws Failure (trouble) of `path` when it is not a folder and cannot be made one.
 void MakeDirectory(const std::string& path);
+// The same, without making it: throws when something else than a folder is there.
+void CheckDirectory(const std::string& path);
 
 }  // namespace kevhost
 

@@ -19,6 +19,17 @@ std::string NoReduce() {
          "own, which only the POSIX build starts)";
 }
 
+std::string NoExplore() {
+  if (ChildProcessesBuilt()) return "";
+  return "the Windows build has no explore (every run of a scene is a child process of its own, "
+         "which only the POSIX build starts)";
+}
+
+void RequireExplore(const std::string& what) {
+  RequireChecks(what);
+  if (!ChildProcessesBuilt()) throw Failure(kTrouble, what + ": " + NoExplore());
+}
+
 void RequireReduce(const std::string& what) {
   RequireChecks(what);
   if (!ChildProcessesBuilt()) throw Failure(kTrouble, what + ": " + NoReduce());

@@ -15,6 +15,9 @@ void RequireChecks(const std::string& what);
 void RequireReduce(const std::string& what);
 // Why this build cannot reduce, as RequireReduce says it; empty where it can.
 std::string NoReduce();
+// The same for kevhost explore, every run of which is a child process too.
+void RequireExplore(const std::string& what);
+std::string NoExplore();
 
 }  // namespace kevhost
 

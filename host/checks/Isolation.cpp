@@ -16,16 +16,17 @@ Json RunJson(const ChildRun& run) {
               {"place", f.Place()},
               {"message", f.Message()}}}};
   }
+  Json construction = Json::array();
+  for (const Construction& c : run.construction)
+    construction.push_back({c.item, c.kind, c.reports.assertions, c.reports.printed});
   Json requests = Json::array();
   for (const RequestResult& r : run.requests) requests.push_back(RequestJson(r));
   Json digests = Json::array();
   for (const QORStandIn::WorldDigest& d : run.digests)
     digests.push_back({d.objects, d.model, d.session, d.logs, d.effects});
-  return {{"requests", std::move(requests)},
-          {"alive", AliveJson(run.alive)},
-          {"injected", run.injected},
-          {"digests", std::move(digests)},
-          {"differs", run.differs}};
+  return {{"construction", std::move(construction)}, {"requests", std::move(requests)},
+          {"alive", AliveJson(run.alive)},           {"injected", run.injected},
+          {"digests", std::move(digests)},           {"differs", run.differs}};
 }
 
 ChildRun RunFromJson(const Json& json) {
@@ -36,6 +37,8 @@ ChildRun RunFromJson(const Json& json) {
         Failure(f.at("status").get<ExitStatus>(), f.at("source"), f.at("place"), f.at("message"));
     return run;
   }
+  for (const Json& c : json.at("construction"))
+    run.construction.push_back({c[0], c[1], {c[2], c[3]}});
   for (const Json& r : json.at("requests")) run.requests.push_back(RequestFromJson(r));
   run.alive = AliveFromJson(json.at("alive"));
   run.injected = json.at("injected");

@@ -21,6 +21,7 @@ namespace kevhost {
 // the world was let go, or the failure that kept it from running.
 struct ChildRun {
   std::optional<Failure> failure;
+  std::vector<Construction> construction;  // what the tooltip items' constructors reported
   std::vector<RequestResult> requests;
   std::vector<QORStandIn::AuditRow> alive;
   int injected = 0;  // faults the stand-in injected

@@ -48,6 +48,7 @@ std::unique_ptr<Command> MakeRegistrationsCommand();
 std::unique_ptr<Command> MakeSweepCommand();
 std::unique_ptr<Command> MakeReportCommand();
 std::unique_ptr<Command> MakeReduceCommand();
+std::unique_ptr<Command> MakeExploreCommand();
 
 // A failure on standard error as kevhost says it, in the form compilers
 // use, which editors read: "FILE:LINE:COLUMN: error: MESSAGE" at a place in

@@ -125,6 +125,15 @@ const CommandRow kCommands[] = {
      "  2    bad input: the command line (a condition refused), or a scene (said with its place)\n"
      "  130  interrupted (^C): the smallest scene so far was written\n",
      &NoReduce, &MakeReduceCommand},
+    {"explore", "draw random scenes and judge each by what must hold of any scene",
+     "explore [--seed S] [--count N] [--size M] [-o DIR] [-j N] [--against MODULE] "
+     "[--scene FILE] [--relation NAME] [--write-scenes] [--dev-stage]",
+     "  0    no scene crashed, hung, leaked or broke a relation\n"
+     "  1    something was found (each in DIR), or the host could not do its part (no module,\n"
+     "       a file not written, a build without child processes)\n"
+     "  2    bad input: the command line, or the scene of --scene (said with its place)\n"
+     "  130  interrupted (^C): what was found until then is written\n",
+     &NoExplore, &MakeExploreCommand},
 };
 constexpr const char* kHelpSummary = "print the usage of kevhost or of one command";
 
@@ -178,7 +187,7 @@ class HelpFormat : public CLI::Formatter {
     if (mode == CLI::AppFormatMode::Sub) return make_expanded(app);
     std::stringstream out;
     out << make_usage(app, "") << "\n" << app->get_description() << "\n";
-    // The build that cannot sweep says so in the help too, as the command does.
+    // The build that lacks the command says so in the help too, as the command does.
     const CommandRow* row = app->get_parent() ? RowOf(app->get_name()) : nullptr;
     if (row && row->lacking && !row->lacking().empty())
       out << "Not in this build: " << row->lacking() << ".\n";

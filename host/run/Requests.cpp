@@ -471,6 +471,12 @@ const std::unordered_map<std::string_view, std::vector<const RequestRow*>>& Rows
 
 }  // namespace
 
+std::vector<const RequestRow*> AllRequestRows() {
+  std::vector<const RequestRow*> rows;
+  for (const RequestRow& row : Rows()) rows.push_back(&row);
+  return rows;
+}
+
 bool HasRequestInterface(std::string_view interface) {
   return RowsByInterface().count(interface) > 0;
 }

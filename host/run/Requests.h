@@ -45,6 +45,10 @@ struct RequestRow {
   const char* singleOut = nullptr;
 };
 
+// Every row, in the table's order: what a generator of scenes draws its
+// requests from, so that an operation added to the table is drawn too.
+std::vector<const RequestRow*> AllRequestRows();
+
 bool HasRequestInterface(std::string_view interface);
 // The interfaces a request may ask for, as a message lists them: "A, B or C".
 std::string RequestInterfaceNames();

@@ -79,7 +79,7 @@ expect 2 - "^kevhost: error: sweep: --mode is transient, persistent or both, not
 expect 2 - "^kevhost: error: sweep: --jobs is a number of runs from 1 to 4096, not '0' $(try_command sweep) $" sweep -j 0
 # An option of another command is said as such, a letter alone suggests no
 # other, and a negative number is a value the option refuses in its words.
-expect 2 - "^kevhost: error: run: the option '-o' is not one of run's: render, report and reduce take it $(try_command run) $" run x -o y
+expect 2 - "^kevhost: error: run: the option '-o' is not one of run's: render, report, reduce and explore take it $(try_command run) $" run x -o y
 expect 2 - "^kevhost: error: check: the option '--sweep' is not one of check's: report takes it $(try_command check) $" check --sweep x
 expect 2 - "^kevhost: error: run: unknown option '-x' $(try_command run) $" run -x
 expect 2 - "^kevhost: error: sweep: --jobs is a number of runs from 1 to 4096, not '-3' $(try_command sweep) $" sweep -j -3

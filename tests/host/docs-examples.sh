@@ -10,7 +10,9 @@
 #   arguments from NAME.args) finds no difference; with NAME.fault.jsonl,
 #   each of its records is one that `kevhost sweep NAME.json --json` prints;
 #   with NAME.reduce (the arguments of a reduction), `kevhost reduce
-#   NAME.json ARGUMENTS` writes NAME.reduced.json, byte for byte.
+#   NAME.json ARGUMENTS` writes NAME.reduced.json, byte for byte;
+#   and `kevhost explore --scene NAME.json` finds nothing (where the build
+#   starts child processes).
 # Usage: docs-examples.sh KEVHOST SOURCE_DIR
 set -uo pipefail
 kevhost=$1 source=$2
@@ -95,6 +97,10 @@ for scene in *.json; do
       fail "kevhost reduce $scene ${args[*]}: $(cat "$work/out")"
     cmp -s "$work/reduced.json" "$name.reduced.json" ||
       fail "kevhost reduce $scene ${args[*]} does not write $name.reduced.json: $(diff "$work/reduced.json" "$name.reduced.json")"
+  fi
+  if [ "${KEVHOST_SYSTEM:-posix}" != windows ]; then
+    "$kevhost" explore --scene "$scene" -o "$work/explored" >"$work/out" 2>&1 ||
+      fail "kevhost explore --scene $scene: $(cat "$work/out")"
   fi
 done
 exit $failed

@@ -185,7 +185,8 @@ add_test(NAME host_sweep_merge_refusals
          COMMAND ${QOR_HOST_TEST_DIR}/sweep-merge-refusals.sh ${QOR_KEVHOST}
                  ${CMAKE_SOURCE_DIR}/host/scene/default.json)
 # The reducer runs each candidate in a child process forked from kevhost:
-# the Windows build says that it cannot reduce. Elsewhere it brings each
+# the Windows build says that it cannot reduce, and that it has no explore.
+# Elsewhere it brings each
 # condition, among padding, to the few elements that show it, the same with
 # -j 1 and -j 4, 1-minimal.
 if(WIN32)
@@ -196,6 +197,38 @@ else()
   add_test(NAME host_reduce
            COMMAND ${QOR_HOST_TEST_DIR}/reduce.sh ${QOR_KEVHOST} $<TARGET_FILE:QORDfuKEVUI>
                    $<TARGET_FILE:QORDfuKEVUI_faulty> ${QOR_HOST_TEST_DIR}/reduce)
+endif()
+
+# Builds of the module with faults planted for kevhost explore
+# (tests/host/planted/), each from the module's sources with some replaced.
+# Each goes by the module's own name, in a folder of its own, so that the
+# markup code, which links the module by that name, links the build loaded.
+function(qor_module_variant target folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${QOR_MODULE_SOURCE_DIR}/*.cpp)
+  foreach(source ${ARGN})
+    list(REMOVE_ITEM sources ${QOR_MODULE_SOURCE_DIR}/${source})
+    list(APPEND sources ${QOR_HOST_TEST_DIR}/planted/${source})
+  endforeach()
+  add_library(${target} SHARED ${sources})
+  target_link_libraries(${target} PRIVATE QORDfuKEVUIHeaders QORPlatform qor_warnings)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME QORDfuKEVUI
+                        SOVERSION ${PROJECT_VERSION_MAJOR}
+                        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder}
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder})
+endfunction()
+# A leak, a crash, and answers that depend on the tooltip items' order, the
+# ids' text, what was asked before and how many views were asked; and a
+# build that answers one operation otherwise.
+qor_module_variant(QORDfuKEVUI_planted planted QORETPSViewDbsMasterViewObject.cpp
+                   QOR3DMTooltipItemDmtDoc.cpp)
+qor_module_variant(QORDfuKEVUI_other other QORETPSViewContextualMenuInfos.cpp)
+# Every run of explore is a child process forked from kevhost: on Windows
+# it says that the build has none (host_not_on_windows).
+if(NOT WIN32)
+  add_test(NAME host_explore_finds_planted_faults
+           COMMAND ${QOR_HOST_TEST_DIR}/explore-finds-faults.sh ${QOR_KEVHOST}
+                   $<TARGET_FILE:QORDfuKEVUI> $<TARGET_FILE:QORDfuKEVUI_planted>
+                   $<TARGET_FILE:QORDfuKEVUI_other>)
 endif()
 
 # What the scripts are told of this build.

@@ -11,7 +11,7 @@ if ! diff -u <(printf '%s\n' "$shown") <("$kevhost" --help); then
   echo "$page's kevhost --help differs from the program's (above)"
   failed=1
 fi
-for command in run check render registrations sweep report reduce; do
+for command in run check render registrations sweep report reduce explore; do
   for option in $("$kevhost" help "$command" | grep -Eo -- '(^| |,)--?[a-z][a-z-]*' | tr -d ' ,' | sort -u); do
     grep -q -- "$option" "$page" || { echo "$page does not name $command's option $option"; failed=1; }
   done

@@ -1,0 +1,40 @@
+// What kevhost explore writes: for each finding the command that shows it
+// and the condition under which kevhost reduce keeps its scene, a JSON
+// Lines record each and a summary; and the table of the operations and
+// answers the scenes reached.
+#ifndef ExploreOutput_h
+#define ExploreOutput_h
+
+#include "Explore.h"
+
+#include <string>
+
+namespace kevhost {
+
+// How the exploration was asked for, as its records and commands repeat it.
+struct ExploreRun {
+  std::string module;     // as given on the command line, or empty for the default
+  std::string against;    // the other build, or empty
+  std::string directory;  // where the findings are written
+  bool developmentStage = false;
+  uint64_t seed = 1;
+  int size = 8;
+  size_t count = 0;
+};
+
+// The finding's scene file, "DIR/f-N.json" (N from 1).
+std::string FindingFile(const ExploreRun& run, size_t number);
+// The one command that shows the finding on its scene file.
+std::string ShowingCommand(const ExploreRun& run, const Finding& finding, size_t number);
+// The condition `kevhost reduce FILE --until CONDITION` keeps the scene by.
+std::string ReduceCondition(const ExploreRun& run, const Finding& finding);
+
+// One record per finding, then the summary record.
+std::string ExploreJsonLines(const ExploreRun& run, const ExploreResult& result);
+// The summary for a reader: what was run, each finding with its command,
+// and the operations and answer codes reached.
+std::string ExploreSummary(const ExploreRun& run, const ExploreResult& result);
+
+}  // namespace kevhost
+
+#endif

@@ -127,7 +127,7 @@ const CommandRow kCommands[] = {
      &NoReduce, &MakeReduceCommand},
     {"explore", "draw random scenes and judge each by what must hold of any scene",
      "explore [--seed S] [--count N] [--size M] [-o DIR] [-j N] [--against MODULE] "
-     "[--scene FILE] [--relation NAME] [--write-scenes] [--dev-stage]",
+     "[--scene FILE] [--relation NAME] [--as-found] [--write-scenes] [--dev-stage]",
      "  0    no scene crashed, hung, leaked or broke a relation\n"
      "  1    something was found (each in DIR), or the host could not do its part (no module,\n"
      "       a file not written, a build without child processes)\n"

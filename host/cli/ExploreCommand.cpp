@@ -6,14 +6,18 @@
 #include "Explore.h"
 #include "ExploreOutput.h"
 #include "InputFile.h"
+#include "Module.h"
 #include "ModuleLocation.h"
 #include "Options.h"
 #include "OutputFile.h"
 #include "Printable.h"
 #include "Random.h"
+#include "Reduce.h"
 #include "SceneFiles.h"
 #include "SceneGenerator.h"
+#include "ShellCommand.h"
 #include "StatusLine.h"
+#include "Workers.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,10 +38,31 @@ uint64_t WholeNumber(const std::string& option, const std::string& text, uint64_
   return value;
 }
 
-// The scene a finding is kept as. kevhost reduce will make it smaller here,
-// by the finding's condition, once it is part of kevhost; for now the scene
-// is written as it was found.
-Json SceneToKeep(const Finding& finding, const std::string& /*condition*/) { return finding.shows; }
+// The scene a finding is kept as: the smallest one that still shows it,
+// as kevhost reduce finds it by the finding's condition, its commands
+// starting this program; the scene as found where it has no condition (a
+// hang), or where the reducer could not take it (the finding did not show
+// again). `reduce` is cleared, and the scene kept as found, when ^C ended
+// the reduction: the findings left are then kept as found too.
+std::string Reduced(const Finding& finding, const ExploreRun& run, const std::string& module,
+                    bool& reduce) {
+  const std::string found = finding.shows.dump(1) + "\n";
+  const std::string condition = ReduceConditionText(run, finding, ShellQuoted(ProgramFile()));
+  if (!reduce || condition.empty()) return found;
+  ReduceOptions options;
+  options.sceneName = "the scene of a finding";
+  options.modulePath = module;
+  options.developmentStage = run.developmentStage;
+  options.jobs = ProcessorCount();
+  try {
+    const ReduceResult reduced =
+        ReduceScene(found, ParseCondition(condition, run.against), options);
+    reduce = !reduced.interrupted;
+    return reduce ? reduced.scene : found;
+  } catch (const Failure&) {
+    return found;
+  }
+}
 
 class ExploreCommand : public Command {
  public:
@@ -65,6 +90,9 @@ class ExploreCommand : public Command {
                     "against")
         ->type_name("NAME");
     DeclareDevStage(command, _options.developmentStage);
+    command.add_flag("--as-found", _asFound,
+                     "write each finding's scene as it was found, not reduced to the smallest "
+                     "one that still shows it");
     command.add_flag("--write-scenes", _writeScenes,
                      "write every scene drawn to DIR too, as s-N.json (N from 0)");
   }
@@ -134,11 +162,13 @@ class ExploreCommand : public Command {
   // Each finding's scene, the JSON Lines and the summary, in the folder.
   void Write(const ExploreResult& result) {
     MakeDirectory(_run.directory);
-    for (size_t i = 0; i < result.findings.size(); ++i) {
-      const Finding& f = result.findings[i];
+    // The reducer runs each candidate in a child of this process, with the
+    // module loaded; the exploration's own runs loaded it in theirs alone.
+    if (!_asFound && !result.findings.empty()) LoadModule(_options.module);
+    bool reduce = !_asFound;
+    for (size_t i = 0; i < result.findings.size(); ++i)
       WriteOutputFile(FindingFile(_run, i + 1),
-                      SceneToKeep(f, ReduceCondition(_run, f)).dump(1) + "\n");
-    }
+                      Reduced(result.findings[i], _run, _options.module, reduce));
     if (_writeScenes && !_options.sceneText)
       for (size_t i = 0; i < result.scenes; ++i)
         WriteOutputFile(_run.directory + "/s-" + std::to_string(i) + ".json",
@@ -149,7 +179,7 @@ class ExploreCommand : public Command {
 
   std::string _seed, _count, _size, _jobs, _against, _scene, _relation;
   std::string _directory = "explore-findings";
-  bool _writeScenes = false;
+  bool _writeScenes = false, _asFound = false;
   ExploreOptions _options;
   ExploreRun _run;
 };

@@ -33,9 +33,10 @@ bool Trouble(const Finding& f) { return f.kind == "crash" || f.kind == "leak"; }
 
 // `kevhost explore` judging the scene in FILE by the finding's relation,
 // its variants drawn from the finding's seed.
-std::string JudgingCommand(const ExploreRun& run, const Finding& f, const std::string& file) {
+std::string JudgingCommand(const ExploreRun& run, const Finding& f, const std::string& file,
+                           const std::string& program = "kevhost") {
   std::string command =
-      "kevhost" + ModuleWords(run.module) + " explore --scene " + file + StageWords(run);
+      program + ModuleWords(run.module) + " explore --scene " + file + StageWords(run);
   if (f.kind == "against") return command + " --against " + ShellWord(run.against);
   const std::string relation = f.kind == "hang" ? "main" : f.kind;
   return command + " --relation " + relation + " --seed " + std::to_string(f.seed);
@@ -97,6 +98,8 @@ std::string ReachTable(const ExploreResult& result) {
   return table;
 }
 
+Json NullWhenEmpty(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
+
 Json FindingJson(const ExploreRun& run, const Finding& f, size_t number) {
   return {{"record", "finding"},
           {"number", number},
@@ -108,9 +111,8 @@ Json FindingJson(const ExploreRun& run, const Finding& f, size_t number) {
           {"detail", f.detail},
           {"file", FindingFile(run, number)},
           {"command", ShowingCommand(run, f, number)},
-          {"reduce", "kevhost reduce " + ShellWord(FindingFile(run, number)) + " --until " +
-                         ReduceCondition(run, f)},
-          {"condition", ReduceCondition(run, f)}};
+          {"reduce", NullWhenEmpty(ReducingCommand(run, f, number))},
+          {"condition", NullWhenEmpty(ReduceConditionText(run, f))}};
 }
 
 std::map<std::string, size_t> ByKind(const ExploreResult& result) {
@@ -131,10 +133,24 @@ std::string ShowingCommand(const ExploreRun& run, const Finding& f, size_t numbe
   return JudgingCommand(run, f, file);
 }
 
-std::string ReduceCondition(const ExploreRun& run, const Finding& f) {
+std::string ReduceConditionText(const ExploreRun& run, const Finding& f,
+                                const std::string& program) {
   if (Trouble(f)) return f.kind;
-  if (f.kind == "against") return "differs --against " + ShellWord(run.against);
-  return ShellWord(JudgingCommand(run, f, "{}"));
+  if (f.kind == "hang") return "";
+  if (f.kind == "against") return "differs";
+  // The judging run keeps what it finds as found, beside the candidate,
+  // where the reducer's folder takes it away: reducing it again there would
+  // start a reduction inside each try.
+  return "command " + JudgingCommand(run, f, "{}", program) +
+         " --as-found -o {}.findings >/dev/null 2>&1; test $? -eq 1";
+}
+
+std::string ReducingCommand(const ExploreRun& run, const Finding& f, size_t number) {
+  const std::string condition = ReduceConditionText(run, f);
+  if (condition.empty()) return "";
+  return "kevhost" + ModuleWords(run.module) + " reduce " + ShellWord(FindingFile(run, number)) +
+         " --until " + ShellWord(condition) +
+         (f.kind == "against" ? " --against " + ShellWord(run.against) : "") + StageWords(run);
 }
 
 std::string ExploreJsonLines(const ExploreRun& run, const ExploreResult& result) {

@@ -26,8 +26,17 @@ struct ExploreRun {
 std::string FindingFile(const ExploreRun& run, size_t number);
 // The one command that shows the finding on its scene file.
 std::string ShowingCommand(const ExploreRun& run, const Finding& finding, size_t number);
-// The condition `kevhost reduce FILE --until CONDITION` keeps the scene by.
-std::string ReduceCondition(const ExploreRun& run, const Finding& finding);
+// The condition `kevhost reduce FILE --until CONDITION` keeps the scene by,
+// `program` the word that starts kevhost where the condition is a command:
+// the trouble itself (crash, leak), the other build's answers (differs,
+// with --against), or a relation's judging command, interesting as it finds
+// the relation broken again (status 1). Empty for a hang, which no
+// condition keeps in good time: each try would wait out the run's time.
+std::string ReduceConditionText(const ExploreRun& run, const Finding& finding,
+                                const std::string& program = "kevhost");
+// `kevhost reduce` keeping the finding's scene file by its condition; empty
+// where there is none.
+std::string ReducingCommand(const ExploreRun& run, const Finding& finding, size_t number);
 
 // One record per finding, then the summary record.
 std::string ExploreJsonLines(const ExploreRun& run, const ExploreResult& result);

@@ -6,8 +6,9 @@
 # how many views were asked), and with a build that answers one operation
 # otherwise. Checks that the module gives no finding, alone or against
 # itself; that the planted build gives a finding of every kind, each
-# written as its scene with a command that shows it again on that scene
-# alone and the condition kevhost reduce will keep it by; that the other
+# written as its scene, reduced, with a command that shows it again on that
+# scene alone and the condition kevhost reduce keeps it by (the leak down to
+# its view, the master and the one request); that the other
 # build differs, --against the module, in that operation alone; that the
 # findings are the same however many processes judge them; and that ^C
 # keeps what was found, with status 130. And that seed 1 draws the scenes it
@@ -35,7 +36,7 @@ grep -q '^operations reached: 60 of 60;' "$work/real.out" ||
 tail -n 1 "$work/real/findings.jsonl" | grep -q '^{"record":"summary","seed":9,"size":8,"scenes":400,' ||
   fail "the module's records do not end with the summary"
 
-explore "$planted" planted -j 3
+explore "$planted" planted -j 3 --as-found
 status=$?
 [ $status -eq 1 ] || fail "the planted build: exit status $status, expected 1"
 for kind in crash leak renamed reordered unrelated alone; do
@@ -62,11 +63,32 @@ for kind in crash leak renamed reordered unrelated alone; do
     leak) [ "$condition" = leak ] && grep -q 'left objects alive' "$work/shown.out" ||
       fail "leak: reduce condition '$condition', or the command did not show the leak" ;;
     *) grep -q "^findings: 1 ($kind 1)$" "$work/shown.out" &&
-      [[ "$condition" == *"explore --scene {} --relation $kind --seed "* ]] ||
+          [[ "$condition" == "command "*"explore --scene {} --relation $kind --seed "*" --as-found -o {}.findings >/dev/null 2>&1; test \$? -eq 1" ]] ||
       fail "$kind: the command did not find it again alone, or the condition is '$condition'" ;;
   esac
-  grep -q "kevhost reduce $file --until " <<<"$record" || fail "$kind: no reduce command line"
+  grep -q "\"reduce\":\"kevhost --module [^ ]* reduce $file --until " <<<"$record" || fail "$kind: no reduce command line"
 done
+# Found again on its own, each is written reduced: the leak down to its
+# view, the master and the one request; a relation's to a scene on which
+# its command still finds it.
+for kind in leak renamed; do
+  record=$(grep -m 1 "\"kind\":\"$kind\"" "$work/planted/findings.jsonl") || continue
+  file=$(sed -E 's/.*"file":"([^"]*)".*/\1/' <<<"$record")
+  seed=$(sed -E 's/.*"seed":([0-9]+).*/\1/' <<<"$record")
+  relation=main
+  [ "$kind" = leak ] || relation=$kind
+  "$kevhost" --module "$planted" explore --scene "$file" --relation $relation --seed "$seed" \
+    -o "$work/reduced-$kind" >"$work/reduced-$kind.out" 2>&1
+  reduced="$work/reduced-$kind/f-1.json"
+  [ "$(jq '.objects | length' "$reduced")" -lt "$(jq '.objects | length' "$file")" ] ||
+    fail "$kind: the scene written is not smaller than the one found"
+  "$kevhost" --module "$planted" explore --scene "$reduced" --relation $relation --seed "$seed" \
+    --as-found -o "$work/again-$kind" >/dev/null 2>&1
+  [ $? -eq 1 ] || fail "$kind: the reduced scene does not show the finding again"
+done
+[ "$(jq -c '[(.objects | map(.type) | sort), (.requests | map(.operation)), keys]' "$work/reduced-leak/f-1.json")" = \
+  '[["QORTPSExtractionView","QORTPSView"],["GetMasterViewObject"],["objects","requests"]]' ] ||
+  fail "the leak's scene is not reduced to the view, its master and its request: $(cat "$work/reduced-leak/f-1.json")"
 
 "$kevhost" --module "$module" explore --seed 1 --count 2 --write-scenes -o "$work/drawn" >/dev/null
 for i in 0 1; do
@@ -75,24 +97,24 @@ for i in 0 1; do
 done
 
 # The same findings, one process or several.
-explore "$planted" planted-one -j 1
+explore "$planted" planted-one -j 1 --as-found
 sed "s|$work/planted-one|DIR|g" "$work/planted-one/findings.jsonl" >"$work/one.jsonl"
 sed "s|$work/planted|DIR|g" "$work/planted/findings.jsonl" >"$work/several.jsonl"
 cmp -s "$work/one.jsonl" "$work/several.jsonl" ||
   fail "the findings with -j 1 differ from those with -j 3"
 
-explore "$other" other --against "$module"
+explore "$other" other --against "$module" --as-found
 status=$?
 [ $status -eq 1 ] || fail "the other build against the module: exit status $status, expected 1"
 grep -q '"kind":"against"' "$work/other/findings.jsonl" || fail "the other build: no against finding"
 ! grep '"record":"finding"' "$work/other/findings.jsonl" | grep -v '"kind":"against"' | grep -q . &&
   ! grep '"kind":"against"' "$work/other/findings.jsonl" | grep -vq 'AllowCaptureDisplayArea' ||
   fail "the other build: findings beside its one operation"
-grep -q '"condition":"differs --against ' "$work/other/findings.jsonl" ||
+grep '"condition":"differs"' "$work/other/findings.jsonl" | grep -q ' --until differs --against ' ||
   fail "the other build: no differs condition"
 
 # ^C keeps what was found.
-"$kevhost" --module "$planted" explore --seed 9 --count 100000000 -o "$work/stopped" >"$work/stopped.out" 2>&1 &
+"$kevhost" --module "$planted" explore --seed 9 --count 100000000 --as-found -o "$work/stopped" >"$work/stopped.out" 2>&1 &
 pid=$!
 sleep 2
 kill -INT $pid

@@ -83,6 +83,14 @@ struct WorldDigest {
            logs == other.logs && effects == other.effects;
   }
   bool operator!=(const WorldDigest& other) const { return !(*this == other); }
+  // Whether two worlds answer every later call alike, whatever their effects
+  // logs held: the platform's services only append to that log and never
+  // read it back, so what it held tells nothing of what a later call does,
+  // and what a later call appends is that call's own output.
+  bool AnswersAlike(const WorldDigest& other) const {
+    return objects == other.objects && model == other.model && session == other.session &&
+           logs == other.logs;
+  }
 };
 QOR_PLATFORM_API WorldDigest DigestWorld();
 // The same, every live object folded again: what DigestWorld's kept parts

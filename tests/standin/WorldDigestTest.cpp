@@ -143,15 +143,43 @@ TEST_F(WorldDigestTest, TellsEachChangeInItsOwnPart) {
 }
 
 // The digest folds again only what changed since the last one: after each
-// kind of change it is the one folded from every live object, and differs
-// from the one before the change.
+// kind of change it is the one folded from every live object, every log
+// entry, effect and geometry value, and differs from the one before the
+// change. The cases follow one another in one world: a list emptied and
+// filled again as long as it was, or a geometry value let go and another
+// made at its place, leave what a digest that kept too much would miss.
 TEST_F(WorldDigestTest, KeepsUpWithEveryKindOfChange) {
   ModelRef other = Make("QORTPSView", "view-2");
+  QORMathPlane* plane = nullptr;
+  QORMathPoint* point = nullptr;
   struct Case {
     const char* what;
     std::function<void()> change;
   };
   const Case cases[] = {
+      {"a log line", [] { QORSysLogError("first"); }},
+      {"the logs emptied and another line as long logged",
+       [] {
+         QORStandIn::ClearLogs();
+         QORSysLogError("other");
+       }},
+      {"a fatal log line", [] { QORSysLogAbend("fatal"); }},
+      {"a short assertion", [] { __OmyAssertionFailed("file.cpp", 1); }},
+      {"the logs emptied", [] { QORStandIn::ClearLogs(); }},
+      {"an effect", [] { QORStandIn::RecordEffect("QORCommandHeader::StartCommand", "a"); }},
+      {"the effects emptied and another as long recorded",
+       [] {
+         QORStandIn::ClearEffects();
+         QORStandIn::RecordEffect("QORCommandHeader::StartCommand", "b");
+       }},
+      {"the effects emptied", [] { QORStandIn::ClearEffects(); }},
+      {"a plane made", [&] { plane = new QORMathPlane; }},
+      {"the plane let go and a point made",
+       [&] {
+         delete plane;
+         point = new QORMathPoint;
+       }},
+      {"the point let go", [&] { delete point; }},
       {"a reference taken", [&] { other->AddRef(); }},
       {"a reference given back", [&] { other->Release(); }},
       {"a component made", [] { QORModelObject::Create("QORTPSText", "text-2"); }},

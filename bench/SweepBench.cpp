@@ -3,17 +3,22 @@
 // time: its wall time from start to exit, and the time per run, the runs
 // counted from the first line of its table. Each scene is swept with one
 // child at a time (-j 1); the largest also with N at once, N the smaller of
-// 8 and the cores, so that run.sh can set the speed-up beside N.
+// 8 and the cores, so that run.sh can set the speed-up beside N. The same
+// on the default scene with its requests repeated to 30, 300 and 1,500
+// (BM_SweepDefault): requests that open links, name views and set values,
+// leaving effects behind, on the same few objects however many they are.
 #include "ChildProcess.h"
 #include "GeneratedScene.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -38,15 +43,13 @@ long RunsOf(const std::string& table) {
   return runs;
 }
 
-void BM_Sweep(benchmark::State& state) {
-  const int requests = static_cast<int>(state.range(0));
-  const std::string jobs = std::to_string(state.range(1));
+// Sweeps `scene` with `jobs` children at once, once per iteration.
+void TimeSweeps(benchmark::State& state, const std::string& scene, const std::string& jobs) {
   double perRun = 0;
   for (auto _ : state) {
     std::string table;
     const auto start = std::chrono::steady_clock::now();
-    const bool ran =
-        kevbench::RunChild({KEVHOST_PATH, "sweep", ScenePath(requests), "-j", jobs}, table);
+    const bool ran = kevbench::RunChild({KEVHOST_PATH, "sweep", scene, "-j", jobs}, table);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long runs = RunsOf(table);
@@ -61,6 +64,36 @@ void BM_Sweep(benchmark::State& state) {
   state.counters["per_run"] = perRun / static_cast<double>(state.iterations());
 }
 
+void BM_Sweep(benchmark::State& state) {
+  TimeSweeps(state, ScenePath(static_cast<int>(state.range(0))), std::to_string(state.range(1)));
+}
+
+constexpr int kDefaultSizes[] = {30, 300, 1500};
+
+std::string DefaultScenePath(int requests) {
+  return std::string(SCENE_DIR) + "/default-" + std::to_string(requests) + ".json";
+}
+
+// The default scene with its requests repeated, in order, to `requests`;
+// false when it could not be read or written.
+bool WriteRepeatedDefaultScene(const std::string& path, int requests) {
+  std::ifstream in(DEFAULT_SCENE_PATH);
+  nlohmann::ordered_json scene = nlohmann::ordered_json::parse(in, nullptr, false);
+  if (scene.is_discarded() || !scene.contains("requests") || scene["requests"].empty())
+    return false;
+  const nlohmann::ordered_json once = scene["requests"];
+  nlohmann::ordered_json& repeated = scene["requests"] = nlohmann::ordered_json::array();
+  for (int i = 0; i < requests; ++i) repeated.push_back(once[static_cast<size_t>(i) % once.size()]);
+  std::ofstream out(path, std::ios::binary);
+  out << scene.dump() << '\n';
+  return static_cast<bool>(out.flush());
+}
+
+void BM_SweepDefault(benchmark::State& state) {
+  TimeSweeps(state, DefaultScenePath(static_cast<int>(state.range(0))),
+             std::to_string(state.range(1)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,10 +105,23 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "SweepBench: cannot write the scenes in %s\n", SCENE_DIR);
       return 1;
     }
+  for (int requests : kDefaultSizes)
+    if (!WriteRepeatedDefaultScene(DefaultScenePath(requests), requests)) {
+      std::fprintf(stderr, "SweepBench: cannot make the default scene's repeats from %s in %s\n",
+                   DEFAULT_SCENE_PATH, SCENE_DIR);
+      return 1;
+    }
   auto* sweep = benchmark::RegisterBenchmark("BM_Sweep", BM_Sweep);
   sweep->ArgNames({"requests", "jobs"})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
   for (int requests : kSizes) sweep->Args({requests, 1});
   sweep->Args({kSizes[2], ParallelJobs()});
+  auto* sweepDefault = benchmark::RegisterBenchmark("BM_SweepDefault", BM_SweepDefault);
+  sweepDefault->ArgNames({"requests", "jobs"})
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond);
+  for (int requests : kDefaultSizes) sweepDefault->Args({requests, 1});
+  sweepDefault->Args({kDefaultSizes[2], ParallelJobs()});
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

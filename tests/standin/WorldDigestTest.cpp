@@ -1,7 +1,8 @@
 // The world's digest: two processes forked from the same start that go
 // through the same history have the same digest, whatever else their heaps
 // went through; a reference left behind, a model value changed, an effect,
-// a log line or a selection more changes it, each in its own part.
+// a log line or a selection more changes it, each in its own part; and it
+// is kept up to date with every kind of change.
 #include "KEVTest.h"
 #include "QORCheckableModel.h"
 #include "QORIAlias.h"
@@ -139,6 +140,9 @@ TEST_F(WorldDigestTest, TellsEachChangeInItsOwnPart) {
       c.more();
     });
     EXPECT_EQ(PartsDiffering(same, changed), c.parts) << c.what;
+    // The effects log is only written: a world that differs in it alone
+    // answers later calls as the other does.
+    EXPECT_EQ(same.AnswersAlike(changed), std::string(c.parts) == "effects") << c.what;
   }
 }
 

@@ -59,9 +59,10 @@ QOR_PLATFORM_API void FlushQuarantine();
 // their own (calls counted, arguments, faults injected) is not in it, nor
 // what the logs ever captured (MessagesSeen). The ledger keeps each live
 // object's part and folds again only the objects entered, referenced,
-// released or changed since the last digest, so that a digest costs what
-// changed since, and a walk over the logs, the effects and the live geometry
-// values, rather than a walk over every object.
+// released or changed since the last digest; the logs and the effects log
+// are folded as they grow (and again once emptied), the live geometry
+// values again only once one was made or let go; so that a digest costs what
+// changed since rather than a walk over the world.
 struct WorldDigest {
   // The live objects, each its class and reference count (a set: which of
   // two objects of a class holds a reference is the model's part), and the

@@ -155,10 +155,11 @@ bool Rejoined(const Unfaulted& unfaulted, size_t done) {
 // The faulted run, in a process that has carried out the requests before
 // its own: its request with the fault, then the later requests until the
 // world is the unfaulted run's again, and the world's release if it never
-// is. A request that the fault's effects differ in gives it as its output,
-// so that the world is looked at without them; looked at after each later
-// request, a world that a later request mends (the same request again, as
-// a scene may make it) ends the run there rather than at the scene's end.
+// is. What a request left in the effects log is part of its output,
+// compared as such, and no later call reads the log: the world is looked
+// at without it. Looked at after each later request too, a world that a
+// later request mends (the same request again, as a scene may make it)
+// ends the run there rather than at the scene's end.
 ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const PlannedRun& planned) {
   const int index = planned.request->index;
   FaultHooks hooks(index, planned.call, planned.persistent);

@@ -3,11 +3,15 @@
 // time: its wall time from start to exit, and the time per run, the runs
 // counted from the first line of its table. Each scene is swept with one
 // child at a time (-j 1); the largest also with N at once, N the smaller of
-// 8 and the cores, so that run.sh can set the speed-up beside N.
+// 8 and the cores, so that run.sh can set the speed-up beside N. The same
+// on the default scene with its requests repeated to 30, 300 and 1,500
+// (BM_SweepDefault): requests that open links, name views and set values,
+// leaving effects behind, on the same few objects however many they are.
 #include "ChildProcess.h"
 #include "GeneratedScene.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +90,32 @@ bool WindowsBuildThere() {
   return access(WINE_PATH, X_OK) == 0 && access(KEVHOST_WINDOWS_PATH, R_OK) == 0;
 }
 
+constexpr int kDefaultSizes[] = {30, 300, 1500};
+
+std::string DefaultScenePath(int requests) {
+  return std::string(SCENE_DIR) + "/default-" + std::to_string(requests) + ".json";
+}
+
+// The default scene with its requests repeated, in order, to `requests`;
+// false when it could not be read or written.
+bool WriteRepeatedDefaultScene(const std::string& path, int requests) {
+  std::ifstream in(DEFAULT_SCENE_PATH);
+  nlohmann::ordered_json scene = nlohmann::ordered_json::parse(in, nullptr, false);
+  if (scene.is_discarded() || !scene.contains("requests") || scene["requests"].empty())
+    return false;
+  const nlohmann::ordered_json once = scene["requests"];
+  nlohmann::ordered_json& repeated = scene["requests"] = nlohmann::ordered_json::array();
+  for (int i = 0; i < requests; ++i) repeated.push_back(once[static_cast<size_t>(i) % once.size()]);
+  std::ofstream out(path, std::ios::binary);
+  out << scene.dump() << '\n';
+  return static_cast<bool>(out.flush());
+}
+
+void BM_SweepDefault(benchmark::State& state) {
+  TimeSweep(state, {KEVHOST_PATH, "sweep", DefaultScenePath(static_cast<int>(state.range(0))), "-j",
+                    std::to_string(state.range(1))});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +125,12 @@ int main(int argc, char** argv) {
   for (int requests : kSizes)
     if (!kevbench::WriteGeneratedScene(ScenePath(requests), requests)) {
       std::fprintf(stderr, "SweepBench: cannot write the scenes in %s\n", SCENE_DIR);
+      return 1;
+    }
+  for (int requests : kDefaultSizes)
+    if (!WriteRepeatedDefaultScene(DefaultScenePath(requests), requests)) {
+      std::fprintf(stderr, "SweepBench: cannot make the default scene's repeats from %s in %s\n",
+                   DEFAULT_SCENE_PATH, SCENE_DIR);
       return 1;
     }
   auto* sweep = benchmark::RegisterBenchmark("BM_Sweep", BM_Sweep);
@@ -107,6 +144,13 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kSecond);
   for (int windows = 0; windows <= (WindowsBuildThere() ? 1 : 0); ++windows)
     for (int requests : {kSizes[0], kSizes[2]}) started->Args({requests, windows});
+  auto* sweepDefault = benchmark::RegisterBenchmark("BM_SweepDefault", BM_SweepDefault);
+  sweepDefault->ArgNames({"requests", "jobs"})
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond);
+  for (int requests : kDefaultSizes) sweepDefault->Args({requests, 1});
+  sweepDefault->Args({kDefaultSizes[2], ParallelJobs()});
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -135,6 +135,16 @@ per_run SweepBench:BM_Sweep/requests:30/jobs:1    -                             
 per_run SweepBench:BM_Sweep/requests:3000/jobs:1  -                                  -      time per run, -j 1, 3,000 requests
 per_run SweepBench:BM_Sweep/requests:3000/jobs:1  SweepBench:BM_Sweep/requests:30/jobs:1 <=1.5 time per run, -j 1, at 3,000 requests / at 30
 time  SweepBench:BM_Sweep/requests:3000/jobs:1    SweepBench:BM_Sweep/requests:3000/jobs:@JOBS@ >=@SPEEDUP@ 3,000 requests: -j 1 / -j @JOBS@ (goal: 0.6 x @JOBS@)
+# 6b. kevhost sweep on the default scene, its requests repeated (links opened, views named, effects left), a process each time
+time  SweepBench:BM_SweepDefault/requests:30/jobs:1   -                                  -      kevhost sweep -j 1, 30 requests
+time  SweepBench:BM_SweepDefault/requests:300/jobs:1  -                                  -      kevhost sweep -j 1, 300 requests
+time  SweepBench:BM_SweepDefault/requests:1500/jobs:1 -                                  -      kevhost sweep -j 1, 1,500 requests
+time  SweepBench:BM_SweepDefault/requests:1500/jobs:@JOBS@ -                             -      kevhost sweep -j @JOBS@, 1,500 requests
+per_run SweepBench:BM_SweepDefault/requests:30/jobs:1 -                                  -      time per run, -j 1, 30 requests
+per_run SweepBench:BM_SweepDefault/requests:300/jobs:1 -                                 -      time per run, -j 1, 300 requests
+per_run SweepBench:BM_SweepDefault/requests:1500/jobs:1 -                                -      time per run, -j 1, 1,500 requests
+per_run SweepBench:BM_SweepDefault/requests:1500/jobs:1 SweepBench:BM_SweepDefault/requests:30/jobs:1 <=1.5 time per run, -j 1, at 1,500 requests / at 30
+time  SweepBench:BM_SweepDefault/requests:1500/jobs:1 SweepBench:BM_SweepDefault/requests:1500/jobs:@JOBS@ >=@SPEEDUP@ 1,500 requests: -j 1 / -j @JOBS@ (goal: 0.6 x @JOBS@)
 # 7. kevhost reduce on generated scenes with one culprit pair (a grep for two ids), a process each time
 time  ReduceBench:BM_Reduce/objects:1000          -                                  -      kevhost reduce, 1,000 objects and requests
 time  ReduceBench:BM_Reduce/objects:10000         -                                  -      kevhost reduce, 10,000 objects and requests

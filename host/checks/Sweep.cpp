@@ -166,23 +166,37 @@ std::vector<PlannedRun> Plan(std::vector<RequestSweep>& requests, const SweepOpt
   return plan;
 }
 
+// Whether the world, after `done` requests, answers every later request as
+// the unfaulted run's did then: the rest of the run would give their
+// outputs again and leave nothing behind.
+bool Rejoined(const Unfaulted& unfaulted, size_t done) {
+  return QORStandIn::DigestWorld().AnswersAlike(unfaulted.digests[done - 1]);
+}
+
 // The faulted run, in a process that has carried out the requests before
-// its own: its request with the fault, then, unless the world is the
-// unfaulted run's again, the later requests and the world's release.
+// its own: its request with the fault, then the later requests until the
+// world is the unfaulted run's again, and the world's release if it never
+// is. What a request left in the effects log is part of its output,
+// compared as such, and no later call reads the log: the world is looked
+// at without it. Looked at after each later request too, a world that a
+// later request mends (the same request again, as a scene may make it)
+// ends the run there rather than at the scene's end.
 ChildRun FaultedRunOf(SceneSteps& steps, const Unfaulted& unfaulted, const PlannedRun& planned) {
   const int index = planned.request->index;
-  const size_t at = static_cast<size_t>(index - 1);
   FaultHooks hooks(index, planned.call, planned.persistent);
   ChildRun child;
   child.requests.push_back(steps.Next(&hooks));
   child.injected = hooks.Injected();
-  if (!SameOutcome(child.requests.back(), unfaulted.requests[at])) child.differs.push_back(index);
-  if (QORStandIn::DigestWorld() == unfaulted.digests[at]) return child;
-  while (!steps.AllDone()) {
+  if (!SameOutcome(child.requests.back(), unfaulted.requests[static_cast<size_t>(index - 1)]))
+    child.differs.push_back(index);
+  bool rejoined = Rejoined(unfaulted, steps.Done());
+  while (!rejoined && !steps.AllDone()) {
     const RequestResult later = steps.Next();
     if (!SameOutcome(later, unfaulted.requests[static_cast<size_t>(later.index - 1)]))
       child.differs.push_back(later.index);
+    rejoined = Rejoined(unfaulted, steps.Done());
   }
+  if (rejoined) return child;
   steps.Finish();
   child.alive = QORStandIn::AuditRows();
   return child;
@@ -304,7 +318,9 @@ void MakeRuns(BoundScene& bound, bool developmentStage, const std::string& unfau
     });
     // A run that let the world go, or failed, leaves none for the next.
     const bool goesOn = clean && !steps.AllDone();
-    if (!link.HandBack(goesOn, answer) || !goesOn) return;
+    if (!link.HandBack(goesOn ? std::optional<size_t>(steps.Done()) : std::nullopt, answer) ||
+        !goesOn)
+      return;
   }
 }
 

@@ -111,8 +111,9 @@ struct SweepResult {
 };
 
 // Each request's runs start from a process that has carried out the
-// requests before it, unfaulted, and a run stops after its faulted request
-// when the world's digest is the unfaulted run's at that point: no fault
+// requests before it, unfaulted, and a run stops after its faulted request,
+// or after a later one, once the world's digest is the unfaulted run's at
+// that point but for the effects log (WorldDigest::AnswersAlike): no fault
 // outlives its request, so the later requests cannot differ then, and the
 // world's release gives the unfaulted ledger. `jobs` processes sweep a share
 // of the runs each: forked from this one, or where it cannot fork, started

@@ -144,22 +144,25 @@ class StartedSweep {
     slot.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_timeoutSeconds);
   }
 
-  // "1 ANSWER" from a worker that goes on, "0 ANSWER" from one that ends.
+  // "1 DONE ANSWER" from a worker that goes on, DONE the requests it has
+  // carried out (a run ends where its world rejoins the unfaulted one's,
+  // which may be a later request's); "0 ANSWER" from one that ends.
   void Delivered(Slot& slot, const std::string& message) {
     if (!slot.run) return;
+    const bool goesOn = message[0] == '1';
+    const size_t answerAt = goesOn ? message.find(' ', 2) + 1 : 2;
     ChildEnd end;
     end.finished = true;
-    end.answer = message.substr(2);
+    end.answer = message.substr(answerAt);
     const size_t run = *slot.run;
     slot.run.reset();
     slot.begun = false;
     slot.errors.clear();
     slot.deadline = kNever;
     (*_take)(run, IsolatedFromEnd(end));
-    if (message[0] == '1')
-      GiveNext(slot);
-    else
-      slot.process->CloseInput();
+    if (!goesOn) return slot.process->CloseInput();
+    slot.position = std::stoul(message.substr(2, answerAt - 3));
+    GiveNext(slot);
   }
 
   void StopLate() {
@@ -229,8 +232,8 @@ std::optional<std::string> WorkerLink::NextRun() { return ReadParentMessage(); }
 
 void WorkerLink::Begin() { WriteErrors(kRunBegins); }
 
-bool WorkerLink::HandBack(bool goesOn, const std::string& answer) {
-  return _channel.Send((goesOn ? "1 " : "0 ") + answer);
+bool WorkerLink::HandBack(std::optional<size_t> done, const std::string& answer) {
+  return _channel.Send(done ? "1 " + std::to_string(*done) + " " + answer : "0 " + answer);
 }
 
 void ServeStartedWorker(const std::string& channel, RunMaker makeRuns) {

@@ -63,8 +63,10 @@ class WorkerLink {
   // Says that the run begins: the parent times it, and keeps what the
   // worker writes on standard error, from here.
   void Begin();
-  // The run's answer (RunAnswer), and whether the worker takes another.
-  bool HandBack(bool goesOn, const std::string& answer);
+  // The run's answer (RunAnswer), and, when the worker takes another, the
+  // requests it has carried out by then: its run ended where the world
+  // rejoined the unfaulted run's, after its request or a later one.
+  bool HandBack(std::optional<size_t> done, const std::string& answer);
 
  private:
   Channel _channel;

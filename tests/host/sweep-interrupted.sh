@@ -12,28 +12,34 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "$1"; failed=1; }
-# Enough requests that the sweep is far from done when it is interrupted.
+# Enough requests that the sweep is far from done when it is interrupted,
+# however fast each run ends: each of them is swept in 14 runs.
+requests=6000 runs=$((requests * 14))
 {
   echo '{"objects": [{"id": "notes", "type": "QORPLMDocument", "data": {"QORIPLMDmtDocument":'
   echo '  {"storedPath": "/plm/notes.pdf", "pathState": 1, "resolvedPath": "/vault/notes.pdf"}}}],'
   echo ' "tooltips": [{"id": "tip", "kind": "document", "title": "Notes", "linkText": "notes.pdf", "link": "notes"}],'
   echo ' "requests": ['
-  for ((i = 1; i <= 600; ++i)); do
-    echo "  {\"object\": \"tip\", \"interface\": \"QORI3DMTooltipItemLink\", \"operation\": \"OpenLink\"}$([ "$i" -lt 600 ] && echo ,)"
+  for ((i = 1; i <= requests; ++i)); do
+    echo "  ${separator-}{\"object\": \"tip\", \"interface\": \"QORI3DMTooltipItemLink\", \"operation\": \"OpenLink\"}"
+    separator=,
   done
   echo ']}'
 } >"$work/long.json"
 
-# Runs the sweep with ARGS and interrupts it once its workers have runs of
-# their own: forked, a worker's children; started anew, the workers.
+# Runs the sweep with ARGS and interrupts it once its two workers are at
+# their runs: forked, the sweep's two children (the unfaulted run before
+# them is a child alone; a run that the world's return ends lives too short
+# for a look to find it); started anew, the workers themselves.
+workers_of() {
+  if [ "${#engine[@]}" -gt 0 ]; then pgrep -f -- "--started-sweep-worker $work/long.json"; else pgrep -P "$1"; fi
+}
 interrupted_sweep() {
   env "${engine[@]}" "$kevhost" sweep "$work/long.json" -j 2 "$@" >"$work/out" 2>"$work/err" &
-  local pid=$! workers=() tries=0
-  until [ "${#workers[@]}" -gt 0 ] || [ "$tries" -gt 600 ]; do
+  local pid=$! tries=0
+  until [ "$(workers_of "$pid" | wc -l)" -ge 2 ] || [ "$tries" -gt 600 ]; do
     sleep 0.05
     tries=$((tries + 1))
-    mapfile -t workers < <(pgrep -f -- "--started-sweep-worker $work/long.json"
-                           for p in $(pgrep -P "$pid"); do pgrep -P "$p"; done)
   done
   kill -INT "$pid"
   wait "$pid"
@@ -51,13 +57,13 @@ for choice in "${engines[@]}"; do
   engine=()
   [ -n "$choice" ] && engine=("$choice")
   interrupted_sweep
-  tail -n 1 "$work/out" | grep -Eq '^sweep interrupted: [0-9]+ of 8400 runs done$' ||
+  tail -n 1 "$work/out" | grep -Eq "^sweep interrupted: [0-9]+ of $runs runs done\$" ||
     fail "the table does not end saying the sweep was interrupted"
-  grep -Eq '^    all ' "$work/out" || fail "the interrupted table has no totals"
+  grep -Eq '^ +all ' "$work/out" || fail "the interrupted table has no totals"
   [ "$failed" -eq 0 ] || { echo "--- table:"; tail -n 5 "$work/out"; cat "$work/err"; }
 
   interrupted_sweep --json
-  tail -n 1 "$work/out" | grep -q '^{"record":"summary".*"planned":8400,.*"verdict":"interrupted","interrupted":true}$' ||
+  tail -n 1 "$work/out" | grep -q '^{"record":"summary".*"planned":'"$runs"',.*"verdict":"interrupted","interrupted":true}$' ||
     fail "the records do not end with a summary saying the sweep was interrupted"
   grep -v '^{"record":"fault".*}$' "$work/out" | grep -vq '^{"record":"summary"' &&
     fail "a record of the interrupted sweep is not whole"

@@ -167,6 +167,11 @@ foreach(scene master:1 later:0)
                    --module $<TARGET_FILE:QORDfuKEVUI_faulty> sweep faulty/${name}.json
            WORKING_DIRECTORY ${QOR_HOST_TEST_DIR})
 endforeach()
+# The default scene's requests thrice: a faulted run whose world a later
+# request mends ends there, and a worker started anew goes on from there.
+add_test(NAME host_sweep_records_default_thrice
+         COMMAND ${QOR_SWEEP_RECORDS} swept/default-thrice 0 sweep swept/default-thrice.json
+         WORKING_DIRECTORY ${QOR_HOST_TEST_DIR})
 # ^C stops a sweep with what it has done, and leaves no process behind.
 add_test(NAME host_sweep_interrupted
          COMMAND ${QOR_HOST_TEST_DIR}/sweep-interrupted.sh ${QOR_KEVHOST})

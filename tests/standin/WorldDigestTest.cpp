@@ -1,7 +1,8 @@
 // The world's digest: two processes forked from the same start that go
 // through the same history have the same digest, whatever else their heaps
 // went through; a reference left behind, a model value changed, an effect,
-// a log line or a selection more changes it, each in its own part.
+// a log line or a selection more changes it, each in its own part; and it
+// is kept up to date with every kind of change.
 #include "KEVTest.h"
 #include "QORCheckableModel.h"
 #include "QORIAlias.h"
@@ -139,19 +140,50 @@ TEST_F(WorldDigestTest, TellsEachChangeInItsOwnPart) {
       c.more();
     });
     EXPECT_EQ(PartsDiffering(same, changed), c.parts) << c.what;
+    // The effects log is only written: a world that differs in it alone
+    // answers later calls as the other does.
+    EXPECT_EQ(same.AnswersAlike(changed), std::string(c.parts) == "effects") << c.what;
   }
 }
 
 // The digest folds again only what changed since the last one: after each
-// kind of change it is the one folded from every live object, and differs
-// from the one before the change.
+// kind of change it is the one folded from every live object, every log
+// entry, effect and geometry value, and differs from the one before the
+// change. The cases follow one another in one world: a list emptied and
+// filled again as long as it was, or a geometry value let go and another
+// made at its place, leave what a digest that kept too much would miss.
 TEST_F(WorldDigestTest, KeepsUpWithEveryKindOfChange) {
   ModelRef other = Make("QORTPSView", "view-2");
+  QORMathPlane* plane = nullptr;
+  QORMathPoint* point = nullptr;
   struct Case {
     const char* what;
     std::function<void()> change;
   };
   const Case cases[] = {
+      {"a log line", [] { QORSysLogError("first"); }},
+      {"the logs emptied and another line as long logged",
+       [] {
+         QORStandIn::ClearLogs();
+         QORSysLogError("other");
+       }},
+      {"a fatal log line", [] { QORSysLogAbend("fatal"); }},
+      {"a short assertion", [] { __OmyAssertionFailed("file.cpp", 1); }},
+      {"the logs emptied", [] { QORStandIn::ClearLogs(); }},
+      {"an effect", [] { QORStandIn::RecordEffect("QORCommandHeader::StartCommand", "a"); }},
+      {"the effects emptied and another as long recorded",
+       [] {
+         QORStandIn::ClearEffects();
+         QORStandIn::RecordEffect("QORCommandHeader::StartCommand", "b");
+       }},
+      {"the effects emptied", [] { QORStandIn::ClearEffects(); }},
+      {"a plane made", [&] { plane = new QORMathPlane; }},
+      {"the plane let go and a point made",
+       [&] {
+         delete plane;
+         point = new QORMathPoint;
+       }},
+      {"the point let go", [&] { delete point; }},
       {"a reference taken", [&] { other->AddRef(); }},
       {"a reference given back", [&] { other->Release(); }},
       {"a component made", [] { QORModelObject::Create("QORTPSText", "text-2"); }},

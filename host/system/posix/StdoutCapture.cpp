@@ -49,6 +49,14 @@ std::FILE* NewCaptureFile() {
   return file;
 }
 
+// Empties the file and sets its offset at its start; false when it cannot.
+// A file that holds nothing already is not cut: the file system writes its
+// inode for every cut, which cost a request more than the request itself.
+bool Emptied(int fd) {
+  const off_t size = lseek(fd, 0, SEEK_END);
+  return size >= 0 && (size == 0 || ftruncate(fd, 0) == 0) && lseek(fd, 0, SEEK_SET) == 0;
+}
+
 }  // namespace
 
 // A child of a fork makes its own file: the one it was born with shares
@@ -62,7 +70,7 @@ std::FILE* StdoutCapture::EmptiedFile() {
   }
   // Emptied through its descriptor alone, which standard output shares
   // while captured: the stream's own buffer is never used.
-  if (file && (ftruncate(fileno(file), 0) != 0 || lseek(fileno(file), 0, SEEK_SET) != 0))
+  if (file && !Emptied(fileno(file)))
     file = Unavailable("the capture file in " + folder + " cannot be emptied");
   if (!file) throw NoCapture(unavailable);
   return file;

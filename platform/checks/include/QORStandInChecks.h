@@ -59,9 +59,10 @@ QOR_PLATFORM_API void FlushQuarantine();
 // their own (calls counted, arguments, faults injected) is not in it, nor
 // what the logs ever captured (MessagesSeen). The ledger keeps each live
 // object's part and folds again only the objects entered, referenced,
-// released or changed since the last digest, so that a digest costs what
-// changed since, and a walk over the logs, the effects and the live geometry
-// values, rather than a walk over every object.
+// released or changed since the last digest; the logs and the effects log
+// are folded as they grow (and again once emptied), the live geometry
+// values again only once one was made or let go; so that a digest costs what
+// changed since rather than a walk over the world.
 struct WorldDigest {
   // The live objects, each its class and reference count (a set: which of
   // two objects of a class holds a reference is the model's part), and the
@@ -83,6 +84,14 @@ struct WorldDigest {
            logs == other.logs && effects == other.effects;
   }
   bool operator!=(const WorldDigest& other) const { return !(*this == other); }
+  // Whether two worlds answer every later call alike, whatever their effects
+  // logs held: the platform's services only append to that log and never
+  // read it back, so what it held tells nothing of what a later call does,
+  // and what a later call appends is that call's own output.
+  bool AnswersAlike(const WorldDigest& other) const {
+    return objects == other.objects && model == other.model && session == other.session &&
+           logs == other.logs;
+  }
 };
 QOR_PLATFORM_API WorldDigest DigestWorld();
 // The same, every live object folded again: what DigestWorld's kept parts

@@ -30,6 +30,10 @@ void PlainGone(const void* object);
 void* GeometryAllocate(size_t size, const char* kind) noexcept;
 void GeometryFree(void* p, const char* kind);
 
+// A list that only grows until it is emptied (a log, the effects log), and
+// that the world's digest folds as it grows, was emptied.
+void ListEmptied(const void* list);
+
 // Object memory goes back through here, so that the quarantine can keep it.
 void Free(void* p);
 

@@ -189,6 +189,7 @@ struct alignas(16) GeometryHeader {
 };
 GeometryHeader g_geometry{&g_geometry, &g_geometry, nullptr, kLive};  // sentinel of the ring
 size_t g_objectsMade = 0;
+uint64_t g_geometryChanges = 0;
 
 }  // namespace
 
@@ -238,6 +239,7 @@ void Free(void* p) {
 void* GeometryAllocate(size_t size, const char* kind) noexcept {
   void* block = std::malloc(sizeof(GeometryHeader) + size);
   if (!block) return nullptr;
+  ++g_geometryChanges;
   auto* header = new (block) GeometryHeader{g_geometry.prev, &g_geometry, kind, kLive};
   g_geometry.prev->next = header;
   g_geometry.prev = header;
@@ -249,6 +251,7 @@ void GeometryFree(void* p, const char* kind) {
   auto* header = static_cast<GeometryHeader*>(p) - 1;
   if (header->state != kLive)
     QORStandInFatal("a geometry value freed twice, or never handed out by the platform", kind);
+  ++g_geometryChanges;
   header->prev->next = header->next;
   header->next->prev = header->prev;
   header->state = kDead;
@@ -289,6 +292,8 @@ LiveSums SumLive(ElementValues (*value)(const LedgerEntry&)) {
 void RevalueAll() {
   Live().EachWithKey([](const void* key, Entry& e) { MarkStale(key, e); });
 }
+
+uint64_t GeometryChanges() { return g_geometryChanges; }
 
 std::vector<const char*> LiveGeometryKinds() {
   std::vector<const char*> live;

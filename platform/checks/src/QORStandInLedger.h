@@ -38,6 +38,9 @@ LiveSums SumLive(ElementValues (*value)(const LedgerEntry&));
 void RevalueAll();
 // The kinds of the live geometry values, in the order they were allocated.
 std::vector<const char*> LiveGeometryKinds();
+// How many geometry values were allocated or freed since the process began:
+// while it stays, so do the live ones.
+uint64_t GeometryChanges();
 
 }  // namespace QORStandInChecks
 

@@ -3,7 +3,8 @@
 // every view name the view-properties adapter kept itself, and every action
 // on the session (a file opened, PLM objects opened, a command started...).
 // Tests and the host read it to see what an operation changed; the module
-// never does. ResetWorld empties it.
+// never does. ResetWorld empties it. Nothing in the stand-in reads it back:
+// it only grows, until it is emptied, which the world's digest relies on.
 #ifndef QORStandInEffects_h
 #define QORStandInEffects_h
 

@@ -3,6 +3,7 @@
 #include "QORModel.h"
 #include "QORStandIn.h"
 #include "QORStandInEffectsRecord.h"
+#include "QORStandInGate.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +46,10 @@ void RecordEffect(const QORModelObject& object, std::string what, std::string va
   TheEffects().push_back({object.Id(), std::move(what), std::move(value)});
 }
 
-void ClearEffects() { TheEffects().clear(); }
+void ClearEffects() {
+  QORStandInGate::Emptied(&TheEffects());
+  TheEffects().clear();
+}
 
 std::string DescribeAny(const CORBAAny& value) {
   short s = 0;

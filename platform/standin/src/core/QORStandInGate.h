@@ -113,6 +113,13 @@ inline bool BeginDestruction([[maybe_unused]] const void* object) {
 #endif
 }
 
+// A log or the effects log emptied: the only change to them but an entry appended.
+inline void Emptied([[maybe_unused]] const void* list) {
+#if QOR_STANDIN_CHECKS
+  QORStandInChecks::ListEmptied(list);
+#endif
+}
+
 inline void* Allocate(size_t size) noexcept { return std::malloc(size); }
 
 inline void Free(void* p) {

@@ -2,6 +2,7 @@
 // kept in memory so that tests and the host can read what was reported.
 #include "QORSystem.h"
 #include "QORStandIn.h"
+#include "QORStandInGate.h"
 
 #include <cstdio>
 #include <set>
@@ -78,9 +79,13 @@ const std::vector<std::string>& MessagesSeen() { return TheLogs().messagesSeen; 
 const std::vector<ShortAssertion>& ShortAssertionsSeen() { return TheLogs().shortAssertionsSeen; }
 
 void ClearLogs() {
-  TheLogs().error.clear();
-  TheLogs().abend.clear();
-  TheLogs().shortAssertions.clear();
+  Logs& logs = TheLogs();
+  QORStandInGate::Emptied(&logs.error);
+  QORStandInGate::Emptied(&logs.abend);
+  QORStandInGate::Emptied(&logs.shortAssertions);
+  logs.error.clear();
+  logs.abend.clear();
+  logs.shortAssertions.clear();
 }
 
 void OnReset(void (*hook)()) { ResetHooks().push_back(hook); }

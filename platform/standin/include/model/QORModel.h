@@ -59,10 +59,7 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   T& Data() {
     NoteChange();
     if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
-    auto made = std::make_unique<T>();
-    T& ref = *made;
-    AddSlotOf<T>(std::move(made));
-    return ref;
+    return MakeData<T>();
   }
   // Hands the object data of kind T made beforehand, of a kind it holds none
   // of yet: the object owns it from now on, where it lies.
@@ -96,6 +93,10 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   void NoteFirstChange() const;
 
   static QORStandIn::KeyEntry* LateTypeNamed(const char* lateType);
+  // What the late type's table answers for the component's own interfaces.
+  static IUnknown* AnswerItself(QORModelObject& model);
+  [[gnu::noinline, gnu::cold]] HRESULT QueryRarely(const IID& iid, void** out);
+  HRESULT QueryTable(const IID& iid, void** out);
   QORModelObject(QORStandIn::KeyEntry* type, const char* id);
   // Slots are read at nearly every platform call, so they are found by a key
   // rather than by their name's text: a hash of the name, known as the code
@@ -110,6 +111,15 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   static uint64_t SlotKey() {
     constexpr uint64_t key = HashSlotName(T::kSlot);
     return key;
+  }
+  // Data() made on first use, apart from the reads that every later call
+  // makes, which need nothing of what making it takes.
+  template <class T>
+  [[gnu::noinline, gnu::cold]] T& MakeData() {
+    auto made = std::make_unique<T>();
+    T& ref = *made;
+    AddSlotOf<T>(std::move(made));
+    return ref;
   }
   static bool NameSlot(uint64_t key, const char* name);
   static const std::string& SlotName(uint64_t key);

@@ -130,8 +130,9 @@ IUnknown* ToCreateBOA(QORBaseUnknown* object, QORBaseUnknown* second, QORMetaCla
   QORBaseUnknown* extension = createItself();
   if (!extension) return nullptr;
   // The platform's own binding, not an override's: the object is new and
-  // bound to nothing yet.
-  extension->QORBaseUnknown::SetImpl(object);
+  // bound to nothing yet, so there is no earlier object to let go.
+  object->AddRef();
+  extension->*QORStandIn::BoundObject() = object;
   return extension;
 }
 

@@ -35,6 +35,8 @@ class QORStandInExtension : public Interface {
   }
   // The same for a component known to be the model's: its own query asks
   // this one, with nothing to find out first.
+  // The component's own type known, its reference is taken without a call
+  // through its table.
   static IUnknown* CreateFor(QORModelObject& model) { return Make(model, model); }
   // Whether the extension answers for this component; an extension that only
   // some components of its late types carry says which.
@@ -46,7 +48,8 @@ class QORStandInExtension : public Interface {
 
  protected:
   // A new extension bound to `object`, whose model is `model`, when it serves it.
-  static IUnknown* Make(QORBaseUnknown& object, const QORModelObject& model) {
+  template <class Object>
+  static IUnknown* Make(Object& object, const QORModelObject& model) {
     if (!Derived::Serves(model)) return nullptr;
     Derived* extension = new Derived;
     if (!extension) return nullptr;

@@ -42,6 +42,14 @@ class QORPathElement;
 class QORModelObject;
 
 namespace QORStandIn {
+// The member through which an object holds the one it extends, for the
+// platform's functions that bind a new extension themselves: named through a
+// class of the platform's own, as only a class deriving from the base may.
+struct BindingAccess : QORBaseUnknown {
+  static constexpr QORBaseUnknown* QORBaseUnknown::*Member() { return &BindingAccess::_impl; }
+};
+constexpr QORBaseUnknown* QORBaseUnknown::*BoundObject() { return BindingAccess::Member(); }
+
 // Counts a change of the session's selection when the path is selected: a
 // selected path changed in place changes the selection.
 void PathChanged(const QORPathElement* path);

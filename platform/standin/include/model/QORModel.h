@@ -57,10 +57,19 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   // The data slot of kind T, made on first use.
   template <class T>
   T& Data() {
-    NoteChange();
-    if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
-    return MakeData<T>();
+    if (T* data = DataAtHand<T>()) return *data;
+    return FindOrMakeData<T>();
   }
+  // What a platform interface reads most, in a few instructions: the data of
+  // kind T when it is the object's first and the change of the object is
+  // noted already; else null, and Data or FindData answer.
+  template <class T>
+  T* DataAtHand() const {
+    if (!_changeNoted || _slots[0].key != SlotKey<T>()) return nullptr;
+    return static_cast<T*>(_slots[0].data.get());
+  }
+  // Whether the object holds data of one kind at most.
+  bool HoldsOneKind() const { return !_slots[1].key && !_rare; }
   // Hands the object data of kind T made beforehand, of a kind it holds none
   // of yet: the object owns it from now on, where it lies.
   template <class T>
@@ -112,8 +121,14 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
     constexpr uint64_t key = HashSlotName(T::kSlot);
     return key;
   }
-  // Data() made on first use, apart from the reads that every later call
-  // makes, which need nothing of what making it takes.
+  // Data() found elsewhere than at hand, and made on first use, apart from
+  // the reads that every later call makes, which need nothing of it.
+  template <class T>
+  [[gnu::noinline]] T& FindOrMakeData() {
+    NoteChange();
+    if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
+    return MakeData<T>();
+  }
   template <class T>
   [[gnu::noinline, gnu::cold]] T& MakeData() {
     auto made = std::make_unique<T>();

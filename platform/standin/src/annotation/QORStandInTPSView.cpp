@@ -11,7 +11,7 @@
 
 namespace {
 
-class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSView> {
+class QORStandInTPSView final : public QORStandInExtension<QORStandInTPSView, QORITPSView> {
  public:
   static constexpr const char* kClassName = "QORStandInTPSView";
 

@@ -8,6 +8,7 @@
 #include "QORStandInInternal.h"
 
 #include <initializer_list>
+#include <type_traits>
 
 // An extension of the platform: Derived names itself with kClassName. Made
 // by the platform for itself, so its allocation is no fault point; the
@@ -25,6 +26,12 @@ class QORStandInExtension : public Interface {
     return meta;
   }
   QORMetaClass* GetMetaObject() const override { return MetaObject(); }
+  // The extension is of the type Derived, which nothing derives from: its
+  // last release destroys it without a call through its table.
+  ULONG Release() override {
+    static_assert(std::is_final_v<Derived>, "a platform extension is of its class alone");
+    return QORStandInRelease(this, this->_refCount, [this] { delete static_cast<Derived*>(this); });
+  }
 
   // Only components of the stand-in's model carry the data the extension
   // answers from; another component of the same late type (a caller's own)

@@ -14,6 +14,19 @@
 // answer to a reference released below zero.
 [[noreturn]] void QORStandInFatal(const char* message, const char* className);
 
+// The release of one of the platform's objects, in one place for them all:
+// the count down, and once nothing holds the object, `destroy` called on it.
+template <class Destroy>
+ULONG QORStandInRelease(QORBaseUnknown* object, int32_t& refs, Destroy destroy) {
+  QORStandInGate::CheckLive(object, "Release on an object already destroyed (released below zero)");
+  if (--refs > 0) return static_cast<ULONG>(refs);
+  if (!QORStandInGate::BeginDestruction(object))
+    QORStandInFatal("released below zero while being destroyed", object->IsA());
+  refs = 1;  // held during destruction, so that a stray AddRef/Release pair cannot re-enter
+  destroy();
+  return 0;
+}
+
 // Object memory of the platform.
 inline void* QORStandInAllocate(size_t size) noexcept { return QORStandInGate::Allocate(size); }
 inline void QORStandInFree(void* p) { QORStandInGate::Free(p); }

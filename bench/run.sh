@@ -236,7 +236,7 @@ instruction_counts() {
     echo "counting the instructions of $program:$benchmark ..." >&2
     out=$results/$program.${benchmark//[\/:]/_}.callgrind
     valgrind --tool=callgrind --cache-sim=yes --callgrind-out-file="$out" \
-      --toggle-collect="*::${benchmark%%/*}(*" "$bin/$program" --benchmark_filter="^$benchmark\$" \
+      --toggle-collect="*::${benchmark%%/*}(benchmark::State&)" "$bin/$program" --benchmark_filter="^$benchmark\$" \
       --benchmark_min_time=0.01 >"$out.log" 2>&1 || { cat "$out.log" >&2; return 1; }
     # Each call's arc holds its count (calls=N) and, on the next line, its
     # inclusive cost: the positions, then the events in the order of "events:".

@@ -13,13 +13,7 @@
 template <class Derived, class Interface, class Base = Interface>
 class QORKEVExtension : public Base {
  public:
-  static QORMetaClass* MetaObject() {
-    if (!s_meta)
-      s_meta = fct_RetrieveMetaObject(Derived::kClassName, QOR_TYPE_DATA_EXTENSION,
-                                      Interface::MetaObject(), Derived::kLateType,
-                                      "DraftingKEVCommands", sizeof(Derived));
-    return s_meta;
-  }
+  static QORMetaClass* MetaObject() { return s_meta ? s_meta : RetrieveMetaObject(); }
   static const char* ClassName() { return MetaObject()->GetName(); }
   // A new, unbound instance, or null when the platform cannot allocate it.
   static QORBaseUnknown* CreateItself() { return new Derived; }
@@ -34,6 +28,15 @@ class QORKEVExtension : public Base {
   int IsAKindOf(const char* name) const override { return MetaObject()->IsAKindOf(name); }
 
  private:
+  // Apart from MetaObject, which every creation calls and which finds the
+  // meta object made at all but the first: inlined there, this call would
+  // have each creation keep its arguments safe around it.
+  [[gnu::noinline, gnu::cold]] static QORMetaClass* RetrieveMetaObject() {
+    s_meta = fct_RetrieveMetaObject(Derived::kClassName, QOR_TYPE_DATA_EXTENSION,
+                                    Interface::MetaObject(), Derived::kLateType,
+                                    "DraftingKEVCommands", sizeof(Derived));
+    return s_meta;
+  }
   static inline QORMetaClass* s_meta = nullptr;
 };
 

@@ -29,15 +29,34 @@ HRESULT AnswerViewPlane(QORITPSView_var view, QORMathPlane& plane, const ReportS
   return S_OK;
 }
 
-void ReadExtent(QORBaseUnknown* textOwner, QORITPSView& view, int flags, QORMathPoint2D& low,
-                QORMathPoint2D& high, const ReportSite& site) {
-  // Hiding answers 0 only when it hid a shown text, which must then come back.
-  const bool hidden =
-      (flags & kViewBoxHideViewText) && QORDbuViewBoxTools::HideViewText(textOwner) == 0;
+namespace {
+
+void ReadCorners(QORITPSView& view, QORMathPoint2D& low, QORMathPoint2D& high,
+                 const ReportSite& site) {
   low.SetCoord(0, 0);
   high.SetCoord(0, 0);
   if (view.GetBoxCorners(low, high) != 0) ReportFalse(site);
+}
+
+// Apart from ReadExtent, which a box of many views calls for each: what
+// hiding the text needs kept across the calls would cost every view.
+[[gnu::noinline]] void ReadCornersWithTextHidden(QORBaseUnknown* textOwner, QORITPSView& view,
+                                                 QORMathPoint2D& low, QORMathPoint2D& high,
+                                                 const ReportSite& site) {
+  // Hiding answers 0 only when it hid a shown text, which must then come back.
+  const bool hidden = QORDbuViewBoxTools::HideViewText(textOwner) == 0;
+  ReadCorners(view, low, high, site);
   if (hidden && QORDbuViewBoxTools::ShowViewText(textOwner) != 0) ReportFalse(site);
+}
+
+}  // namespace
+
+void ReadExtent(QORBaseUnknown* textOwner, QORITPSView& view, int flags, QORMathPoint2D& low,
+                QORMathPoint2D& high, const ReportSite& site) {
+  if (flags & kViewBoxHideViewText)
+    ReadCornersWithTextHidden(textOwner, view, low, high, site);
+  else
+    ReadCorners(view, low, high, site);
 }
 
 HRESULT FinishViewBox(QORBaseUnknown* object, QOR2DBoundingBox& box, const ReportSite& site) {

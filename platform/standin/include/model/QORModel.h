@@ -57,13 +57,19 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   // The data slot of kind T, made on first use.
   template <class T>
   T& Data() {
-    NoteChange();
-    if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
-    auto made = std::make_unique<T>();
-    T& ref = *made;
-    AddSlotOf<T>(std::move(made));
-    return ref;
+    if (T* data = DataAtHand<T>()) return *data;
+    return FindOrMakeData<T>();
   }
+  // What a platform interface reads most, in a few instructions: the data of
+  // kind T when it is the object's first and the change of the object is
+  // noted already; else null, and Data or FindData answer.
+  template <class T>
+  T* DataAtHand() const {
+    if (!_changeNoted || _slots[0].key != SlotKey<T>()) return nullptr;
+    return static_cast<T*>(_slots[0].data.get());
+  }
+  // Whether the object holds data of one kind at most.
+  bool HoldsOneKind() const { return !_slots[1].key && !_rare; }
   // Hands the object data of kind T made beforehand, of a kind it holds none
   // of yet: the object owns it from now on, where it lies.
   template <class T>
@@ -96,6 +102,10 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   void NoteFirstChange() const;
 
   static QORStandIn::KeyEntry* LateTypeNamed(const char* lateType);
+  // What the late type's table answers for the component's own interfaces.
+  static IUnknown* AnswerItself(QORModelObject& model);
+  [[gnu::noinline, gnu::cold]] HRESULT QueryRarely(const IID& iid, void** out);
+  HRESULT QueryTable(const IID& iid, void** out);
   QORModelObject(QORStandIn::KeyEntry* type, const char* id);
   // Slots are read at nearly every platform call, so they are found by a key
   // rather than by their name's text: a hash of the name, known as the code
@@ -110,6 +120,21 @@ class QOR_PLATFORM_API QORModelObject final : public QORBaseUnknown {
   static uint64_t SlotKey() {
     constexpr uint64_t key = HashSlotName(T::kSlot);
     return key;
+  }
+  // Data() found elsewhere than at hand, and made on first use, apart from
+  // the reads that every later call makes, which need nothing of it.
+  template <class T>
+  [[gnu::noinline]] T& FindOrMakeData() {
+    NoteChange();
+    if (QORModelData* slot = FindSlot(SlotKey<T>())) return static_cast<T&>(*slot);
+    return MakeData<T>();
+  }
+  template <class T>
+  [[gnu::noinline, gnu::cold]] T& MakeData() {
+    auto made = std::make_unique<T>();
+    T& ref = *made;
+    AddSlotOf<T>(std::move(made));
+    return ref;
   }
   static bool NameSlot(uint64_t key, const char* name);
   static const std::string& SlotName(uint64_t key);

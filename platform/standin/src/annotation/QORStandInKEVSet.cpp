@@ -6,7 +6,7 @@
 
 namespace {
 
-class QORStandInKEVSet : public QORStandInExtension<QORStandInKEVSet, QORIKEVSet> {
+class QORStandInKEVSet final : public QORStandInExtension<QORStandInKEVSet, QORIKEVSet> {
  public:
   static constexpr const char* kClassName = "QORStandInKEVSet";
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-class QORStandInKEVView : public QORStandInExtension<QORStandInKEVView, QORIKEVView> {
+class QORStandInKEVView final : public QORStandInExtension<QORStandInKEVView, QORIKEVView> {
  public:
   static constexpr const char* kClassName = "QORStandInKEVView";
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-class QORStandInTPSExtractionView
+class QORStandInTPSExtractionView final
     : public QORStandInExtension<QORStandInTPSExtractionView, QORITPSExtractionView> {
  public:
   static constexpr const char* kClassName = "QORStandInTPSExtractionView";

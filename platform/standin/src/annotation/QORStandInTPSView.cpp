@@ -11,7 +11,7 @@
 
 namespace {
 
-class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSView> {
+class QORStandInTPSView final : public QORStandInExtension<QORStandInTPSView, QORITPSView> {
  public:
   static constexpr const char* kClassName = "QORStandInTPSView";
 
@@ -37,6 +37,19 @@ class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSV
 
   HRESULT GetBoxCorners(QORMathPoint2D& low, QORMathPoint2D& high) override {
     if (QORStandInGate::Fails("QORITPSView", "GetBoxCorners")) return E_FAIL;
+    // A view of no other data has no view text: its extent is its data's.
+    const QORModelObject& model = Model();
+    const QORTPSViewModel* m = model.DataAtHand<QORTPSViewModel>();
+    if (!m || !model.HoldsOneKind()) return CornersWithViewText(low, high);
+    low = m->low;
+    high = m->high;
+    return m->cornersResult;
+  }
+
+ private:
+  // Apart from GetBoxCorners, which a box of many views calls for each: the
+  // search for the view text needs a frame that a plain view would pay for.
+  [[gnu::noinline]] HRESULT CornersWithViewText(QORMathPoint2D& low, QORMathPoint2D& high) {
     const QORTPSViewModel& m = Data();
     low = m.low;
     high = m.high;
@@ -45,8 +58,6 @@ class QORStandInTPSView : public QORStandInExtension<QORStandInTPSView, QORITPSV
       TakeIn(*text, low, high);
     return m.cornersResult;
   }
-
- private:
   // A shown view text widens the view's extent to hold it.
   static void TakeIn(const QORViewTextModel& text, QORMathPoint2D& low, QORMathPoint2D& high) {
     low.SetCoord(std::min(low.GetX(), text.low.GetX()), std::min(low.GetY(), text.low.GetY()));

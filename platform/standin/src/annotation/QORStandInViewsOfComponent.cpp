@@ -11,7 +11,7 @@ namespace {
 
 using ViewsMember = std::vector<QORBaseUnknown_var> QORViewsOfComponentModel::*;
 
-class QORStandInViewsOfComponent
+class QORStandInViewsOfComponent final
     : public QORStandInExtension<QORStandInViewsOfComponent, QORI3DMViewsOfComponent> {
  public:
   static constexpr const char* kClassName = "QORStandInViewsOfComponent";

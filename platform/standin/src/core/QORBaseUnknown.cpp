@@ -67,13 +67,7 @@ ULONG QORBaseUnknown::AddRef() {
 }
 
 ULONG QORBaseUnknown::Release() {
-  QORStandInGate::CheckLive(this, "Release on an object already destroyed (released below zero)");
-  if (--_refCount > 0) return static_cast<ULONG>(_refCount);
-  if (!QORStandInGate::BeginDestruction(this))
-    QORStandInFatal("released below zero while being destroyed", IsA());
-  _refCount = 1;  // held during destruction, so that a stray AddRef/Release pair cannot re-enter
-  delete this;
-  return 0;
+  return QORStandInRelease(this, _refCount, [this] { delete this; });
 }
 
 HRESULT QORBaseUnknown::GetTypeInfoCount(unsigned int* count) {
@@ -130,8 +124,9 @@ IUnknown* ToCreateBOA(QORBaseUnknown* object, QORBaseUnknown* second, QORMetaCla
   QORBaseUnknown* extension = createItself();
   if (!extension) return nullptr;
   // The platform's own binding, not an override's: the object is new and
-  // bound to nothing yet.
-  extension->QORBaseUnknown::SetImpl(object);
+  // bound to nothing yet, so there is no earlier object to let go.
+  object->AddRef();
+  extension->*QORStandIn::BoundObject() = object;
   return extension;
 }
 

@@ -28,10 +28,16 @@ QORStandIn::KeyEntry* QORModelObject::LateTypeNamed(const char* lateType) {
                                 QOR_TYPE_IMPLEMENTATION);
   meta->SetFWname("QORStandIn");
   auto* table = static_cast<QORStandIn::KeyEntry*>(const_cast<void*>(meta->DictionaryKey()));
-  table->FileOwn(IID_IUnknown);
-  for (const QORMetaClass* c = meta; c; c = c->GetBase()) table->FileOwn(c->GetClassId());
+  table->FileOwn(IID_IUnknown, &AnswerItself);
+  for (const QORMetaClass* c = meta; c; c = c->GetBase())
+    table->FileOwn(c->GetClassId(), &AnswerItself);
   table->SetModelMeta(meta);
   return types.emplace(lateType, table).first->second;
+}
+
+IUnknown* QORModelObject::AnswerItself(QORModelObject& model) {
+  model.AddRef();
+  return &model;
 }
 
 QORModelData::~QORModelData() = default;
@@ -65,22 +71,30 @@ HRESULT QORModelObject::QueryInterface(const IID& iid, void** out) {
   *out = nullptr;
   if (QORStandInGate::Counting() && QORStandInGate::QueryFails(QORStandIn::InterfaceNameOf(iid)))
     return E_NOINTERFACE;
-  if (_rare && IsWithheld(iid)) return E_NOINTERFACE;
+  // Denied interfaces, or an object this component was bound to all the
+  // same, are rare: one test for both keeps them off a request's way.
+  if ((reinterpret_cast<uintptr_t>(_rare.get()) | reinterpret_cast<uintptr_t>(_impl)) != 0)
+    return QueryRarely(iid, out);
+  return QueryTable(iid, out);
+}
+
+HRESULT QORModelObject::QueryRarely(const IID& iid, void** out) {
+  if (IsWithheld(iid)) return E_NOINTERFACE;
   // A component extends nothing, unless it was bound to an object all the same.
   if (_impl) return QORBaseUnknown::QueryInterface(iid, out);
+  return QueryTable(iid, out);
+}
+
+// The late type's table answers the component's own interfaces (with the
+// component itself) as it answers its extensions: one probe, one call.
+HRESULT QORModelObject::QueryTable(const IID& iid, void** out) {
   const QORStandIn::KeyEntry::Slot* slot = _type->Probe(iid);
   if (!slot) return E_NOINTERFACE;
-  if (slot->own) {
-    AddRef();
-    *out = this;
-    return S_OK;
-  }
   IUnknown* answer = slot->forModel ? slot->forModel(*this)
                      : slot->create ? slot->create(this, nullptr)
                                     : nullptr;
-  if (!answer) return E_NOINTERFACE;
   *out = answer;
-  return S_OK;
+  return answer ? S_OK : E_NOINTERFACE;
 }
 
 void QORModelObject::Withhold(const IID& iid) {

@@ -43,9 +43,11 @@ class KeyEntry {
   struct Slot {
     const IID* address;  // null: free
     IID iid;
-    QORCreateFunction create;         // the dictionary's, or null
-    QORModelCreateFunction forModel;  // the platform's own for its model, or null
-    bool own;                         // the component's own interface
+    QORCreateFunction create;  // the dictionary's, or null
+    // The platform's own for its model, or null; for the component's own
+    // interfaces, what answers the component itself.
+    QORModelCreateFunction forModel;
+    bool own;  // the component's own interface
   };
 
   // The slot of `iid`, or null.
@@ -55,23 +57,29 @@ class KeyEntry {
   const Slot* Probe(const IID& iid) const {
     for (size_t i = Home(iid);; i = (i + 1) & _mask) {
       const Slot& slot = _slots[i];
+      if (slot.address == &iid) return &slot;
       if (!slot.address) return nullptr;
-      if (slot.address == &iid || slot.iid == iid) return &slot;
+      if (slot.iid == iid) return &slot;
     }
   }
   QORCreateFunction Find(const IID& iid) const {
     const Slot* slot = Lookup(iid);
     return slot ? slot->create : nullptr;
   }
-  // The first filing for an interface stands.
+  // The first filing for an interface stands; a component of the model
+  // answers its own interfaces itself all the same.
   void File(const IID& iid, QORCreateFunction create, QORModelCreateFunction forModel = nullptr) {
     Slot& slot = Place(iid);
     if (slot.create) return;
     slot.create = create;
-    slot.forModel = forModel;
+    if (!slot.own) slot.forModel = forModel;
   }
-  // The interface is a component's own: the component answers it itself.
-  void FileOwn(const IID& iid) { Place(iid).own = true; }
+  // The interface is a component's own: `itself` answers the component.
+  void FileOwn(const IID& iid, QORModelCreateFunction itself) {
+    Slot& slot = Place(iid);
+    slot.own = true;
+    slot.forModel = itself;
+  }
   // The meta object of the model's components of this late type, or null.
   QORMetaClass* ModelMeta() const { return _modelMeta; }
   void SetModelMeta(QORMetaClass* meta) { _modelMeta = meta; }

@@ -8,6 +8,7 @@
 #include "QORStandInInternal.h"
 
 #include <initializer_list>
+#include <type_traits>
 
 // An extension of the platform: Derived names itself with kClassName. Made
 // by the platform for itself, so its allocation is no fault point; the
@@ -25,6 +26,12 @@ class QORStandInExtension : public Interface {
     return meta;
   }
   QORMetaClass* GetMetaObject() const override { return MetaObject(); }
+  // The extension is of the type Derived, which nothing derives from: its
+  // last release destroys it without a call through its table.
+  ULONG Release() override {
+    static_assert(std::is_final_v<Derived>, "a platform extension is of its class alone");
+    return QORStandInRelease(this, this->_refCount, [this] { delete static_cast<Derived*>(this); });
+  }
 
   // Only components of the stand-in's model carry the data the extension
   // answers from; another component of the same late type (a caller's own)
@@ -35,6 +42,8 @@ class QORStandInExtension : public Interface {
   }
   // The same for a component known to be the model's: its own query asks
   // this one, with nothing to find out first.
+  // The component's own type known, its reference is taken without a call
+  // through its table.
   static IUnknown* CreateFor(QORModelObject& model) { return Make(model, model); }
   // Whether the extension answers for this component; an extension that only
   // some components of its late types carry says which.
@@ -46,7 +55,8 @@ class QORStandInExtension : public Interface {
 
  protected:
   // A new extension bound to `object`, whose model is `model`, when it serves it.
-  static IUnknown* Make(QORBaseUnknown& object, const QORModelObject& model) {
+  template <class Object>
+  static IUnknown* Make(Object& object, const QORModelObject& model) {
     if (!Derived::Serves(model)) return nullptr;
     Derived* extension = new Derived;
     if (!extension) return nullptr;

@@ -14,6 +14,19 @@
 // answer to a reference released below zero.
 [[noreturn]] void QORStandInFatal(const char* message, const char* className);
 
+// The release of one of the platform's objects, in one place for them all:
+// the count down, and once nothing holds the object, `destroy` called on it.
+template <class Destroy>
+ULONG QORStandInRelease(QORBaseUnknown* object, int32_t& refs, Destroy destroy) {
+  QORStandInGate::CheckLive(object, "Release on an object already destroyed (released below zero)");
+  if (--refs > 0) return static_cast<ULONG>(refs);
+  if (!QORStandInGate::BeginDestruction(object))
+    QORStandInFatal("released below zero while being destroyed", object->IsA());
+  refs = 1;  // held during destruction, so that a stray AddRef/Release pair cannot re-enter
+  destroy();
+  return 0;
+}
+
 // Object memory of the platform.
 inline void* QORStandInAllocate(size_t size) noexcept { return QORStandInGate::Allocate(size); }
 inline void QORStandInFree(void* p) { QORStandInGate::Free(p); }
@@ -42,6 +55,14 @@ class QORPathElement;
 class QORModelObject;
 
 namespace QORStandIn {
+// The member through which an object holds the one it extends, for the
+// platform's functions that bind a new extension themselves: named through a
+// class of the platform's own, as only a class deriving from the base may.
+struct BindingAccess : QORBaseUnknown {
+  static constexpr QORBaseUnknown* QORBaseUnknown::*Member() { return &BindingAccess::_impl; }
+};
+constexpr QORBaseUnknown* QORBaseUnknown::*BoundObject() { return BindingAccess::Member(); }
+
 // Counts a change of the session's selection when the path is selected: a
 // selected path changed in place changes the selection.
 void PathChanged(const QORPathElement* path);

@@ -68,8 +68,13 @@ QOR2DBoundingBox QORDbuViewBoxTools::ComputeBoundingBoxFromPoints(
     const QORListValQORMathPoint2D& points) {
   QOR2DBoundingBox box;
   if (QORStandInGate::Fails("QORDbuViewBoxTools::ComputeBoundingBoxFromPoints")) return box;
-  for (int i = 1; i <= points.Size(); ++i)
-    box.Add(static_cast<float>(points[i].GetX()), static_cast<float>(points[i].GetY()));
+  const int count = points.Size();
+  if (count == 0) return box;
+  // The items lie one after another: the index is checked once, not at each
+  // of a box's many points.
+  const QORMathPoint2D* point = &points[1];
+  for (const QORMathPoint2D* end = point + count; point != end; ++point)
+    box.Add(static_cast<float>(point->GetX()), static_cast<float>(point->GetY()));
   return box;
 }
 

@@ -11,7 +11,7 @@ void QOR3DViewContextModel::Describe(QORStandInStateWriter& state) const { state
 
 namespace {
 
-class QORStandIn3DViewContext
+class QORStandIn3DViewContext final
     : public QORStandInExtension<QORStandIn3DViewContext, QORIDft3DViewContext> {
  public:
   static constexpr const char* kClassName = "QORStandIn3DViewContext";

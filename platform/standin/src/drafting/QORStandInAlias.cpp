@@ -13,7 +13,7 @@ void QORAliasModel::Describe(QORStandInStateWriter& state) const {
 
 namespace {
 
-class QORStandInAlias : public QORStandInExtension<QORStandInAlias, QORIAlias> {
+class QORStandInAlias final : public QORStandInExtension<QORStandInAlias, QORIAlias> {
  public:
   static constexpr const char* kClassName = "QORStandInAlias";
 

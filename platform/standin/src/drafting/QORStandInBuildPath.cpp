@@ -7,7 +7,7 @@
 
 namespace {
 
-class QORStandInBuildPath : public QORStandInExtension<QORStandInBuildPath, QORIBuildPath> {
+class QORStandInBuildPath final : public QORStandInExtension<QORStandInBuildPath, QORIBuildPath> {
  public:
   static constexpr const char* kClassName = "QORStandInBuildPath";
 

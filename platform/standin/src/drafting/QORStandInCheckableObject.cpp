@@ -7,7 +7,7 @@
 
 namespace {
 
-class QORStandInCheckableObject
+class QORStandInCheckableObject final
     : public QORStandInExtension<QORStandInCheckableObject, QORIDftCheckableObject> {
  public:
   static constexpr const char* kClassName = "QORStandInCheckableObject";

@@ -10,7 +10,7 @@
 
 namespace {
 
-class QORStandInContextSpecific
+class QORStandInContextSpecific final
     : public QORStandInExtension<QORStandInContextSpecific, QORIDbsContextSpecific> {
  public:
   static constexpr const char* kClassName = "QORStandInContextSpecific";

@@ -7,7 +7,7 @@
 
 namespace {
 
-class QORStandInDrwView : public QORStandInExtension<QORStandInDrwView, QORIView> {
+class QORStandInDrwView final : public QORStandInExtension<QORStandInDrwView, QORIView> {
  public:
   static constexpr const char* kClassName = "QORStandInDrwView";
 

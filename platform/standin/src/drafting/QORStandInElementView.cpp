@@ -13,7 +13,8 @@ QORBaseUnknown_var ViewOf(QORModelObject& element) {
   return data ? data->view : QORBaseUnknown_var();
 }
 
-class QORStandInEltInView : public QORStandInExtension<QORStandInEltInView, QORIDrwEltInView> {
+class QORStandInEltInView final
+    : public QORStandInExtension<QORStandInEltInView, QORIDrwEltInView> {
  public:
   static constexpr const char* kClassName = "QORStandInEltInView";
 
@@ -23,7 +24,7 @@ class QORStandInEltInView : public QORStandInExtension<QORStandInEltInView, QORI
   }
 };
 
-class QORStandInViewText : public QORStandInExtension<QORStandInViewText, QORIDbsViewText> {
+class QORStandInViewText final : public QORStandInExtension<QORStandInViewText, QORIDbsViewText> {
  public:
   static constexpr const char* kClassName = "QORStandInViewText";
 

@@ -17,7 +17,7 @@ void QORPropertyModel::Describe(QORStandInStateWriter& state) const {
 
 namespace {
 
-class QORStandInProperty : public QORStandInExtension<QORStandInProperty, QORIProperty> {
+class QORStandInProperty final : public QORStandInExtension<QORStandInProperty, QORIProperty> {
  public:
   static constexpr const char* kClassName = "QORStandInProperty";
 

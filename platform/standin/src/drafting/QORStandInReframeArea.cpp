@@ -8,7 +8,7 @@
 
 namespace {
 
-class QORStandInReframeArea
+class QORStandInReframeArea final
     : public QORStandInExtension<QORStandInReframeArea, QORIDftReframeAreaDefinition> {
  public:
   static constexpr const char* kClassName = "QORStandInReframeArea";

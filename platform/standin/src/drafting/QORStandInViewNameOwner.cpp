@@ -6,7 +6,7 @@
 
 namespace {
 
-class QORStandInViewNameOwner
+class QORStandInViewNameOwner final
     : public QORStandInExtension<QORStandInViewNameOwner, QORIViewNameOwner> {
  public:
   static constexpr const char* kClassName = "QORStandInViewNameOwner";

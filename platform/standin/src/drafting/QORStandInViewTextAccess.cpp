@@ -7,7 +7,7 @@
 
 namespace {
 
-class QORStandInViewTextAccess
+class QORStandInViewTextAccess final
     : public QORStandInExtension<QORStandInViewTextAccess, QORIDbsViewTextAccess> {
  public:
   static constexpr const char* kClassName = "QORStandInViewTextAccess";

@@ -75,7 +75,7 @@ std::string ListText(const QORListPtrQORIAdpPLMIdentificator& ids) {
   return text;
 }
 
-class QORStandInPLMComponent
+class QORStandInPLMComponent final
     : public QORStandInExtension<QORStandInPLMComponent, QORIPLMComponent> {
  public:
   static constexpr const char* kClassName = "QORStandInPLMComponent";
@@ -102,7 +102,7 @@ class QORStandInValue : public QORStandInObject<QORStandInValue, QORIValue> {
   std::string _text;
 };
 
-class QORStandInInstance : public QORStandInExtension<QORStandInInstance, QORIInstance> {
+class QORStandInInstance final : public QORStandInExtension<QORStandInInstance, QORIInstance> {
  public:
   static constexpr const char* kClassName = "QORStandInInstance";
 
@@ -114,7 +114,7 @@ class QORStandInInstance : public QORStandInExtension<QORStandInInstance, QORIIn
   }
 };
 
-class QORStandInReqEntity : public QORStandInExtension<QORStandInReqEntity, QORIReqEntity> {
+class QORStandInReqEntity final : public QORStandInExtension<QORStandInReqEntity, QORIReqEntity> {
  public:
   static constexpr const char* kClassName = "QORStandInReqEntity";
 };

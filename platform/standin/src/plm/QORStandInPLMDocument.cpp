@@ -35,7 +35,7 @@ class QORStandInDmtFile : public QORStandInObject<QORStandInDmtFile, QORIPLMDmtF
   QORPLMDocumentModel _document;
 };
 
-class QORStandInDmtDocument
+class QORStandInDmtDocument final
     : public QORStandInExtension<QORStandInDmtDocument, QORIPLMDmtDocument> {
  public:
   static constexpr const char* kClassName = "QORStandInDmtDocument";

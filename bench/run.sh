@@ -157,6 +157,7 @@ tries ReduceBench:BM_Reduce/objects:100000        ReduceBench:BM_Reduce/objects:
 # The sweep with workers started anew, -j 1: here, and the Windows build's
 # under Wine where build/windows holds one (SweepBench measures it then).
 figures+='
+# 6c. kevhost sweep with workers started anew, -j 1, on generated scenes: here, and the Windows build under Wine
 per_run SweepBench:BM_SweepStarted/requests:30/windows:0 -                            -      workers started anew: time per run, 30 requests
 per_run SweepBench:BM_SweepStarted/requests:3000/windows:0 -                          -      workers started anew: time per run, 3,000 requests
 '

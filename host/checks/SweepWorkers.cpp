@@ -141,6 +141,7 @@ class StartedSweep {
     slot.errors.erase(0, marker + kRunBegins.size());
     slot.errors.resize(std::min(slot.errors.size(), kErrorsKept));
     slot.begun = true;
+    _lostInARow = 0;
     slot.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(_timeoutSeconds);
   }
 
@@ -190,11 +191,19 @@ class StartedSweep {
     }
   }
 
+  // A worker that ended before its run began did nothing of the run's:
+  // the run goes back to be given to another, as a system that now and
+  // then ends a program as it starts needs; one after another, they are
+  // trouble.
   void Ended(const Slot& slot, const ProcessEnd& process) {
-    if (!slot.begun)
-      throw Failure(kTrouble, _source, "",
-                    "a process of the sweep stopped before its runs were done" +
-                        (slot.errors.empty() ? "" : "\n" + slot.errors));
+    if (!slot.begun) {
+      if (++_lostInARow > kLostInARowAtMost)
+        throw Failure(kTrouble, _source, "",
+                      "a process of the sweep stopped before its runs were done" +
+                          (slot.errors.empty() ? "" : "\n" + slot.errors));
+      (*_pending)[slot.position].push_back(*slot.run);
+      return;
+    }
     ChildEnd end;
     end.signal = process.signal;
     end.exitStatus = process.exitStatus;
@@ -203,6 +212,8 @@ class StartedSweep {
     (*_take)(*slot.run, IsolatedFromEnd(end));
   }
 
+  static constexpr int kLostInARowAtMost = 3;
+  int _lostInARow = 0;  // workers ended before their runs began, since a run last began
   int _timeoutSeconds;
   std::string _source;
   std::vector<std::string> _header;

@@ -170,10 +170,16 @@ StartedProcess::StartedProcess(const std::vector<std::string>& arguments, size_t
   startup.hStdOutput = null;
   startup.hStdError = pipes[2][1];
   PROCESS_INFORMATION started{};
-  const BOOL made = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                   CREATE_NEW_PROCESS_GROUP | CREATE_SUSPENDED, nullptr, nullptr,
-                                   &startup, &started);
-  const DWORD error = GetLastError();
+  // A start refused now and then by a loaded system is tried again, twice.
+  BOOL made = FALSE;
+  DWORD error = 0;
+  for (int attempt = 1; attempt <= 3 && !made; ++attempt) {
+    if (attempt > 1) Sleep(static_cast<DWORD>(50 * attempt));
+    made = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                          CREATE_NEW_PROCESS_GROUP | CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                          &started);
+    error = GetLastError();
+  }
   CloseHandle(null);
   for (HANDLE* theirs : {&pipes[0][0], &pipes[1][1], &pipes[2][1]}) {
     CloseHandle(*theirs);

@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "Failure.h"
+#include "ModuleLocation.h"
 #include "Runner.h"
 #include "SceneCuts.h"
 #include "ShellCommand.h"

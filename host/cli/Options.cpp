@@ -2,10 +2,22 @@
 
 #include "InputFile.h"
 #include "OutputFile.h"
+#include "Printable.h"
 #include "StatusLine.h"
 #include "SweepTable.h"
 
+#include <cstdlib>
+
 namespace kevhost::cli {
+
+int JobsOption(const std::string& text, const char* what) {
+  char* end = nullptr;
+  const long jobs = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || !end || *end != '\0' || jobs < 1 || jobs > 4096)
+    throw Failure::Usage(std::string("--jobs is a number of ") + what + " from 1 to 4096, not '" +
+                         Printable(text) + "'");
+  return static_cast<int>(jobs);
+}
 
 void DeclareOutput(CLI::App& command, std::string& output, const char* help, const char* typeName) {
   command.add_option("-o,--output", output, help)->type_name(typeName)->required();

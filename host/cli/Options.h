@@ -26,6 +26,10 @@ void DeclareOutput(CLI::App& command, std::string& output, const char* help, con
 // --dev-stage.
 void DeclareDevStage(CLI::App& command, bool& developmentStage);
 
+// -j N, --jobs N: `text` read as a number of `what` (runs, candidates)
+// from 1 to 4096; a usage failure that says so for anything else.
+int JobsOption(const std::string& text, const char* what);
+
 // The scene swept, its progress shown on standard error when that is a terminal.
 SweepResult SweepShowingProgress(BoundScene& bound, SweepOptions options);
 

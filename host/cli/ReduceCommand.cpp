@@ -81,15 +81,9 @@ class ReduceCommand : public Command {
 
   // -j N from 1 to 4096; --max-time a number of seconds above 0.
   void ReadNumbers() {
-    char* end = nullptr;
-    if (!_jobs.empty()) {
-      const long jobs = std::strtol(_jobs.c_str(), &end, 10);
-      if (!end || *end != '\0' || jobs < 1 || jobs > 4096)
-        throw Failure::Usage("--jobs is a number of candidates from 1 to 4096, not '" +
-                             Printable(_jobs) + "'");
-      _options.jobs = static_cast<int>(jobs);
-    }
+    if (!_jobs.empty()) _options.jobs = JobsOption(_jobs, "candidates");
     if (_maxTime.empty()) return;
+    char* end = nullptr;
     const double seconds = std::strtod(_maxTime.c_str(), &end);
     if (!end || *end != '\0' || !(seconds > 0) || seconds > 1e9)
       throw Failure::Usage("--max-time is a number of seconds above 0, not '" +

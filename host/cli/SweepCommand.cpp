@@ -73,9 +73,7 @@ class SweepCommand : public Command {
     if (_mode != "transient" && _mode != "persistent" && _mode != "both")
       throw Failure::Usage("--mode is transient, persistent or both, not '" + Printable(_mode) +
                            "'");
-    if (!ReadJobs())
-      throw Failure::Usage("--jobs is a number of runs from 1 to 4096, not '" + Printable(_jobs) +
-                           "'");
+    if (!_jobs.empty()) _options.jobs = JobsOption(_jobs, "runs");
     _options.shard = ChooseShard(_shard, _shardCount);
     RequireChecks("sweep");
     LoadModule(context.modulePath);
@@ -111,16 +109,6 @@ class SweepCommand : public Command {
     context.out.Write(_json ? SweepJsonLines(sweep, of) : SweepTable(sweep, of.scene));
     if (sweep.interrupted) return kInterrupted;
     return sweep.Failed() ? kTrouble : kOk;
-  }
-
-  // -j N: a number of runs from 1 to 4096.
-  bool ReadJobs() {
-    if (_jobs.empty()) return true;
-    char* end = nullptr;
-    const long jobs = std::strtol(_jobs.c_str(), &end, 10);
-    if (!end || *end != '\0' || jobs < 1 || jobs > 4096) return false;
-    _options.jobs = static_cast<int>(jobs);
-    return true;
   }
 
   std::string _scene, _mode = "both", _request, _jobs, _shard, _shardCount;

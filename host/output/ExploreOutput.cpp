@@ -3,6 +3,7 @@
 #include "Json.h"
 #include "Printable.h"
 #include "Requests.h"
+#include "ShellCommand.h"
 
 #include <algorithm>
 #include <set>
@@ -17,10 +18,7 @@ std::string ShellWord(const std::string& word) {
     return std::isalnum(static_cast<unsigned char>(c)) ||
            std::string("/._-+=:,@%").find(c) != std::string::npos;
   });
-  if (plain) return word;
-  std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+  return plain ? word : ShellQuoted(word);
 }
 
 std::string ModuleWords(const std::string& module) {

@@ -12,6 +12,10 @@ std::string DefaultModulePath();
 // The markup code built beside the host.
 std::string MarkupPath();
 
+// The file of this program, as the system started it: where a process of
+// it is started anew from.
+std::string ProgramFile();
+
 // Where the library the build wrote to `built` is found when the host runs:
 // on POSIX at that path, on Windows in the folder of kevhost.exe, where a
 // Windows build puts every program and DLL.

@@ -29,9 +29,6 @@ ShellEnd RunShellCommand(const std::string& command, int timeoutSeconds, bool ke
 // `text` quoted for the shell: one word, whatever it holds.
 std::string ShellQuoted(const std::string& text);
 
-// The file of this program, as a command starts it again.
-std::string ProgramFile();
-
 // A new folder in the folder for temporary files, for the files of a piece
 // of work; the files in it, and it, are removed when it goes, also those
 // that a process it was handed to left there. Throws Failure (trouble) of

@@ -109,12 +109,6 @@ std::string ShellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-std::string ProgramFile() {
-  char path[4096];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  return n > 0 ? std::string(path, static_cast<size_t>(n)) : "kevhost";
-}
-
 TemporaryFolder::TemporaryFolder(const std::string& source) {
   const std::optional<std::string> named = EnvironmentVariable("TMPDIR");
   std::string path = (named && !named->empty() ? *named : "/tmp") + "/kevhost-reduce-XXXXXX";

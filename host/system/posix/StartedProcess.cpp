@@ -1,6 +1,7 @@
 #include "StartedProcess.h"
 
 #include "Failure.h"
+#include "ModuleLocation.h"
 #include "Pipes.h"
 
 #include <fcntl.h>
@@ -23,12 +24,6 @@ namespace {
 
 // The descriptor the started process finds its channel at.
 constexpr int kChannelFd = 3;
-
-std::string ThisProgram() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  return n > 0 ? std::string(path, static_cast<size_t>(n)) : "/proc/self/exe";
-}
 
 void CloseBoth(int fds[2]) {
   for (int i = 0; i < 2; ++i)
@@ -96,7 +91,7 @@ StartedProcess::StartedProcess(const std::vector<std::string>& arguments, size_t
       for (auto& q : pipes) CloseBoth(q);
       throw Failure(kTrouble, source, "", std::string("pipe: ") + std::strerror(error));
     }
-  const std::string program = ThisProgram();
+  const std::string program = ProgramFile();
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   words.push_back(std::to_string(kChannelFd));

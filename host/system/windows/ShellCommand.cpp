@@ -19,8 +19,6 @@ ShellEnd RunShellCommand(const std::string&, int, bool, const std::string& sourc
 
 std::string ShellQuoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string ProgramFile() { return "kevhost.exe"; }
-
 TemporaryFolder::TemporaryFolder(const std::string& source) { throw NotHere(source); }
 TemporaryFolder::~TemporaryFolder() {}
 

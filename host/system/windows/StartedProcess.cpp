@@ -1,6 +1,7 @@
 #include "StartedProcess.h"
 
 #include "Failure.h"
+#include "ModuleLocation.h"
 #include "WindowsText.h"
 
 #include <windows.h>
@@ -45,16 +46,6 @@ ProcessEnd EndOf(DWORD code) {
   for (const EndingRow& row : kEndings)
     if (row.code == code) return {row.signal, 0};
   return {"", static_cast<int>(code)};
-}
-
-std::wstring ThisProgram() {
-  std::wstring self(MAX_PATH, L'\0');
-  DWORD length;
-  while ((length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()))) ==
-         self.size())
-    self.resize(self.size() * 2);
-  self.resize(length);
-  return self;
 }
 
 // One argument as the started program's runtime splits its command line:
@@ -159,7 +150,7 @@ StartedProcess::StartedProcess(const std::vector<std::string>& arguments, size_t
     CloseAll(pipes);
     throw Failure(kTrouble, source, "", "pipe: " + ErrorText(error));
   }
-  const std::wstring program = ThisProgram();
+  const std::wstring program = Wide(ProgramFile());
   std::wstring line = Quoted(program);
   for (const std::string& argument : arguments) line += L" " + Quoted(Wide(argument));
   line += L" " + std::to_wstring(reinterpret_cast<uintptr_t>(pipes[1][1]));

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "Failure.h"
 #include "ModuleLocation.h"
+#include "RecordJson.h"
 #include "Runner.h"
 #include "SceneCuts.h"
 #include "ShellCommand.h"
@@ -13,7 +14,6 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
-#include <regex>
 
 namespace kevhost {
 namespace {
@@ -116,13 +116,6 @@ bool CommandShows(const ReduceCondition& condition, const ReduceOptions& options
   return !end.timedOut && end.signal.empty() && end.exitStatus == 0;
 }
 
-// An assertion line without the source line of its check, which two builds
-// place where each has it.
-std::string WithoutSourceLine(const std::string& line) {
-  static const std::regex kLine(R"(\(\d+\)|:\d+\])");
-  return std::regex_replace(line, kLine, "{line}");
-}
-
 // What a build of the module makes of the scene at `file`: its records
 // (the summary left out: it sums them up) and how its run ended; none when
 // it could not run the scene at all.
@@ -144,7 +137,7 @@ std::optional<std::string> BuildAnswer(const std::string& module, const std::str
     if (!record.is_object() || record.value("record", "") == "summary") continue;
     if (record.contains("assertions") && record["assertions"].is_array())
       for (Json& line : record["assertions"])
-        if (line.is_string()) line = WithoutSourceLine(line.get<std::string>());
+        if (line.is_string()) line = WithAnySourceLine(line.get<std::string>());
     answer += JsonText(record) + "\n";
     ++records;
   }

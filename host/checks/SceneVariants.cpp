@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <regex>
 
 namespace kevhost {
 namespace {
@@ -220,14 +219,8 @@ Json Alone(const Json& scene, size_t index, const std::vector<bool>& changing) {
 
 namespace {
 
-// A report's source line written {line}, in its short form "FILE(LINE)"
-// and in its long one "[File: FILE:  LINE]".
 void AnyLine(Json& assertions) {
-  static const std::regex kShortLine(R"(\(\d+\))"), kLongLine(R"(:(\s*)\d+\])");
-  for (Json& line : assertions) {
-    const std::string text = std::regex_replace(line.get<std::string>(), kShortLine, "({line})");
-    line = std::regex_replace(text, kLongLine, ":$1{line}]");
-  }
+  for (Json& line : assertions) line = WithAnySourceLine(line.get<std::string>());
 }
 
 }  // namespace

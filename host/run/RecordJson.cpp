@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 #include <string_view>
 
 namespace kevhost {
@@ -182,6 +183,12 @@ std::vector<QORStandIn::AuditRow> AliveFromJson(const Json& rows) {
   for (const Json& row : rows)
     alive.push_back({row.at("class"), row.at("objects"), row.at("references")});
   return alive;
+}
+
+std::string WithAnySourceLine(const std::string& assertion) {
+  static const std::regex kShortLine(R"(\(\d+\))"), kLongLine(R"(:(\s*)\d+\])");
+  return std::regex_replace(std::regex_replace(assertion, kShortLine, "({line})"), kLongLine,
+                            ":$1{line}]");
 }
 
 }  // namespace kevhost

@@ -26,6 +26,11 @@ RequestResult RequestFromJson(const Json& record);
 Json EffectsJson(const Effects& effects);
 
 // What the ledger held: [{"class": ..., "objects": n, "references": n}, ...].
+// An assertion line with the source line of its check written {line}, in
+// its short form "FILE(LINE)" and in its long one "[File: FILE:  LINE]":
+// two builds of the module place their checks each on lines of its own.
+std::string WithAnySourceLine(const std::string& assertion);
+
 Json AliveJson(const std::vector<QORStandIn::AuditRow>& rows);
 std::vector<QORStandIn::AuditRow> AliveFromJson(const Json& rows);
 

@@ -14,14 +14,21 @@
 //   a call through the table | Handle: Query(iid, &out), the same;
 // - the component: its own interfaces, then the dictionary's table of its
 //   late type | the base interface, then the table;
-// - the module's creation function filed there calls ToCreateBOA, which
-//   calls the module's CreateItself back | CreateSheetAnswer calls
-//   CreateExtension, which calls MakeSheetAnswer back;
-// - the extension from the platform's heap (malloc), bound to the
-//   component, which gains a reference | the same;
+// - the module's creation function filed there, given the component and
+//   the second object, calls ToCreateBOA with them, the class's meta object
+//   and the interface's identifier, which calls the module's CreateItself
+//   back | CreateSheetAnswer, given the same two, calls CreateExtension with
+//   them and the identifier, which calls MakeSheetAnswer back;
+// - the extension from the platform's heap (malloc), its base built by the
+//   platform's own constructor, a call into the platform's library | the
+//   same;
+// - the platform binds it to the component, which gains a reference, after
+//   checking that the class implements the interface | bound, unchecked;
 // - GetSheet, its answer in a handle (null) | the same;
-// - the handle's Release frees the extension, whose base gives back its
-//   reference on the component | the same.
+// - the handle's Release answers the count left and, at none, frees the
+//   extension, whose destructor (the module's, then its interface's and its
+//   base's in the platform) gives back the reference on the component | the
+//   same, the interface's destructor inline.
 // The floor is the least any request can cost: allocating an object of the
 // extension's size, one call through its table, freeing it.
 #include "AllocationCounter.h"

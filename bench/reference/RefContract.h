@@ -6,8 +6,11 @@
 // list and a view interface of its own) and a module (an extension filed in
 // the dictionary, the views' box). Where the contract says how an answer is
 // given (an interface through an out-parameter, with a result code; an
-// extension made by the module's creation function through the platform;
-// a reference held by the caller's handle), the model gives it so. It
+// extension made by the module's creation function through the platform,
+// handed the objects and the identifier the contract hands on; the
+// extensions' base constructed and destroyed by the platform's own
+// functions; a count answered by every AddRef and Release; a reference
+// held by the caller's handle), the model gives it so. It
 // checks nothing and keeps no ledger, so that its request is the least that
 // the contract can cost across a library boundary; the benchmarks compare
 // the real module and stand-in with it.
@@ -41,8 +44,9 @@ class Unknown {
   // Stores a new reference to the interface `iid` of the object in *out and
   // answers kOk, or stores null and answers kNoInterface.
   virtual Result Query(const InterfaceId& iid, void** out) = 0;
-  virtual void AddRef() = 0;
-  virtual void Release() = 0;
+  // Each answers the count of references left, as the contract's do.
+  virtual uint32_t AddRef() = 0;
+  virtual uint32_t Release() = 0;
 
  protected:
   ~Unknown() = default;
@@ -81,8 +85,9 @@ class Handle {
 
 class Component;
 // The module's creation function filed in the dictionary: the extension of
-// `component` for one interface, or null.
-using CreateFunction = Unknown* (*)(Component* component);
+// `component` for one interface, or null. `second` is the contract's second
+// object, null for an extension of data.
+using CreateFunction = Unknown* (*)(Component* component, Unknown* second);
 
 // A component of a late type, holding data its platform extensions read.
 class KEVREF_API Component final : public Unknown {
@@ -93,8 +98,8 @@ class KEVREF_API Component final : public Unknown {
   // The base interface is the component's own; every other is looked up in
   // the dictionary under the component's late type.
   Result Query(const InterfaceId& iid, void** out) override;
-  void AddRef() override;
-  void Release() override;
+  uint32_t AddRef() override;
+  uint32_t Release() override;
   const void* Data() const { return _data; }
 
  private:
@@ -126,12 +131,14 @@ class KEVREF_API Extension : public Unknown {
 
   // Its own interface, or the component's answer.
   Result Query(const InterfaceId& iid, void** out) override;
-  void AddRef() override;
-  void Release() override;
+  uint32_t AddRef() override;
+  uint32_t Release() override;
   Component* GetImpl() const { return _component; }
 
  protected:
-  explicit Extension(const InterfaceId& iid) : _iid(&iid) {}
+  // The platform's, as the contract's base constructor is: the module
+  // constructs its extensions through a call into the platform.
+  explicit Extension(const InterfaceId& iid);
   virtual ~Extension();
 
  private:
@@ -143,10 +150,13 @@ class KEVREF_API Extension : public Unknown {
 
 // A new, unbound extension of the module's, or null.
 using MakeFunction = Extension* (*)();
-// The round trip of a module's creation function through the platform:
-// makes the extension with `make` and binds it to `component`; null when it
-// could not be made.
-KEVREF_API Unknown* CreateExtension(Component* component, MakeFunction make);
+// The round trip of a module's creation function through the platform,
+// handed what the contract's is (the two objects received, the interface
+// asked for, the maker): makes the extension with `make` and binds it to
+// `component`; null when it could not be made. The extension is its
+// interface, so nothing is looked up for `iid`.
+KEVREF_API Unknown* CreateExtension(Component* component, Unknown* second, const InterfaceId& iid,
+                                    MakeFunction make);
 
 // An interface the module implements: one small operation, whose answer
 // comes back in a handle (null here).

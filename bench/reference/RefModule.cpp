@@ -16,8 +16,8 @@ class SheetAnswer final : public ISheetAnswer {
 
 Extension* MakeSheetAnswer() { return new SheetAnswer; }
 // The creation function of the dictionary: the platform makes the extension.
-Unknown* CreateSheetAnswer(Component* component) {
-  return CreateExtension(component, &MakeSheetAnswer);
+Unknown* CreateSheetAnswer(Component* component, Unknown* second) {
+  return CreateExtension(component, second, ISheetAnswer::kId, &MakeSheetAnswer);
 }
 
 const Filing kSheetAnswerFiled{"QORTPSView", ISheetAnswer::kId, &CreateSheetAnswer};

@@ -82,7 +82,7 @@ class View final : public IView {
 };
 
 // The platform's own extension is made by the platform: no round trip.
-Unknown* CreateView(Component* component) { return Bind(new View, component); }
+Unknown* CreateView(Component* component, Unknown*) { return Bind(new View, component); }
 
 const Filing kViewFiled{"QORTPSView", IView::kId, &CreateView};
 
@@ -95,9 +95,11 @@ class List final : public IList {
     AddRef();
     return kOk;
   }
-  void AddRef() override { ++_refs; }
-  void Release() override {
-    if (--_refs == 0) delete this;
+  uint32_t AddRef() override { return static_cast<uint32_t>(++_refs); }
+  uint32_t Release() override {
+    if (--_refs > 0) return static_cast<uint32_t>(_refs);
+    delete this;
+    return 0;
   }
   Result GetCount(size_t& count) override {
     count = _count;
@@ -131,14 +133,16 @@ Result Component::Query(const InterfaceId& iid, void** out) {
     return kOk;
   }
   const CreateFunction create = EntryOf(_lateType).Find(iid);
-  *out = create ? create(this) : nullptr;
+  *out = create ? create(this, nullptr) : nullptr;
   return *out ? kOk : kNoInterface;
 }
 
-void Component::AddRef() { ++_refs; }
+uint32_t Component::AddRef() { return static_cast<uint32_t>(++_refs); }
 
-void Component::Release() {
-  if (--_refs == 0) delete this;
+uint32_t Component::Release() {
+  if (--_refs > 0) return static_cast<uint32_t>(_refs);
+  delete this;
+  return 0;
 }
 
 void File(const char* lateType, const InterfaceId& iid, CreateFunction create) {
@@ -154,12 +158,14 @@ Unknown* Bind(Extension* extension, Component* component) {
   return extension;
 }
 
-Unknown* CreateExtension(Component* component, MakeFunction make) {
+Unknown* CreateExtension(Component* component, Unknown*, const InterfaceId&, MakeFunction make) {
   return Bind(make(), component);
 }
 
 void* Extension::operator new(size_t size) noexcept { return std::malloc(size); }
 void Extension::operator delete(void* p) { std::free(p); }
+
+Extension::Extension(const InterfaceId& iid) : _iid(&iid) {}
 
 Extension::~Extension() { _component->Release(); }
 
@@ -172,10 +178,12 @@ Result Extension::Query(const InterfaceId& iid, void** out) {
   return _component->Query(iid, out);
 }
 
-void Extension::AddRef() { ++_refs; }
+uint32_t Extension::AddRef() { return static_cast<uint32_t>(++_refs); }
 
-void Extension::Release() {
-  if (--_refs == 0) delete this;
+uint32_t Extension::Release() {
+  if (--_refs > 0) return static_cast<uint32_t>(_refs);
+  delete this;
+  return 0;
 }
 
 }  // namespace kevref
